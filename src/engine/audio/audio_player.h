@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio.h"
+
+// Plays one clip at a time, and any number of one-shots over it. A change of volume, pitch, group
+// or loop reaches the sounds already playing; a change of clip waits for the next Play.
+class AudioPlayer {
+public:
+    std::string clip;
+    bool loop = false;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    MixerGroup group = MixerGroup::SFX;
+
+    AudioPlayer() = default;
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+    virtual ~AudioPlayer();
+
+    // Starts the clip from its beginning, or resumes it when it is paused.
+    void Play();
+    void PlayDelayed(float realSeconds);
+    void PlayOneShot(std::string_view oneShotClip, float volumeScale = 1.0f);
+    // Stop and Pause reach the one-shots too.
+    void Stop();
+    void Pause();
+    // True from Play or PlayDelayed until the clip and all one-shots end; false while paused.
+    bool IsPlaying() const;
+
+protected:
+    virtual bool CanPlay() const { return true; }
+};
