@@ -1,0 +1,102 @@
+#include "atlas/baker.h"
+
+#include <fmt/format.h>
+#include <glib.h>
+
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "atlas/bitmap.h"
+#include "atlas/packing.h"
+#include "atlas/parallel.h"
+
+namespace atlas {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rename when the same sources would give other pixels.
+constexpr std::string_view CACHE_FOLDER = "atlas-1";
+
+std::string HashedFileName(const std::string& recipe) {
+    const std::unique_ptr<char, void (*)(void*)> hash(
+        g_compute_checksum_for_string(G_CHECKSUM_SHA1, recipe.c_str(), -1), g_free);
+    return fmt::format("{}.png", hash.get());
+}
+
+std::string CachedName(const Picture& picture) {
+    return HashedFileName(fmt::format("{} {}", picture.scale, picture.svg));
+}
+
+std::string CachedName(const Page& page) {
+    std::string recipe;
+    for (const auto& [picture, x, y] : page.placements) {
+        recipe += fmt::format("{} {} {}\n", CachedName(*picture), x, y);
+    }
+    return HashedFileName(recipe);
+}
+
+void RenderMissingSprites(const std::vector<Picture>& pictures, const Path& cache) {
+    ParallelFor(pictures.size(), [&](size_t index) {
+        const Path cached = cache / CachedName(pictures[index]);
+        if (!fs::exists(cached)) {
+            WriteFile(cached, Bitmap::Render(pictures[index]).ToPng());
+        }
+    });
+}
+
+void WritePage(const Page& page, const Path& output, const Path& cache) {
+    const Path cached = cache / CachedName(page);
+    if (!fs::exists(cached)) {
+        Bitmap bitmap(page.width, page.height);
+        for (const auto& [picture, x, y] : page.placements) {
+            const Bitmap sprite = Bitmap::FromPng(ReadFile(cache / CachedName(*picture)));
+            bitmap.Paste(sprite, x, y, EXTRUSION_PIXELS);
+        }
+        WriteFile(cached, bitmap.ToPng());
+    }
+    WriteFile(output / page.file, ReadFile(cached));
+}
+
+std::string IndexOf(const std::vector<Page>& pages) {
+    auto pageList = nlohmann::json::array();
+    auto sprites = nlohmann::json::object();
+    for (const Page& page : pages) {
+        for (const auto& [picture, x, y] : page.placements) {
+            sprites[picture->name] = {{"page", pageList.size()},
+                                      {"x", x},
+                                      {"y", y},
+                                      {"w", picture->PixelWidth()},
+                                      {"h", picture->PixelHeight()},
+                                      {"size", picture->size},
+                                      {"pivot", picture->pivot},
+                                      {"slice", picture->slice}};
+        }
+        pageList.push_back({{"file", page.file}, {"width", page.width}, {"height", page.height}});
+    }
+    return nlohmann::json{{"pages", pageList}, {"sprites", sprites}}.dump();
+}
+
+void RemoveStalePages(const std::vector<Page>& pages, const Path& output) {
+    for (const Path& file : fs::directory_iterator(output)) {
+        const bool isCurrent = std::ranges::count(pages, file.filename().string(), &Page::file) > 0;
+        if (file.extension() == ".png" && !isCurrent) {
+            fs::remove(file);
+        }
+    }
+}
+
+}  // namespace
+
+void Bake(const Path& artRoot, const Path& output, const Path& cache) {
+    const std::vector<Picture> pictures = LoadPictures(artRoot, artRoot);
+    const std::vector<Page> pages = PackPages(pictures);
+    const Path ownCache = cache / CACHE_FOLDER;
+    RenderMissingSprites(pictures, ownCache);
+    ParallelFor(pages.size(), [&](size_t index) { WritePage(pages[index], output, ownCache); });
+    WriteFile(output / "index.json", IndexOf(pages));
+    RemoveStalePages(pages, output);
+}
+
+}  // namespace atlas

@@ -1,0 +1,102 @@
+#include "atlas/packing.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <fmt/format.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace atlas {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> SHARED_GROUPS[] = {
+    {"ships", "battle"}, {"shots", "battle"},   {"enemies", "battle"},
+    {"fx", "battle"},    {"pickups", "battle"}, {"icons", "ui"}};
+
+// Of these only one sub-folder is needed at a time.
+constexpr std::string_view SPLIT_FOLDERS[] = {"bosses", "backdrops"};
+
+constexpr int PAGE_WIDTHS[] = {MAX_PAGE_PIXELS, 1536, 1280, 1024, 768, 512, 256};
+
+std::string GroupOf(const std::string& name) {
+    const size_t first = name.find('/');
+    const size_t second = name.find('/', first + 1);
+    const std::string top = name.substr(0, first);
+    if (second != std::string::npos && std::ranges::count(SPLIT_FOLDERS, top) > 0) {
+        return top + "-" + name.substr(first + 1, second - first - 1);
+    }
+    for (const auto& [folder, group] : SHARED_GROUPS) {
+        if (folder == top) {
+            return std::string(group);
+        }
+    }
+    return top;
+}
+
+Page PackAtWidth(const std::vector<const Picture*>& pictures, int width) {
+    std::vector<stbrp_rect> boxes(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        boxes[i].w = pictures[i]->PixelWidth() + 2 * EXTRUSION_PIXELS;
+        boxes[i].h = pictures[i]->PixelHeight() + 2 * EXTRUSION_PIXELS;
+    }
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, MAX_PAGE_PIXELS, nodes.data(), width);
+    stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+
+    Page page;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const stbrp_rect& box = boxes[i];
+        if (box.was_packed) {
+            page.placements.push_back(
+                {pictures[i], box.x + EXTRUSION_PIXELS, box.y + EXTRUSION_PIXELS});
+            page.width = std::max(page.width, box.x + box.w);
+            page.height = std::max(page.height, box.y + box.h);
+        }
+    }
+    return page;
+}
+
+// The smallest page that holds all of `pictures`, or else a full one.
+Page PackOnePage(const std::vector<const Picture*>& pictures) {
+    Page best = PackAtWidth(pictures, MAX_PAGE_PIXELS);
+    for (const int width : PAGE_WIDTHS) {
+        Page page = PackAtWidth(pictures, width);
+        if (page.placements.size() == pictures.size() &&
+            page.width * page.height < best.width * best.height) {
+            best = std::move(page);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<Page> PackPages(const std::vector<Picture>& pictures) {
+    std::map<std::string, std::vector<const Picture*>> groups;
+    for (const Picture& picture : pictures) {
+        groups[GroupOf(picture.name)].push_back(&picture);
+    }
+
+    std::vector<Page> pages;
+    for (auto& [group, waiting] : groups) {
+        for (int number = 0; !waiting.empty(); ++number) {
+            Page page = PackOnePage(waiting);
+            if (page.placements.empty()) {
+                throw std::runtime_error(
+                    fmt::format("{}: {} does not fit a page; lower its data-scale",
+                                waiting.front()->file.string(), waiting.front()->name));
+            }
+            for (const Placement& placement : page.placements) {
+                std::erase(waiting, placement.picture);
+            }
+            page.file = fmt::format("{}-{}.png", group, number);
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
+}  // namespace atlas

@@ -1,0 +1,30 @@
+// Decides where each picture goes. Pictures that are on screen together share pages, because
+// the game loads a page only when one of its sprites is first drawn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "atlas/picture.h"
+
+namespace atlas {
+
+inline constexpr int MAX_PAGE_PIXELS = 2048;
+inline constexpr int EXTRUSION_PIXELS = 2;
+
+struct Placement {
+    const Picture* picture;
+    int x;
+    int y;
+};
+
+struct Page {
+    std::string file;
+    int width = 0;
+    int height = 0;
+    std::vector<Placement> placements;
+};
+
+std::vector<Page> PackPages(const std::vector<Picture>& pictures);
+
+}  // namespace atlas

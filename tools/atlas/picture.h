@@ -1,0 +1,31 @@
+// One sprite as the artist described it. Its SVG is self-contained: the shared definitions it
+// uses and its skin's style sheet are already in it, so the text alone decides its pixels.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "atlas/files.h"
+
+namespace atlas {
+
+struct Picture {
+    std::string name;
+    Path file;
+    std::string svg;
+    std::array<double, 2> size{};  // Canvas units.
+    std::array<double, 2> pivot{0.5, 0.5};
+    std::array<double, 4> slice{};
+    double scale = 1.5;  // Sharp on a screen 1080 pixels wide.
+
+    int PixelWidth() const { return static_cast<int>(std::ceil(size[0] * scale)); }
+    int PixelHeight() const { return static_cast<int>(std::ceil(size[1] * scale)); }
+};
+
+// Reads every picture in and below `source`, a folder or one file inside `artRoot`, in order of
+// name. Throws, naming the file, on anything malformed.
+std::vector<Picture> LoadPictures(const Path& artRoot, const Path& source);
+
+}  // namespace atlas
