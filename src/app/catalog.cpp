@@ -1,6 +1,119 @@
+// One section for each folder of the game. A popup goes by the name of its class. A family that
+// is kept as data registers a source (`Templates::AddSource`) at the end of its section.
 #include "app/catalog.h"
 
+#include <initializer_list>
+#include <string_view>
+
+#include "battle/battle_builders.h"
+#include "core/core_builders.h"
+#include "core/popups/popup_manager.h"
+#include "enemies/enemies_builders.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "home/home_builders.h"
+#include "player/player_builders.h"
+#include "rewards/rewards_builders.h"
+#include "shop/shop_builders.h"
 
-void RegisterCatalog() {}
+namespace {
+
+struct Entry {
+    std::string_view name;
+    TemplateBuilder build;
+};
+
+void AddScenes(std::initializer_list<Entry> entries) {
+    for (const Entry& entry : entries) {
+        Scenes::Register(entry.name, entry.build);
+    }
+}
+
+void AddPopups(std::initializer_list<Entry> entries) {
+    for (const Entry& entry : entries) {
+        ZembraAPI::PopupManager::RegisterPopup(entry.name, entry.build);
+    }
+}
+
+void AddTemplates(std::initializer_list<Entry> entries) {
+    for (const Entry& entry : entries) {
+        Templates::Register(entry.name, entry.build);
+    }
+}
+
+// clang-format off
+void RegisterCore() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+
+void RegisterBattle() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+
+void RegisterPlayer() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+
+void RegisterEnemies() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+
+void RegisterHome() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+
+void RegisterShop() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+
+void RegisterRewards() {
+    AddScenes({
+    });
+    AddPopups({
+    });
+    AddTemplates({
+    });
+}
+// clang-format on
+
+}  // namespace
+
+void RegisterCatalog() {
+    RegisterCore();
+    RegisterBattle();
+    RegisterPlayer();
+    RegisterEnemies();
+    RegisterHome();
+    RegisterShop();
+    RegisterRewards();
+}

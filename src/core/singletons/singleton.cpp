@@ -1,0 +1,12 @@
+#include "core/singletons/singleton.h"
+
+#include "core/singletons/type_name.h"
+
+SceneObject& MakeSingletonObject(const std::type_info& type, SingletonRules rules) {
+    SceneObject& object = SceneObject::Create(
+        rules.bracketName ? "[" + ShortTypeName(type) + "]" : "(singleton)" + FullTypeName(type));
+    if (rules.survives) {
+        object.KeepAcrossScenes();
+    }
+    return object;
+}

@@ -1,0 +1,11 @@
+// The names of C++ types as they are written in the source, for naming objects and for finding the
+// template that belongs to a class.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+/// With its namespace: "Localization::LocalizationManager".
+std::string FullTypeName(const std::type_info& type);
+/// Without: "LocalizationManager".
+std::string ShortTypeName(const std::type_info& type);
