@@ -1,0 +1,39 @@
+// The window, or an unseen surface for taking pictures. Nothing else in the engine needs it: the
+// game steps just the same when it was never opened.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+struct DisplayOptions {
+    std::string title;
+    /// In pixels. Zero means the largest portrait window that fits the desktop.
+    glm::ivec2 size{0, 0};
+    /// Draws with no window and needs no desktop.
+    bool offscreen = false;
+};
+
+class Display {
+public:
+    /// Throws `std::runtime_error`, with one line for the player, when there is nothing to draw on.
+    static void Open(const DisplayOptions& options);
+    static bool IsOpen();
+    static void Close();
+
+    /// Hands the window's events on: mouse and keys to `Input`, its size to `Screen`, minimising to
+    /// `Engine::SetInBackground`, and closing to `Device::RequestQuit`.
+    static void PumpEvents();
+    static bool IsMinimised();
+
+    /// Draws the scene and shows it.
+    static void Draw();
+    /// The bytes of a PNG picture of the scene as it is now. Opens an offscreen display if none is
+    /// open; empty, after a log line, when that fails.
+    static std::string CapturePng();
+    /// Writes that picture to a file.
+    static bool Capture(const std::string& path);
+
+    /// How many draw calls the scene takes as it is now. Needs no open display.
+    static int CountDrawCalls();
+};
