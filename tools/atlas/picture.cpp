@@ -118,23 +118,35 @@ private:
             if (id.empty()) {
                 throw std::runtime_error("a sprite in a sheet needs an id");
             }
-            pictures.push_back(Compose(element, id, ""));
+            Add(element, id, "", pictures);
             for (const Path& skin : SkinsOf(file.parent_path(), id)) {
                 const std::string variant = skin.stem().extension().string().substr(1);
                 const auto style = fmt::format("<style><![CDATA[{}]]></style>", ReadFile(skin));
-                pictures.push_back(Compose(element, id + "_" + variant, style));
+                Add(element, id + "_" + variant, style, pictures);
             }
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}: {}", file.string(), id, error.what()));
         }
     }
 
-    Picture Compose(const SvgElement& element, const std::string& id,
-                    const std::string& skinStyle) const {
+    // Adds the sprite and, if it asks for one, the enlarged copy that menus show.
+    void Add(const SvgElement& element, const std::string& id, const std::string& skinStyle,
+             std::vector<Picture>& pictures) const {
+        pictures.push_back(Compose(element, folder + "/" + id, skinStyle, 1));
+        if (element.Attribute("data-portrait")) {
+            const double zoom = ReadNumbers<1>(element, "data-portrait", {})[0];
+            pictures.push_back(Compose(element, "portraits/" + id, skinStyle, zoom));
+        }
+    }
+
+    Picture Compose(const SvgElement& element, const std::string& name,
+                    const std::string& skinStyle, double zoom) const {
         const SvgElement root = document.Root();
-        Picture picture{.name = folder + "/" + id, .file = file};
+        Picture picture{.name = name, .file = file};
         ReadMeasures(root, picture);
         ReadMeasures(element, picture);
+        const auto [width, height] = picture.size;
+        picture.size = {width * zoom, height * zoom};
         CheckMeasures(picture);
 
         std::string body = isSheet ? StylesOf(root) : "";
@@ -145,13 +157,12 @@ private:
         }
         body += "</g></g>" + skinStyle;
 
-        const auto [width, height] = picture.size;
         const std::string viewBox = element.Attribute("viewBox").value_or(
             root.Attribute("viewBox").value_or(fmt::format("0 0 {} {}", width, height)));
         picture.svg = fmt::format(
             R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
             R"(width="{}" height="{}" viewBox="{}">{}<defs>{}</defs></svg>)",
-            width, height, viewBox, body, definitions.NeededBy(body));
+            picture.size[0], picture.size[1], viewBox, body, definitions.NeededBy(body));
         return picture;
     }
 
