@@ -9,8 +9,9 @@ class AudioSource : public Component, public AudioPlayer {
 public:
     bool playOnEnable = false;
 
-protected:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { Stop(); }
+
+protected:
     bool CanPlay() const override;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/audio/clip_decoder.h"
+#include "engine/audio/clip_library.h"
+
+// An OpenAL buffer: decoded sound that a channel can play.
+class AudioBuffer {
+public:
+    AudioBuffer();
+    AudioBuffer(const AudioBuffer&) = delete;
+    AudioBuffer& operator=(const AudioBuffer&) = delete;
+    ~AudioBuffer();
+
+    // False when the decoder had nothing left.
+    bool Fill(ClipDecoder& decoder, float seconds, bool loop);
+    unsigned Id() const { return id; }
+
+private:
+    unsigned id = 0;
+};
+
+// How a voice should sound right now.
+struct ChannelSettings {
+    float gain = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool paused = false;
+
+    bool operator==(const ChannelSettings&) const = default;
+};
+
+// An OpenAL source. A voice starts it, steers it, and lets go with RingOut or Cut; the channel
+// then frees itself once it is quiet.
+class AudioChannel {
+public:
+    AudioChannel();
+    AudioChannel(const AudioChannel&) = delete;
+    AudioChannel& operator=(const AudioChannel&) = delete;
+    ~AudioChannel();
+
+    bool IsFree() const { return state == State::Free; }
+
+    void Play(const AudioBuffer& buffer, const ChannelSettings& initial);
+    void Stream(const AudioClip& clip, const ChannelSettings& initial);
+    void Steer(const ChannelSettings& wanted);
+    // The device runs a little behind the stepped time, so a clip that is over may still sound.
+    void RingOut();
+    void Cut();
+
+    void Advance(float realSeconds);
+
+private:
+    enum class State { Free, Held, RingingOut, FadingOut };
+
+    static constexpr int STREAM_CHUNKS = 8;
+
+    void Start(const ChannelSettings& initial);
+    void SendSettings();
+    bool QueueChunk();
+    void FeedStream();
+    void Free();
+    int Query(int property) const;
+
+    unsigned source = 0;
+    State state = State::Free;
+    ChannelSettings settings;
+    float fadeSecondsLeft = 0.0f;
+    std::optional<ClipDecoder> stream;
+    std::array<AudioBuffer, STREAM_CHUNKS> chunks;
+    int nextChunk = 0;
+};

@@ -1,0 +1,186 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_player.h"
+#include "engine/platform/log.h"
+
+namespace {
+
+// Bosses multiply their pitch again with every speed-up.
+constexpr float MIN_PITCH = 0.1f;
+constexpr float MAX_PITCH = 3.0f;
+
+float GainOf(float decibels) {
+    return decibels <= Audio::SILENT_DECIBELS ? 0.0f : std::pow(10.0f, decibels / 20.0f);
+}
+
+bool Loops(const Voice& voice) {
+    return !voice.oneShot && voice.player->loop;
+}
+
+void Silence(Voice& voice) {
+    if (voice.channel) {
+        voice.channel->Cut();
+    }
+    voice.channel = nullptr;
+    voice.audible = false;
+}
+
+}  // namespace
+
+Mixer& Mixer::Instance() {
+    // Never destroyed: players with static lifetime stop their voices as the process ends.
+    static Mixer& mixer = *new Mixer;
+    return mixer;
+}
+
+void Mixer::Open() {
+    Close();
+    device = AudioDevice::Open();
+    if (!device) {
+        Log::Info("No sound device; playing silently");
+    }
+}
+
+void Mixer::Close() {
+    std::ranges::for_each(voices, Silence);
+    device.reset();
+}
+
+void Mixer::Advance(float realSeconds) {
+    for (auto voice = voices.begin(); voice != voices.end();) {
+        voice = AdvanceVoice(*voice, realSeconds) ? voice + 1 : voices.erase(voice);
+    }
+    if (device) {
+        device->Advance(realSeconds);
+    }
+}
+
+void Mixer::Play(std::string_view clipName, Voice voice) {
+    voice.clip = FindClip(clipName);
+    if (!voice.clip) {
+        if (!clipName.empty()) {
+            missingClips.emplace(clipName);
+        }
+        return;
+    }
+    voices.push_back(voice);
+    if (voice.delaySeconds <= 0.0f && !listenerPaused) {
+        Start(voices.back());
+    }
+}
+
+template <typename Predicate>
+void Mixer::StopIf(Predicate matches) {
+    for (Voice& voice : voices) {
+        if (matches(voice)) {
+            Silence(voice);
+        }
+    }
+    std::erase_if(voices, matches);
+}
+
+void Mixer::StopClip(const AudioPlayer& player) {
+    StopIf([&](const Voice& voice) { return voice.player == &player && !voice.oneShot; });
+}
+
+void Mixer::StopAll(const AudioPlayer& player) {
+    StopIf([&](const Voice& voice) { return voice.player == &player; });
+}
+
+void Mixer::Pause(const AudioPlayer& player) {
+    for (Voice& voice : voices) {
+        voice.paused = voice.paused || voice.player == &player;
+    }
+}
+
+bool Mixer::Resume(const AudioPlayer& player) {
+    const AudioClip* current = FindClip(player.clip);
+    bool resumedClip = false;
+    for (Voice& voice : voices) {
+        if (voice.player == &player && voice.paused) {
+            voice.paused = false;
+            resumedClip = resumedClip || (!voice.oneShot && voice.clip == current);
+        }
+    }
+    return resumedClip;
+}
+
+bool Mixer::IsPlaying(const AudioPlayer& player) const {
+    return std::ranges::any_of(
+        voices, [&](const Voice& voice) { return voice.player == &player && !voice.paused; });
+}
+
+int Mixer::AudibleVoices(const AudioClip* clip) const {
+    return static_cast<int>(std::ranges::count_if(
+        voices, [&](const Voice& voice) { return voice.clip == clip && voice.audible; }));
+}
+
+ChannelSettings Mixer::SettingsOf(const Voice& voice) const {
+    const AudioPlayer* player = voice.player;
+    const MixerGroup group = player ? player->group : voice.group;
+    const float volume = std::clamp(voice.volume * (player ? player->volume : 1.0f), 0.0f, 1.0f);
+    return {
+        .gain = volume * GainOf(groupDecibels[static_cast<int>(group)]) * listenerVolume,
+        .pitch = std::clamp(voice.pitch * (player ? player->pitch : 1.0f), MIN_PITCH, MAX_PITCH),
+        .loop = Loops(voice),
+        .paused = voice.paused || listenerPaused,
+    };
+}
+
+bool Mixer::AdvanceVoice(Voice& voice, float realSeconds) {
+    const ChannelSettings settings = SettingsOf(voice);
+    if (voice.channel) {
+        voice.channel->Steer(settings);
+    }
+    if (settings.paused) {
+        return true;
+    }
+    if (!voice.started) {
+        voice.delaySeconds -= realSeconds;
+        if (voice.delaySeconds <= 0.0f) {
+            Start(voice);
+        }
+        return true;
+    }
+    voice.playedSeconds += realSeconds * settings.pitch;
+    if (voice.playedSeconds < voice.clip->seconds) {
+        return true;
+    }
+    if (settings.loop) {
+        voice.playedSeconds = std::fmod(voice.playedSeconds, voice.clip->seconds);
+        return true;
+    }
+    if (voice.channel) {
+        voice.channel->RingOut();
+    }
+    return false;
+}
+
+void Mixer::Start(Voice& voice) {
+    voice.started = true;
+    // Copies that start together add up to one loud sound, as when a bomb kills a whole wave.
+    const bool doubled = !Loops(voice) && std::ranges::any_of(voices, [&](const Voice& other) {
+        return other.clip == voice.clip && other.audible && other.playedSeconds == 0.0f;
+    });
+    voice.audible = !doubled && MakeRoomFor(voice.clip);
+    if (voice.audible && device) {
+        voice.channel = device->Start(*voice.clip, SettingsOf(voice));
+    }
+}
+
+bool Mixer::MakeRoomFor(const AudioClip* clip) {
+    if (AudibleVoices(clip) < Audio::MAX_VOICES_PER_CLIP) {
+        return true;
+    }
+    const auto oldest = std::ranges::find_if(voices, [&](const Voice& voice) {
+        return voice.clip == clip && voice.audible && !Loops(voice);
+    });
+    if (oldest == voices.end()) {
+        return false;
+    }
+    Silence(*oldest);
+    return true;
+}
