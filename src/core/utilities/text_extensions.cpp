@@ -1,0 +1,137 @@
+#include "core/utilities/text_extensions.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <regex>
+#include <utility>
+
+#include "core/utilities/zel_utils.h"
+#include "engine/math/numbers.h"
+#include "engine/math/random.h"
+
+std::string Grouped(std::int64_t number) {
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
+        text.insert(at, 1, ',');
+    }
+    return text;
+}
+
+namespace ZelExtensionMethods {
+
+namespace {
+
+constexpr std::pair<int, std::string_view> ROMAN_NUMERALS[] = {
+    {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+    {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+
+std::string Golden(int number) {
+    return fmt::format("<size=50><color=#ffd570>{:02}</color></size>", number);
+}
+
+}  // namespace
+
+std::string ToString_yyyyMMddHHmmss(DateTime date) {
+    return date.Format("yyyyMMddHHmmss");
+}
+
+std::string ToStringHHMMSS(TimeSpan ts, bool ignoreHour) {
+    const int hours = ts.Days() * 24 + ts.Hours();
+    const std::string hourPart = hours <= 0 && ignoreHour ? "" : Golden(hours) + "h   ";
+    return hourPart + Golden(ts.Minutes()) + "m   " + Golden(ts.Seconds()) + "s";
+}
+
+std::string ToStringDDHHMMSS(TimeSpan ts) {
+    const std::string dayPart = ts.Days() > 0 ? fmt::format("{}d ", ts.Days()) : "";
+    return fmt::format("{}{:02}:{:02}:{:02}", dayPart, ts.Hours(), ts.Minutes(), ts.Seconds());
+}
+
+std::string ToRoman(int number) {
+    std::string text;
+    for (const auto& [value, numeral] : ROMAN_NUMERALS) {
+        for (; number >= value; number -= value) {
+            text += numeral;
+        }
+    }
+    return text;
+}
+
+std::string ToColorTagged(std::string_view str, std::string_view color) {
+    return fmt::format("[{}]{}[-]", color, str);
+}
+
+std::array<std::string, 2> ReplaceRichTextVar(const std::string& text, std::string_view varName) {
+    const std::string opening = fmt::format("<{}=", varName);
+    const std::size_t start = text.find(opening);
+    const std::size_t end = start == std::string::npos ? start : text.find('>', start);
+    if (end == std::string::npos) {
+        return {};
+    }
+    const std::size_t value = start + opening.size();
+    return {text.substr(start, end + 1 - start), text.substr(value, end - value)};
+}
+
+std::string ReplaceSpecialChars(const std::string& text, std::string_view allowedChars,
+                                const std::string& replaceTo) {
+    return std::regex_replace(text, std::regex(fmt::format("[^{}]+", allowedChars)), replaceTo);
+}
+
+std::string ReplaceIn(std::string text, std::string_view chars, std::string_view newValue) {
+    for (const char unwanted : chars) {
+        std::size_t at = text.find(unwanted);
+        while (at != std::string::npos) {
+            text.replace(at, 1, newValue);
+            at = text.find(unwanted, at + newValue.size());
+        }
+    }
+    return text;
+}
+
+std::string ToUpperFirstLetter(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+std::string ToUpperFirstLetterWithSpaces(std::string_view text) {
+    std::string spaced;
+    for (const char letter : text) {
+        const bool startsWord = std::isupper(static_cast<unsigned char>(letter));
+        if (startsWord && !spaced.empty() && spaced.back() != ' ') {
+            spaced += ' ';
+        }
+        spaced += letter;
+    }
+    return ToUpperFirstLetter(std::move(spaced));
+}
+
+std::string ToLongString(std::span<const std::string> texts) {
+    return fmt::format("{}", fmt::join(texts, ","));
+}
+
+std::string ToHex(Color color) {
+    std::string text;
+    for (const float channel : {color.r, color.g, color.b}) {
+        const int byte = RoundToInt(Clamp01(channel) * 255);
+        text += {ZelUtils::GetHex(byte / 16), ZelUtils::GetHex(byte % 16)};
+    }
+    return text;
+}
+
+Color ToColor(std::string_view hexColor) {
+    return ZelUtils::HexToRGB(hexColor);
+}
+
+}  // namespace ZelExtensionMethods
+
+std::string StringUtils::RandomString(int length) {
+    constexpr std::string_view ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTabcdefghijklmnopqrst";
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        text += ALPHABET[Random::Int(0, static_cast<int>(ALPHABET.size()))];
+    }
+    return text;
+}

@@ -1,0 +1,50 @@
+// Small operations on texts, and the ways in which times and numbers are written on screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/math/color.h"
+#include "engine/platform/date_time.h"
+
+/// With thousands separators: 1234567 is "1,234,567".
+std::string Grouped(std::int64_t number);
+
+namespace ZelExtensionMethods {
+
+std::string ToString_yyyyMMddHHmmss(DateTime date);
+/// Rich text with large golden numbers. Days count as hours; `ignoreHour` drops an hour part of 0.
+std::string ToStringHHMMSS(TimeSpan ts, bool ignoreHour);
+/// "03:04:05", or "2d 03:04:05" from one day up.
+std::string ToStringDDHHMMSS(TimeSpan ts);
+/// Empty for 0 or less.
+std::string ToRoman(int number);
+
+std::string ToColorTagged(std::string_view str, std::string_view color);
+/// The first tag <varName=value> and its value; two empty texts when there is none.
+std::array<std::string, 2> ReplaceRichTextVar(const std::string& text, std::string_view varName);
+/// `allowedChars` is the body of a pattern's character set, such as "a-z0-9".
+std::string ReplaceSpecialChars(const std::string& text, std::string_view allowedChars,
+                                const std::string& replaceTo);
+std::string ReplaceIn(std::string text, std::string_view chars, std::string_view newValue);
+std::string ToUpperFirstLetter(std::string text);
+/// "myNewLevel" becomes "My New Level".
+std::string ToUpperFirstLetterWithSpaces(std::string_view text);
+/// Joined with commas.
+std::string ToLongString(std::span<const std::string> texts);
+
+/// "RRGGBB", without alpha.
+std::string ToHex(Color color);
+Color ToColor(std::string_view hexColor);
+
+}  // namespace ZelExtensionMethods
+
+namespace StringUtils {
+
+/// Digits and the letters A to T in both cases.
+std::string RandomString(int length);
+
+}  // namespace StringUtils
