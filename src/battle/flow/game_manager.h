@@ -1,0 +1,143 @@
+// Runs one battle of any mode, from its start through deaths and revives to its result. The menus
+// hand a battle its level and difficulty in the static fields, which outlive every scene.
+#pragma once
+
+#include "core/scenes/game_play_mode.h"
+#include "engine/scene/ref.h"
+#include "pvp/match/pvp_game_callbacks.h"
+
+class SceneObject;
+class UIGameplay;
+
+class GroupLife;
+class TimeController;
+
+class GameManager : public PvPGameCallbacks {
+public:
+    /// Pausing is time scale 0, not a state: `Pause`, `DontLoadMulti` and `Die` are never set.
+    enum class State {
+        GameOver,
+        Playing,
+        StartGame,
+        Pause,
+        WaitWin,
+        Win,
+        WinMulti,
+        LoseMulti,
+        DontLoadMulti,
+        Die,
+        Lose4PvP,
+        Win4Pvp,
+    };
+
+    /// Absent outside a battle.
+    static Ref<GameManager> Instance() { return current; }
+
+    static inline State state = State::Playing;
+    /// The campaign, boss, event or mission level; 0 in a campaign scene is the ship trial.
+    static inline int levelScene = 1;
+    /// 1 to 3.
+    static inline int difficultLevelBoss = 1;
+    /// A `LevelCaimpaign`, kept as the number that the formulas use.
+    static inline int difficultLevelCampaign = 0;
+    static inline bool relifeInlevel = false;
+    /// Deaths counted against the revive limit.
+    static inline int countSave = 0;
+    /// Seconds since the result was shown.
+    static inline float timeGameOver = 0;
+    /// The result's gold (or event coins), and the boss's part of it.
+    static inline int goldMake = 0;
+    static inline int goldBossMake = 0;
+
+    // The kind of battle, set by the scene.
+    bool isCampaign = false;
+    /// Tournaments too.
+    bool endless = false;
+    bool bossCampaign = false;
+    bool isEvent = false;
+    bool isTournament = false;
+    bool isBossWorld = false;
+    /// Only keeps quest items from dropping; the mode goes by `isBossWorld`.
+    bool bossWorld = false;
+    bool multiPlayer = false;
+    bool fourPvP = false;
+
+    Ref<UIGameplay> uiGameplayController;
+    Ref<GroupLife> groupLife;
+    Ref<TimeController> timeController;
+    /// The tutorial's pointer.
+    Ref<SceneObject> hand;
+    Ref<SceneObject> fxSpecialMode;
+    Ref<SceneObject> fxSpecialSkin;
+    /// The two world bosses.
+    Ref<SceneObject> boss1;
+    Ref<SceneObject> boss2;
+    /// The ship, found on the first frame.
+    Ref<SceneObject> player;
+
+    /// The current death or result has been handled.
+    bool checkDelay = false;
+    /// The result has been shown.
+    bool checkGameOver = false;
+    bool isWinEndless = false;
+    bool isWinSpecialMode = false;
+    bool firstWinLevelBoss = false;
+    bool endEvent = false;
+    bool showEndTournament = false;
+    int endlessLife = 0;
+    /// The number of the campaign boss that caused the last revive offer, else 0.
+    int dieByBossCampaign = 0;
+    /// The roll, 0 to 99, for the next crystal drop.
+    int percentDrop = 0;
+    /// The weapon type chosen before the battle; 0 for none.
+    int startShip = 0;
+    /// The ship's phase: 0 before its first frame, 2 in play, 3 to 5 on its way out after a win.
+    int countMove = 0;
+    /// The mini ship in each slot, from 1; 0 when the slot is free.
+    int miniLeft = 0;
+    int miniRight = 0;
+    /// The slot to replace next when neither holds a weaker mini ship: 0 left, 1 right.
+    int replaceTurn = 0;
+
+    GamePlayMode GetGameMode() const;
+    /// 1 when there is no ship.
+    int GetLevelBullPlayer() const;
+    void InitSpawn();
+    void LoadLevel();
+    void CheckAvaiableMini();
+    void HideHand();
+
+    // The endless run.
+    void UpdateSaveEndlessState();
+    void SaveEndless();
+    void SaveLife();
+    void LoseLife();
+
+    // Deaths and results.
+    void GameOver();
+    void Relife();
+    void Win();
+    void ShowWin();
+    void ShowLose();
+    void ShowEndLess();
+    void ShowEndLessStageWin();
+    void OutOfTime();
+    void ShowOutOfTime();
+
+    // Rewards.
+    void RewardGold(bool secondTime);
+    void RewardGoldEndless();
+    /// Once for each boss killed; may grant one crystal.
+    void DropCrystal();
+    bool CheckDropCrystal();
+
+    // Only a match has a use for these.
+    virtual void RegisterGoChat() {}
+    virtual void RegisterReplay() {}
+    virtual void SendShortChat(int /*chatCode*/) {}
+
+    void OnCreate() override;
+
+private:
+    static inline Ref<GameManager> current;
+};

@@ -1,0 +1,111 @@
+// The root of a battle's interface. It holds the heads-up group and the result and revive dialogs,
+// handles their buttons and plays the battle's music. A scene wires only the dialogs and buttons of
+// its own mode, so any of them may be absent.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Button;
+class SceneObject;
+class Text;
+class UIQuestProgress;
+
+class CameraFollow;
+class Score;
+class UIDoubleGold;
+class UIRecommendInGame;
+
+class UIGameplay : public Component {
+public:
+    /// Absent outside a battle.
+    static inline Ref<UIGameplay> instance;
+
+    // The kind of scene. An endless boss level is a tournament.
+    bool isEvent = false;
+    bool endless = false;
+    bool bossLevel = false;
+    bool isBossWorld = false;
+    /// The shop tab to open when gold runs short.
+    int indexShow = 0;
+
+    /// The heads-up group.
+    Ref<SceneObject> uiObj;
+    Ref<Button> btnPause;
+    Ref<Score> scoreController;
+    Ref<UIQuestProgress> uiQuest;
+    Ref<CameraFollow> mCamera;
+
+    Ref<SceneObject> bgDark;
+    Ref<SceneObject> fxWin;
+    Ref<SceneObject> fxLose;
+    Ref<SceneObject> dialogWin;
+    Ref<SceneObject> dialogLose;
+    Ref<SceneObject> dialogOutOfTime;
+    Ref<SceneObject> dialogEndless;
+    Ref<SceneObject> dialogSaveMe;
+    Ref<SceneObject> dialogSpecialResult;
+    Ref<UIRecommendInGame> uiRecommend;
+    Ref<UIDoubleGold> uiDoubleGold;
+    Ref<Text> txtRelifeCrystal;
+
+    Ref<Button> btnHomeWin;
+    Ref<Button> btnHome;
+    Ref<Button> btnReplayWin;
+    Ref<Button> btnNext;
+    Ref<Button> btnUpgrade;
+    Ref<Button> btnHomeLose;
+    Ref<Button> btnHomeTournament;
+    Ref<Button> btnReplayLose;
+    Ref<Button> btnHelp;
+    Ref<Button> btnReplayPVPWin;
+    Ref<Button> btnRefindWin;
+    Ref<Button> btnReplayPVPLose;
+    Ref<Button> btnRefindLose;
+
+    /// The boss revive has been offered in this battle.
+    bool isShowReviveBoss = false;
+    /// Crystal revives bought in this battle.
+    int countRelife = 0;
+
+    void PlayMusicBackground();
+    void ShowUiObj();
+    void HideUiObj();
+    /// Switches the ship's collisions off, or on again.
+    void BoxEnable();
+
+    // Ways on from the battle.
+    void ClickPause();
+    void ClickHome();
+    void ClickHomeWin();
+    void ClickHomeLose();
+    void ClickHomeTournament();
+    void ClickReplay();
+    void ClickReplayWin();
+    void ClickReplayLose();
+    void ClickNextLevel();
+    void ClickUpgrade();
+    void ClickRefind();
+    void ClickHelp();
+    void CheckGoldOrCrystal(bool replay);
+    void EndReplay();
+    void LoadHomeOrEvent();
+
+    // The offers between a result and what the player tapped for.
+    void CheckShowInapp(int uiAfterShowSale);
+    void CheckClickClose(int typeClick);
+    void CheckShowAd(Action callback);
+    void CheckShowAdClickHome();
+
+    // The revive offer.
+    void ShowSaveMe();
+    void HideSaveMe();
+    int CtystalRelifeCost() const;
+    void ClickRelifeFree();
+    void ClickRelifeGold();
+    void ClickRelifeCrystal();
+    void ClickRelifeVideo();
+    /// The revive after a finished video, started by the ad manager.
+    Sequence RelifeDone();
+
+    void OnCreate() override;
+};

@@ -1,0 +1,4 @@
+#include "home/screen/home_controller.h"
+
+// PENDING
+void HomeController::CheckShowAvatar(bool) {}

@@ -1,0 +1,58 @@
+// The kinds and ids under which the game reports progress toward daily quests. A report may pair
+// any id with any kind.
+#pragma once
+
+#include <string>
+
+enum class TypeDailyQuest { CAMPAIN = 1, BOSS, ENDLESS, PVP, OTHER, SOCIAL };
+
+enum class IDDailyQuest {
+    CAMPAIN_GET_1000_GOLD = 1,
+    CAMPAIN_GET_VICTORY_2_TIME = 2,
+    CAMPAIN_PASS_30_WAVE = 3,
+    CAMPAIN_KILL_1000_ENEMIES = 4,
+    CAMPAIN_KILL_40_FIREBALL_ENEMIES = 5,
+    CAMPAIN_KILL_20_SHIELDED_ENEMIES = 6,
+    CAMPAIN_GET_1_DRONE_TICKET = 7,
+    BOSS_GET_1000_GOLD = 8,
+    BOSS_DEFEAT_3_BOSS_EASY = 9,
+    BOSS_DEFEAT_2_BOSS_MEDIUM = 10,
+    BOSS_DEFEAT_1_BOSS_HARD = 11,
+    BOSS_PLAY_BOSS_WORLD = 12,
+    REVIVE_5_TIME = 13,
+    ENDLESS_GET_1000_GOLD = 14,
+    ENDLESS_PLAY_3_TIME = 15,
+    ENDLESS_KILL_5_BOSSES = 16,
+    SPEND_1_CRYSTAL = 17,
+    SPEND_10000_GOLD = 18,
+    OPEN_1_CHEST = 19,
+    PVP_WIN_50_POINT = 20,
+    PVP_PLAY_PVP_2_TIME = 21,
+    PVP_WIN_2_MATCH_CONSECUTIVE = 22,
+    SOCIAL_JOIN_1_TIME_TOURNAMENT = 23,
+    LETS_CHAT = 24,
+    MAKE_INGAME_PURCHASE_TODAY = 25,
+    OTHER_USE_3_BOOSTERS = 26,
+    OTHER_UPGRADE_SPACESHIP_1_TIME = 27,
+    OTHER_ROLL_SPIN_2_TIMES = 28,
+    SELECT_SPACESHIP_START_3_TIME = 29,
+    PLAY_GAME_10_MINUTE = 30,
+    UPGRADE_MINISHIP_1_TIME = 31,
+    SOCIAL_GO_FANPAGE = 32,
+    SOCIAL_PLAY_PVP_WITH_FRIEND = 33,
+    SOCIAL_INVITE_FRIEND = 34,
+    SOCIAL_WATCH_VIDEO = 35,
+    SOCIAL_SHARE_GAME = 36,
+    SOCIAL_JOIN_FACEBOOK_GROUP = 37,
+    SOCIAL_SUBSCRIBE_VIDEO_CHANNEL = 38,
+    SOCIAL_RATE_GAME = 39,
+    SOCIAL_DOWNLOAD_OTHER_GAME = 40,
+};
+
+struct DailyQuest {
+    int id = 0;
+    std::string name;
+    int reward = 0;
+    int require = 0;
+    int go = 0;
+};

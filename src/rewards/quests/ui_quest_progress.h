@@ -1,0 +1,9 @@
+// The battle screen's counter of items collected toward the weekly quest.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class UIQuestProgress : public Component {
+public:
+    void UpdateText();
+};
