@@ -83,5 +83,7 @@ public:
     static void SetResponder(Responder responder);
 
 private:
+    struct Service;
+
     static HttpRequest Send(HttpCall call);
 };
