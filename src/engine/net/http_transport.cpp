@@ -55,8 +55,8 @@ public:
 
 private:
     void SetLimits() {
-        const float seconds = std::clamp(transfer->call.options.timeoutSeconds,
-                                         MIN_TIMEOUT_SECONDS, MAX_TIMEOUT_SECONDS);
+        const float seconds = std::clamp(transfer->call.options.timeoutSeconds, MIN_TIMEOUT_SECONDS,
+                                         MAX_TIMEOUT_SECONDS);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(seconds * 1000));
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);

@@ -28,7 +28,8 @@ bool StaysInside(std::string_view relative) {
         return false;
     }
     const fs::path path(relative);
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    return std::none_of(path.begin(), path.end(),
+                        [](const fs::path& part) { return part == ".."; });
 }
 
 }  // namespace

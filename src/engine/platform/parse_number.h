@@ -1,5 +1,5 @@
-// Strict reading of numbers from text that came from outside. The whole text must be the number, and
-// the number must fit the type.
+// Strict reading of numbers from text that came from outside. The whole text must be the number,
+// and the number must fit the type.
 #pragma once
 
 #include <charconv>

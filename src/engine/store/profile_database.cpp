@@ -76,8 +76,9 @@ void ProfileDatabase::Release::operator()(sqlite3_stmt* handle) const {
 ProfileDatabase::ProfileDatabase(const std::string& path, Access access) {
     const std::string uri = UriOf(path) + UriOptionsFor(access);
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(
-        uri.c_str(), &handle, SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(uri.c_str(), &handle,
+                        SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(handle);
     Check(opened);
 

@@ -78,8 +78,8 @@ ProfileValues ProfileFile::Load() {
             failure = error.what();
         }
     }
-    throw ProfileError(fmt::format(
-        "The profile {} cannot be read ({}); check its permissions.", path, failure));
+    throw ProfileError(
+        fmt::format("The profile {} cannot be read ({}); check its permissions.", path, failure));
 }
 
 // Where the lock file cannot be made, nothing else can be written either; Write asks again.
