@@ -1,3 +1,6 @@
+// The sound system: clips by name, two mixer groups and a listener. What is playing follows from
+// clip lengths and the time handed to Advance, so the game behaves alike with and without a sound
+// device. Sounds that must be stopped or changed later are played through an AudioSource.
 #pragma once
 
 #include <string>
@@ -6,9 +9,6 @@
 
 enum class MixerGroup { SFX, BGM };
 
-// The sound system: clips by name, two mixer groups and a listener. What is playing follows from
-// clip lengths and the time handed to Advance, so the game behaves alike with and without a sound
-// device. Sounds that must be stopped or changed later are played through an AudioSource.
 class Audio {
 public:
     static constexpr float SILENT_DECIBELS = -80.0f;

@@ -1,3 +1,5 @@
+// An OpenAL source and the buffers it plays. A voice starts a channel, steers it, and lets go with
+// RingOut or Cut; the channel then frees itself once it is quiet.
 #pragma once
 
 #include <array>
@@ -32,8 +34,6 @@ struct ChannelSettings {
     bool operator==(const ChannelSettings&) const = default;
 };
 
-// An OpenAL source. A voice starts it, steers it, and lets go with RingOut or Cut; the channel
-// then frees itself once it is quiet.
 class AudioChannel {
 public:
     AudioChannel();

@@ -1,3 +1,4 @@
+// The open sound card, with its channels and every short clip decoded and ready.
 #pragma once
 
 #include <array>
@@ -6,7 +7,6 @@
 
 #include "engine/audio/audio_channel.h"
 
-// The open sound card, with its channels and every short clip decoded and ready.
 class AudioDevice {
 public:
     // Null when the machine has no sound device.

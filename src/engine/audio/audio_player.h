@@ -1,3 +1,5 @@
+// Plays one clip at a time, and any number of one-shots over it. A change of volume, pitch, group
+// or loop reaches the sounds already playing; a change of clip waits for the next Play.
 #pragma once
 
 #include <string>
@@ -5,8 +7,6 @@
 
 #include "engine/audio/audio.h"
 
-// Plays one clip at a time, and any number of one-shots over it. A change of volume, pitch, group
-// or loop reaches the sounds already playing; a change of clip waits for the next Play.
 class AudioPlayer {
 public:
     std::string clip;

@@ -1,10 +1,10 @@
+// An AudioPlayer on a scene object: see there for clip, loop, volume, pitch, group, Play and Stop.
+// It falls silent when it is switched off and plays nothing while it is off.
 #pragma once
 
 #include "engine/audio/audio_player.h"
 #include "engine/scene/component.h"
 
-// An AudioPlayer on a scene object: see there for clip, loop, volume, pitch, group, Play and Stop.
-// It falls silent when it is switched off and plays nothing while it is off.
 class AudioSource : public Component, public AudioPlayer {
 public:
     bool playOnEnable = false;

@@ -1,3 +1,5 @@
+// Reads an Ogg Vorbis file piece by piece as interleaved 16-bit samples. A file that cannot be
+// read is logged and behaves like an empty one.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 
 struct stb_vorbis;
 
-// Reads an Ogg Vorbis file piece by piece as interleaved 16-bit samples. A file that cannot be
-// read is logged and behaves like an empty one.
 class ClipDecoder {
 public:
     explicit ClipDecoder(const std::string& path);

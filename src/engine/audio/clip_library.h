@@ -1,3 +1,5 @@
+// Every baked clip by name. It comes from the baker's index, so knowing a clip and its length
+// needs neither a sound device nor a decoder.
 #pragma once
 
 #include <functional>
@@ -15,8 +17,6 @@ struct AudioClip {
     bool IsStreamed() const { return seconds > MAX_RESIDENT_SECONDS; }
 };
 
-// Every baked clip by name. It comes from the baker's index, so knowing a clip and its length
-// needs neither a sound device nor a decoder.
 using ClipLibrary = std::map<std::string, AudioClip, std::less<>>;
 
 // Read at the first call.

@@ -1,3 +1,5 @@
+// The state behind Audio and AudioPlayer. It times every voice itself and, when a device is open,
+// keeps a channel in line with each audible one. The device is never asked what is playing.
 #pragma once
 
 #include <array>
@@ -32,8 +34,6 @@ struct Voice {
     AudioChannel* channel = nullptr;
 };
 
-// The state behind Audio and AudioPlayer. It times every voice itself and, when a device is open,
-// keeps a channel in line with each audible one. The device is never asked what is playing.
 class Mixer {
 public:
     static Mixer& Instance();
