@@ -2,7 +2,9 @@
 // and ends only that piece of work.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 class Referable;
 
@@ -17,3 +19,6 @@ void Contained(std::string_view activity, const Referable* culprit, Work&& work)
         ReportFault(activity, culprit);
     }
 }
+
+/// A type's name as it is written in the source.
+std::string TypeName(const std::type_info& type);

@@ -31,11 +31,21 @@ public:
     /// Goes up with every spawn: tells one life of a pooled object from the next.
     static std::uint32_t SpawnCount(const SceneObject& object) { return object.spawnCount; }
 
-    void OnDestroy() override;
-
 private:
+    struct Shelf {
+        std::string templateName;
+        int built = 0;
+        std::vector<Ref<SceneObject>> ready;
+        /// Returned in the step `restingSince`. Whoever returned one may still be reading it, so
+        /// it is not handed out again before the next step.
+        std::vector<Ref<SceneObject>> resting;
+        std::int64_t restingSince = 0;
+
+        void WakeResting();
+    };
+
     int ShelfFor(std::string_view templateName);
     SceneObject* Make(int shelf);
 
-    std::vector<int> ownShelves;
+    std::vector<Shelf> shelves;
 };

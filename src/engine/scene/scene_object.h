@@ -8,11 +8,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/affine.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
+
+class Pool;
 
 /// Where an object and its descendants are drawn and hit: by layer, then order, then the scene's
 /// own order.
@@ -249,6 +252,7 @@ private:
     Vector2 localScale{1, 1};
     Vector2 localHeading{0, 1};
     float localAngle = 0;
+    Ref<Pool> pool;
     int poolShelf = -1;
     std::uint32_t spawnCount = 0;
     int firstTween = -1;
