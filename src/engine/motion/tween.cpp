@@ -174,23 +174,27 @@ Tween Tween::InRealTime() const {
 }
 
 Tween Tween::OnComplete(Referable& owner, Action callback) const {
-    return Changed(
-        *this, [&](TweenState& state) { state.callbacks.complete = {owner, std::move(callback)}; });
+    return Changed(*this, [&](TweenState& state) {
+        state.callbacks.complete = {owner, std::move(callback)};
+    });
 }
 
 Tween Tween::OnUpdate(Referable& owner, Action callback) const {
-    return Changed(
-        *this, [&](TweenState& state) { state.callbacks.update = {owner, std::move(callback)}; });
+    return Changed(*this, [&](TweenState& state) {
+        state.callbacks.update = {owner, std::move(callback)};
+    });
 }
 
 Tween Tween::OnLoop(Referable& owner, Action callback) const {
-    return Changed(*this,
-                   [&](TweenState& state) { state.callbacks.loop = {owner, std::move(callback)}; });
+    return Changed(*this, [&](TweenState& state) {
+        state.callbacks.loop = {owner, std::move(callback)};
+    });
 }
 
 Tween Tween::OnWaypoint(Referable& owner, std::function<void(int)> callback) const {
-    return Changed(
-        *this, [&](TweenState& state) { state.callbacks.waypoint = {owner, std::move(callback)}; });
+    return Changed(*this, [&](TweenState& state) {
+        state.callbacks.waypoint = {owner, std::move(callback)};
+    });
 }
 
 bool Tween::IsActive() const {

@@ -53,7 +53,7 @@ Hull Hull::Of(const Collider& collider) {
         std::ranges::for_each(shape.corners, add);
         return hull;
     }
-    for (const Vector2 side : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
+    for (const Vector2& side : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
         add(side * shape.size * 0.5f);
     }
     return hull;

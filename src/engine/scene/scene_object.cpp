@@ -122,7 +122,8 @@ SceneObject* SceneObject::Find(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
     for (SceneObject* child : children) {
-        if (SceneObject* found = child->name == path.substr(0, slash) ? child->Find(rest) : nullptr) {
+        if (SceneObject* found =
+                child->name == path.substr(0, slash) ? child->Find(rest) : nullptr) {
             return found;
         }
     }

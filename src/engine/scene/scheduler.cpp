@@ -106,7 +106,7 @@ void SweepEnded() {
 void* Sequence::promise_type::operator new(std::size_t size) {
     const std::size_t grains = size / Tables::FRAME_GRAIN_BYTES + 1;
     if (grains >= tables->spareFrames.size() || tables->spareFrames[grains].empty()) {
-        return ::operator new(grains * Tables::FRAME_GRAIN_BYTES);
+        return ::operator new(grains* Tables::FRAME_GRAIN_BYTES);
     }
     void* memory = tables->spareFrames[grains].back();
     tables->spareFrames[grains].pop_back();
