@@ -1,0 +1,115 @@
+#include "atlas/baker.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "atlas/bitmap.h"
+
+namespace atlas {
+namespace {
+
+namespace fs = std::filesystem;
+using Pixel = Bitmap::Pixel;
+
+constexpr Pixel RED = {255, 0, 0, 255};
+constexpr Pixel BLUE = {0, 0, 255, 255};
+constexpr std::string_view SMALL = R"(width="8" height="4")";
+
+class BakerTest : public testing::Test {
+protected:
+    void SetUp() override { SetSharedPlate("red"); }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Draw(const std::string& file, std::string_view attributes, std::string_view body) {
+        WriteFile(root / "art" / file,
+                  fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes,
+                              body));
+    }
+
+    void SetSharedPlate(std::string_view colour) {
+        Draw("defs.svg", "",
+             fmt::format(R"(<rect id="plate" width="8" height="4" fill="{}"/>)", colour));
+    }
+
+    void BakeAll() {
+        Bake(root / "art", root / "out", root / "cache");
+        index = nlohmann::json::parse(ReadFile(root / "out/index.json"));
+    }
+
+    std::string PageOf(const std::string& name) const {
+        return index["pages"][index["sprites"].at(name)["page"].get<int>()]["file"];
+    }
+
+    Pixel PixelOf(const std::string& name, int x = 0, int y = 0) const {
+        const auto& sprite = index["sprites"].at(name);
+        return Bitmap::FromPng(ReadFile(root / "out" / PageOf(name)))
+            .At(sprite["x"].get<int>() + x, sprite["y"].get<int>() + y);
+    }
+
+    Path root = fs::temp_directory_path() / fmt::format("vexmoor-atlas-{}", getpid());
+    nlohmann::json index;
+};
+
+TEST_F(BakerTest, PagesArePremultipliedAndExtrudedAndTheIndexHoldsTheMeasures) {
+    Draw("ui/glass.svg", R"(width="8" height="4" data-slice="1 2 3 1" data-pivot="0 1")",
+         R"(<rect width="8" height="4" fill="red" fill-opacity=".2"/>)");
+    BakeAll();
+
+    EXPECT_EQ(index["sprites"]["ui/glass"], nlohmann::json::parse(R"({"page": 0, "x": 2, "y": 2,
+        "w": 12, "h": 6, "size": [8, 4], "pivot": [0, 1], "slice": [1, 2, 3, 1]})"));
+    EXPECT_EQ(PixelOf("ui/glass"), (Pixel{51, 0, 0, 51}));
+    EXPECT_EQ(PixelOf("ui/glass", -2, -2), PixelOf("ui/glass"));
+}
+
+TEST_F(BakerTest, SheetsSkinsAndOwnDefinitionsOverrideSharedOnes) {
+    Draw("ships/plain.svg", SMALL, R"(<use href="#plate"/>)");
+    WriteFile(root / "art/ships/plain.night.css", "rect { fill: blue }");
+    Draw("fx/sheet.svg", R"(data-sheet="" width="8" height="4" fill="blue")",
+         R"(<defs><rect id="plate" width="8" height="4"/></defs>
+            <svg id="plate"><use href="#plate"/></svg>)");
+    BakeAll();
+
+    EXPECT_EQ(PixelOf("ships/plain"), RED);
+    EXPECT_EQ(PixelOf("ships/plain_night"), BLUE);
+    EXPECT_EQ(PixelOf("fx/plate"), BLUE);
+    EXPECT_EQ(PageOf("fx/plate"), PageOf("ships/plain"));
+}
+
+TEST_F(BakerTest, ASecondBakeFollowsEditsAndRemovals) {
+    Draw("bosses/one/hull.svg", SMALL, R"(<use href="#plate"/>)");
+    Draw("bosses/two/hull.svg", SMALL, R"(<use href="#plate"/>)");
+    BakeAll();
+    const std::string removedPage = PageOf("bosses/two/hull");
+
+    SetSharedPlate("blue");
+    fs::remove_all(root / "art/bosses/two");
+    BakeAll();
+
+    EXPECT_EQ(PixelOf("bosses/one/hull"), BLUE);
+    EXPECT_FALSE(fs::exists(root / "out" / removedPage));
+}
+
+TEST_F(BakerTest, ErrorsNameTheFile) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {SMALL, "<g>"},
+        {SMALL, R"(<use href="#nowhere"/>)"},
+        {R"(width="50%" height="4")", ""},
+        {R"(width="4000" height="4")", ""},
+        {R"(width="8" height="4" data-slice="5 0 5 0")", ""},
+        {R"(data-sheet="" width="8" height="4")", R"(<svg id="twin"/><svg id="twin"/>)"}};
+    for (const auto& [attributes, body] : cases) {
+        Draw("ui/broken.svg", attributes, body);
+        try {
+            BakeAll();
+            ADD_FAILURE() << "accepted " << attributes << body;
+        } catch (const std::runtime_error& error) {
+            EXPECT_PRED_FORMAT2(testing::IsSubstring, "broken.svg", error.what());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace atlas
