@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "app/pending_popups.h"
 #include "battle/battle_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
@@ -116,4 +117,5 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterPendingPopups();  // PENDING
 }

@@ -6,11 +6,10 @@
 #include "engine/scene/ref.h"
 #include "pvp/match/pvp_game_callbacks.h"
 
-class SceneObject;
-class UIGameplay;
-
 class GroupLife;
+class SceneObject;
 class TimeController;
+class UIGameplay;
 
 class GameManager : public PvPGameCallbacks {
 public:

@@ -6,17 +6,19 @@
 #include "engine/scene/component.h"
 
 class Button;
-class SceneObject;
-class Text;
-class UIQuestProgress;
-
 class CameraFollow;
+class GameManager;
 class Score;
+class Text;
 class UIDoubleGold;
+class UIQuestProgress;
 class UIRecommendInGame;
 
 class UIGameplay : public Component {
 public:
+    /// Adds the whole interface for the manager's kind of battle, and wires the manager to it.
+    static UIGameplay& Build(SceneObject& scene, GameManager& manager);
+
     /// Absent outside a battle.
     static inline Ref<UIGameplay> instance;
 

@@ -4,8 +4,6 @@
 
 #include "core/singletons/singleton.h"
 
-class SceneObject;
-
 class HomeController final : public Singleton<HomeController> {
 public:
     /// The day of the 28-day login cycle, from 1; 0 before the first is counted.

@@ -6,13 +6,14 @@
 
 #include "engine/scene/component.h"
 
-class SceneObject;
-
 class PlayerController;
 class Ship10Controller;
 
 class Player : public Component {
 public:
+    /// Adds the ship, with its controller and its mini ships, to a battle scene.
+    static Player& Build(SceneObject& scene);
+
     /// Absent outside a battle.
     static Ref<Player> Instance();
 

@@ -5,5 +5,8 @@
 
 class UIQuestProgress : public Component {
 public:
+    /// Adds the counter, for the caller to place.
+    static UIQuestProgress& Build(SceneObject& parent);
+
     void UpdateText();
 };

@@ -10,7 +10,6 @@
 #include "core/singletons/singleton.h"
 
 struct Friends;
-
 struct SyncData;
 
 class FBManager final : public SingletonGame<FBManager> {

@@ -10,11 +10,13 @@
 
 class Animator;
 class Button;
-class SceneObject;
 class Text;
 
 class GoldInapp final : public Singleton<GoldInapp> {
 public:
+    /// Adds the top bar to a canvas.
+    static GoldInapp& Build(SceneObject& canvas, bool inBattle);
+
     static constexpr std::string_view strAnimUp = "TopBarUp";
     static constexpr std::string_view strAnimUpIphoneX = "TopBarUpIphoneX";
     static constexpr std::string_view strAnimDown = "TopBarDown";

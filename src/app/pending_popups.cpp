@@ -1,0 +1,49 @@
+#include "app/pending_popups.h"
+
+#include <algorithm>
+
+#include "battle/hud/dialog_pause_ads.h"
+#include "battle/hud/ui_pause.h"
+#include "core/popups/popup_manager.h"
+#include "home/boosters/ui_custom_item.h"
+#include "home/boosters/ui_dialog_buy_item.h"
+#include "home/missions/ui_level_special.h"
+#include "home/settings/ui_setting.h"
+#include "rewards/gifts/ui_daily_gift_new.h"
+#include "rewards/spin/spin_controller.h"
+#include "shop/offers/dialog_sale_item.h"
+#include "shop/offers/start_pack_controller.h"
+#include "shop/offers/ui_best_sale.h"
+#include "shop/offers/ui_recommend_startpack.h"
+#include "shop/popup/dialog_inapp.h"
+#include "shop/subscriptions/ui_subscription.h"
+
+namespace {
+
+template <class Popup>
+void RegisterIfMissing(std::string_view name) {
+    const auto names = ZembraAPI::PopupManager::PopupNames();
+    if (std::ranges::find(names, name) == names.end()) {
+        ZembraAPI::PopupManager::RegisterPopup(name, [](SceneObject& root) { root.Add<Popup>(); });
+    }
+}
+
+}  // namespace
+
+// PENDING
+void RegisterPendingPopups() {
+    RegisterIfMissing<DialogPauseAds>("DialogPauseAds");
+    RegisterIfMissing<UIPause>("UIPause");
+    RegisterIfMissing<UICustomItem>("UICustomItem");
+    RegisterIfMissing<UIDialogBuyItem>("UIDialogBuyItem");
+    RegisterIfMissing<UILevelSpecial>("UILevelSpecial");
+    RegisterIfMissing<UIDailyGiftNew>("UIDailyGiftNew");
+    RegisterIfMissing<SpinController>("SpinController");
+    RegisterIfMissing<DialogSaleItem>("DialogSaleItem");
+    RegisterIfMissing<StartPackController>("StartPackController");
+    RegisterIfMissing<UIBestSale>("UIBestSale");
+    RegisterIfMissing<UIRecommendStartpack>("UIRecommendStartpack");
+    RegisterIfMissing<UiSubscription>("UiSubscription");
+    RegisterIfMissing<UISetting>("UISetting");
+    RegisterIfMissing<DialogInapp>("DialogInapp");
+}

@@ -1,0 +1,4 @@
+#include "battle/flow/camera_follow.h"
+
+// PENDING
+void CameraFollow::ShakeCamera() {}

@@ -1,0 +1,13 @@
+// The flourish that tells the player that a boss has dropped a crystal.
+#pragma once
+
+#include "core/singletons/singleton.h"
+
+class Animator;
+
+class DropCrystalView final : public Singleton<DropCrystalView> {
+public:
+    Ref<Animator> anim;
+
+    void Show();
+};

@@ -1,0 +1,4 @@
+#include "battle/hud/group_life.h"
+
+// PENDING
+void GroupLife::UpdateLife(int) {}

@@ -1,0 +1,4 @@
+#include "battle/hud/name_boss_view.h"
+
+// PENDING
+void NameBossView::Show(int, int) {}

@@ -1,0 +1,7 @@
+#include "battle/hud/score.h"
+
+// PENDING
+void Score::AddPoint(int) {}
+
+// PENDING
+void Score::UpdateScore() {}

@@ -1,0 +1,16 @@
+// Draws, by weight, which ship a kill drops. One is made for each draw.
+#pragma once
+
+#include <vector>
+
+class RandomBonusManager {
+public:
+    explicit RandomBonusManager(const std::vector<int>& unlockedShips)
+        : mUnlockedShips(unlockedShips) {}
+
+    /// A ship's number other than the current one, or -1 when none can be drawn.
+    int GetRandomShip(int currentShip);
+
+private:
+    std::vector<int> mUnlockedShips;
+};

@@ -1,0 +1,4 @@
+#include "battle/waves/spawn_enemy.h"
+
+// PENDING
+void SpawnEnemy::StartSpawn() {}

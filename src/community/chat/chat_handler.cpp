@@ -1,0 +1,3 @@
+#include "community/chat/chat_handler.h"
+
+void ChatHandler::Disconnected() {}

@@ -1,0 +1,5 @@
+#include "community/chat/chat_panel_manager.h"
+
+Ref<ChatPanelManager> ChatPanelManager::Instance() {
+    return {};
+}

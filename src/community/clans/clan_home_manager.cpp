@@ -1,0 +1,3 @@
+#include "community/clans/clan_home_manager.h"
+
+void ClanHomeManager::BackAction() {}

@@ -1,0 +1,4 @@
+#include "enemies/basic/e_bull.h"
+
+// PENDING
+void EBull::HitFlore() {}

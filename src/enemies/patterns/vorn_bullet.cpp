@@ -1,0 +1,4 @@
+#include "enemies/patterns/vorn_bullet.h"
+
+// PENDING
+void VornBullet::Shot(const VornFlight&) {}

@@ -1,0 +1,4 @@
+#include "enemies/stones/stone_bullet.h"
+
+// PENDING
+void StoneBullet::StartMove(Vector2) {}

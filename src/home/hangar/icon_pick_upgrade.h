@@ -1,0 +1,14 @@
+// The hangar screen: which ship is selected, its skins and wings, and the effects of an upgrade.
+#pragma once
+
+#include "core/singletons/singleton.h"
+
+class IconPickUpgrade final : public Singleton<IconPickUpgrade> {
+public:
+    /// Whether a skin view is open.
+    bool CheckSkinShow() const;
+    /// Recomputes and shows the combat power.
+    void UpdateCP();
+    void ShowFxUnlock();
+    Sequence WaitShowFxUnlock();
+};

@@ -1,0 +1,4 @@
+#include "home/hangar/ui_mini_ship.h"
+
+// PENDING
+void UIMiniShip::SetInfo() {}

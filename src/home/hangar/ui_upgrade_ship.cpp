@@ -1,0 +1,7 @@
+#include "home/hangar/ui_upgrade_ship.h"
+
+// PENDING
+void UIUpgradeShip::ShowMainUnlock(int) {}
+
+// PENDING
+void UIUpgradeShip::HideUiMainSkin() {}

@@ -1,0 +1,4 @@
+#include "home/modes/only_boss_type_manager.h"
+
+// PENDING
+void OnlyBossTypeManager::UpdateStar() {}

@@ -1,0 +1,4 @@
+#include "home/screen/event_back_button.h"
+
+// PENDING
+void EventBackButton::HandlerClick() {}

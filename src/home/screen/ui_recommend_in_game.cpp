@@ -1,0 +1,4 @@
+#include "home/screen/ui_recommend_in_game.h"
+
+// PENDING
+void UIRecommendInGame::ShowRecommend(int) {}

@@ -1,0 +1,4 @@
+#include "player/ship/power_controller.h"
+
+// PENDING
+void PowerController::UpdateText() {}

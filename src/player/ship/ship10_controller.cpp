@@ -1,0 +1,4 @@
+#include "player/ship/ship10_controller.h"
+
+// PENDING
+void Ship10Controller::CheckBallState() {}

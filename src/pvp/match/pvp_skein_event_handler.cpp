@@ -1,0 +1,3 @@
+#include "pvp/match/pvp_skein_event_handler.h"
+
+void PvPSkeinEventHandler::Disconnect() {}

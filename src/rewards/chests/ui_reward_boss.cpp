@@ -1,0 +1,4 @@
+#include "rewards/chests/ui_reward_boss.h"
+
+// PENDING
+void UIRewardBoss::CheckRewardBoss(int, int) {}

@@ -1,0 +1,7 @@
+#include "rewards/events/manager.h"
+
+// PENDING
+void Manager::Back() {}
+
+// PENDING
+void Manager::UpdateEventCoin(int) {}

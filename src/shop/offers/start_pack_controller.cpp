@@ -1,0 +1,4 @@
+#include "shop/offers/start_pack_controller.h"
+
+// PENDING
+void StartPackController::Show() {}

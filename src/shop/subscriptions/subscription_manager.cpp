@@ -1,0 +1,15 @@
+#include "shop/subscriptions/subscription_manager.h"
+
+// PENDING
+bool SubscriptionManager::CheckSubscription(SubscriptionState) {
+    return false;
+}
+
+// PENDING
+void SubscriptionManager::GetDailyAwardByGoldenSubscription() {}
+
+// PENDING
+void SubscriptionManager::GetDailyAwardByCrystalSubscription() {}
+
+// PENDING
+void SubscriptionManager::GetDailyAwardLegendarySubscription() {}

@@ -1,0 +1,4 @@
+#include "shop/subscriptions/ui_subscription.h"
+
+// PENDING
+void UiSubscription::Show(Action) {}

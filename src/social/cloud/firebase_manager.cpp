@@ -1,0 +1,3 @@
+#include "social/cloud/firebase_manager.h"
+
+void FirebaseManager::GetTopEvent() {}
