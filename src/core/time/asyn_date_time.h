@@ -26,6 +26,6 @@ private:
 
     SequenceHandle mISycnWorldDateTime;
     bool syncTimeSuccess = false;
-    double lastTickTime = 0;
+    std::int64_t lastTickFrame = 0;
     TimeSpan diffTime;
 };

@@ -14,7 +14,6 @@ public:
     bool isUsingUnbiasedTime = true;
     bool hasTimeGoogle = false;
 
-    void OnCreate() override;
     void OnFirstFrame() override;
 
     /// Local time.
