@@ -15,3 +15,8 @@ void IconPickUpgrade::ShowFxUnlock() {}
 Sequence IconPickUpgrade::WaitShowFxUnlock() {
     co_return;
 }
+
+// PENDING
+bool IconPickUpgrade::CloseSkinView() {
+    return false;
+}

@@ -7,6 +7,8 @@ class IconPickUpgrade final : public Singleton<IconPickUpgrade> {
 public:
     /// Whether a skin view is open.
     bool CheckSkinShow() const;
+    /// For the back key: closes the open skin view, and answers whether there was one.
+    bool CloseSkinView();
     /// Recomputes and shows the combat power.
     void UpdateCP();
     void ShowFxUnlock();

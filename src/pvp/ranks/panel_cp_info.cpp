@@ -1,0 +1,3 @@
+#include "pvp/ranks/panel_cp_info.h"
+
+void PanelCPInfo::Show() {}

@@ -1,0 +1,4 @@
+#include "social/leaderboards/demo.h"
+
+void demo::loadlistall() {}
+void demo::loadlistfre() {}

@@ -1,0 +1,3 @@
+#include "social/leaderboards/ui_leadeboard_end_less.h"
+
+void UiLeadeboardEndLess::Show() {}
