@@ -74,6 +74,7 @@ public:
     void OnFirstFrame() override;
 
 private:
+    void LoadIfNeeded();
     bool ReadTable(std::string_view language);
 
     std::map<std::string, std::string, std::less<>> localizedText;

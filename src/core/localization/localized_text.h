@@ -1,6 +1,7 @@
 // Keeps the text on its object showing a key's text in the current language.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/localization/localization_key.h"
@@ -24,8 +25,8 @@ public:
     void OnDisable() override;
 
 private:
-    /// The language that the text was last written in, or -1.
-    int shownLanguage = -1;
+    /// The language that the text was last written in.
+    std::optional<int> shownLanguage;
 };
 
 }  // namespace Localization

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class Group;
 
 namespace ZembraAPI {
 
@@ -54,11 +55,13 @@ private:
     void OnShowFinish();
     void AnimateHide();
     void Destroy();
+    void PlayThen(const std::string& clip, Action atEnd);
     bool CanPlay(const std::string& clip) const;
     float GetAnimationClipDuration(const std::string& clip) const;
 
     Stage stage = Stage::Made;
     Ref<Animator> animator;
+    Ref<Group> gate;
     Action showCompletedCallback;
     Action hideCompletedCallback;
 };

@@ -20,6 +20,8 @@ public:
     /// Holds the popups and the dim overlay, and nothing else.
     Ref<SceneObject> parent;
     Ref<SceneObject> transparent;
+    /// Switched on as the dim overlay goes, to fade out in its place. It takes no taps.
+    Ref<SceneObject> afterimage;
     /// A second dim panel, under all popups, that screens switch on and off themselves.
     Ref<SceneObject> menuTransparentPanel;
     bool usingDefaultTransparent = true;
@@ -55,7 +57,8 @@ private:
     /// Pushes the popup, or moves it to the top, and draws it over the others.
     void MoveElementToTopStack(BasePopup& popup);
     void Remove(BasePopup& popup);
-    /// Puts the dim overlay just under the top shown popup; it is off when there is none.
+    /// Draws the stack in its order, with the dim overlay just under the top shown popup. The
+    /// overlay is off when there is none.
     void ChangeTransparentOrder();
 
     std::vector<Ref<BasePopup>> popupStacks;

@@ -2,7 +2,6 @@
 // taps, and takes the play mode from the name of a loading scene. It lives for the whole run.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +35,6 @@ private:
     Sequence ProcessInapp();
 
     std::string nameSceneNext;
-    /// While a load is under way: how many scenes had been loaded when it was asked for.
-    std::optional<int> checkLoad;
+    bool isLoading = false;
     bool isForceShowLoading = false;
 };
