@@ -72,6 +72,6 @@ void AboutUs::Show() {
 
 void AboutUs::OnFirstFrame() {
     deviceId->SetText("Device ID: ");
-    gameVersion->SetText("Version: " + BUILDVERSION.GetOr("1.00"));
+    gameVersion->SetText("Version: " + Progress::BUILD_VERSION.Get());
     deviceIdInput->SetText(Device::Id());
 }

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr StoredText BUILD_VERSION{"buildVersion"};
 constexpr StoredInt SECONDS_TO_CLOUD_SAVE{"SaveDataDuraction", ItemManager::CLOUD_SAVE_SECONDS};
 
 constexpr std::string_view THIS_BUILD = "6.18";
@@ -85,7 +84,7 @@ void ItemManager::OnFirstFrame() {
     }
     secSaveData = SECONDS_TO_CLOUD_SAVE.Get();
     ZelEffectManager::Init();
-    BUILD_VERSION.Set(THIS_BUILD);
+    Progress::BUILD_VERSION.Set(THIS_BUILD);
     AsynDateTime::Instance().AsynInternetTime();
     tournamentLeague = static_cast<int>(RoomManager::CalcCPRange());
     typeAds = TypeAds::NONE;

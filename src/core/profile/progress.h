@@ -7,6 +7,9 @@
 
 namespace Progress {
 
+/// The version of the game that last ran with this profile.
+inline constexpr StoredText BUILD_VERSION{"buildVersion", "1.00"};
+
 /// The next campaign level to play. The achievement manager rewrites it from its own counter each
 /// time it saves, so change it through `SetLevel`, which keeps the two in step.
 inline constexpr StoredInt LEVEL{"Level"};

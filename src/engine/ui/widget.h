@@ -57,6 +57,13 @@ public:
     /// The local position that an anchored position stands for: the goal for a `Tween::LocalMove`.
     Vector2 ToLocalPosition(Vector2 anchoredPosition) const;
 
+    /// How far each edge lies inside its anchors, as `Stretch` takes them.
+    Insets Margins() const {
+        const Vector2 low = AnchoredPosition() - extent * pivot;
+        return {low.x, -low.y - extent.y, -low.x - extent.x, low.y};
+    }
+    Widget& SetMargins(Insets margins) { return Stretch(anchorMin, anchorMax, margins); }
+
     /// Around the object's origin.
     Rect LocalRect() const;
     Rect WorldBounds() const;
