@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "home/home_builders.h"
+#include "kit/layers.h"
 #include "player/player_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
@@ -110,6 +111,7 @@ void RegisterRewards() {
 }  // namespace
 
 void RegisterCatalog() {
+    LetLayersMeet();
     RegisterCore();
     RegisterBattle();
     RegisterPlayer();

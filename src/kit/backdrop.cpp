@@ -1,0 +1,103 @@
+#include "kit/backdrop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/math/numbers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "kit/layers.h"
+
+namespace {
+
+/// Every sector ends with a boss.
+constexpr int FIRST_LEVEL_OF_SECTOR[Backdrop::SECTOR_COUNT] = {1, 13, 29, 45, 65, 85, 105, 125};
+
+// World units a second at a pace of 1.
+constexpr float SKY_SPEED = 0.1f;
+constexpr float FAR_STAR_SPEED = 0.45f;
+constexpr float NEAR_STAR_SPEED = 1.5f;
+constexpr float FAR_SCENERY_SPEED = 0.22f;
+constexpr float NEAR_SCENERY_SPEED = 0.6f;
+
+/// Covers the edges while the camera shakes.
+constexpr float OVERSCAN = 1.1f;
+/// Scenery turns round this far from the middle, well out of sight.
+constexpr float SCENERY_RANGE = 13;
+/// Scenery is dimmed so that nobody takes it for something to shoot.
+constexpr Color SCENERY_TINT{0.72f, 0.72f, 0.78f, 1};
+
+SpriteRenderer& AddTiled(SceneObject& parent, std::string_view name, Sprite sprite) {
+    SpriteRenderer& layer = parent.AddChild(name).Add<SpriteRenderer>(std::move(sprite));
+    layer.Object().SetLocalScale(OVERSCAN);
+    layer.tiled = true;
+    layer.size = Camera::View().Size();
+    return layer;
+}
+
+SpriteRenderer& AddScenery(SceneObject& parent, std::string_view name, Vector2 position) {
+    SpriteRenderer& scenery = parent.AddChild(name, position).Add<SpriteRenderer>();
+    scenery.color = SCENERY_TINT;
+    return scenery;
+}
+
+void Slide(SpriteRenderer& layer, float distance) {
+    layer.size = Camera::View().Size();
+    if (layer.sprite) {
+        const float pictureHeight = layer.sprite.Size().y / 100;
+        layer.tileOffset.y = Repeat(layer.tileOffset.y - distance / pictureHeight, 1);
+    }
+}
+
+void Drift(SceneObject& scenery, float distance) {
+    Vector2 position = scenery.LocalPosition() - Vector2{0, distance};
+    if (position.y < -SCENERY_RANGE) {
+        position = {-position.x, SCENERY_RANGE};
+    }
+    scenery.SetLocalPosition(position);
+}
+
+}  // namespace
+
+Backdrop& Backdrop::Create(SceneObject& parent, std::string_view place, float pace) {
+    SceneObject& object = parent.AddChild("Backdrop");
+    object.drawOrder = DrawLayer::BACKDROP;
+    Backdrop& backdrop = object.Add<Backdrop>();
+    backdrop.pace = pace;
+    backdrop.sky = AddTiled(object, "sky", {});
+    backdrop.farStars = AddTiled(object, "farStars", "stars/far");
+    backdrop.farScenery = AddScenery(object, "farScenery", {-2.4f, 1.5f});
+    backdrop.nearScenery = AddScenery(object, "nearScenery", {2.3f, 11});
+    backdrop.nearStars = AddTiled(object, "nearStars", "stars/near");
+    backdrop.Show(place);
+    return backdrop;
+}
+
+int Backdrop::SectorOfLevel(int level) {
+    const auto* after = std::ranges::upper_bound(FIRST_LEVEL_OF_SECTOR, level);
+    return std::max(static_cast<int>(after - FIRST_LEVEL_OF_SECTOR), 1);
+}
+
+std::string Backdrop::PlaceOfLevel(int level) {
+    return fmt::format("sector{}", SectorOfLevel(level));
+}
+
+void Backdrop::Show(std::string_view place) {
+    const auto ifDrawn = [&](std::string_view piece) {
+        const std::string name = fmt::format("backdrops/{}/{}", place, piece);
+        return Sprite::Exists(name) ? Sprite(name) : Sprite();
+    };
+    sky->sprite = fmt::format("backdrops/{}/sky", place);
+    farScenery->sprite = ifDrawn("far");
+    nearScenery->sprite = ifDrawn("near");
+}
+
+void Backdrop::OnAnimate() {
+    const float seconds = Time::Delta() * pace;
+    Slide(*sky, SKY_SPEED * seconds);
+    Slide(*farStars, FAR_STAR_SPEED * seconds);
+    Slide(*nearStars, NEAR_STAR_SPEED * seconds);
+    Drift(farScenery->Object(), FAR_SCENERY_SPEED * seconds);
+    Drift(nearScenery->Object(), NEAR_SCENERY_SPEED * seconds);
+}

@@ -1,0 +1,35 @@
+// Deep space behind a scene: a sky, two layers of stars and some scenery, each sliding down at its
+// own pace in game time. It stands in the world and covers any screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite_renderer.h"
+
+class Backdrop final : public Component {
+public:
+    static constexpr int SECTOR_COUNT = 8;
+    static constexpr float MENU_PACE = 0.12f;
+    static constexpr float BATTLE_PACE = 1;
+
+    /// `place` is a folder of "backdrops/", such as "menu", "sector3" or "mission1".
+    static Backdrop& Create(SceneObject& parent, std::string_view place = "menu",
+                            float pace = MENU_PACE);
+    /// The sector, from 1, that a campaign level lies in.
+    static int SectorOfLevel(int level);
+    static std::string PlaceOfLevel(int level);
+
+    float pace = MENU_PACE;
+
+    void Show(std::string_view place);
+
+    void OnAnimate() override;
+
+private:
+    Ref<SpriteRenderer> sky;
+    Ref<SpriteRenderer> farStars;
+    Ref<SpriteRenderer> nearStars;
+    Ref<SpriteRenderer> farScenery;
+    Ref<SpriteRenderer> nearScenery;
+};

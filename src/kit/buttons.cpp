@@ -1,0 +1,158 @@
+#include "kit/buttons.h"
+
+#include <algorithm>
+
+#include "kit/icon_and_text.h"
+#include "kit/labels.h"
+#include "kit/panels.h"
+
+namespace {
+
+constexpr std::string_view FACES[] = {"ui/button_amber", "ui/button_blue", "ui/button_dark",
+                                      "ui/button_red", "ui/button_grey"};
+/// The lowest units of a face are its shadow.
+constexpr float SHADOW = 6;
+constexpr float GLOW_REACH = 28;
+
+Button& AddFaced(SceneObject& parent, std::string_view name, const Spot& spot) {
+    SceneObject& object = Kit::AddBox(parent, name, spot);
+    Kit::AddPlate(object, "glow", Spot::Fill(Insets::All(-GLOW_REACH)), "ui/glow",
+                  Theme::AMBER.WithAlpha(0.4f))
+        .Object()
+        .SetActive(false);
+    Kit::AddPlate(object, "face", Spot::Fill(), {});
+    return object.Add<Button>();
+}
+
+Vector2 SizeOf(const Button& button) {
+    return button.Object().Require<Widget>().Size();
+}
+
+Text& AddWords(Button& button, const Spot& spot, const Caption& caption, float size) {
+    Text& label = Kit::AddLabel(button.Object(), "label", spot, caption, Voice::Value);
+    label.size = size;
+    label.upperCase = true;
+    label.letterSpacing = size / 24;
+    return label;
+}
+
+Text& AddMainWords(Button& button, const Caption& caption) {
+    const float size = std::clamp(SizeOf(button).y * 0.34f, Theme::SMALL_TYPE, 48.0f);
+    return AddWords(button, Spot::Fill({14, 4, 14, SHADOW + 4}), caption, size);
+}
+
+template <class Piece>
+Piece& PieceOf(const Button& button, std::string_view name) {
+    return Ref(button.Object().Find(name))->Require<Piece>();
+}
+
+}  // namespace
+
+Button& Kit::AddButton(SceneObject& parent, std::string_view name, const Spot& spot,
+                       const Caption& caption, Tone tone) {
+    Button& button = AddFaced(parent, name, spot);
+    AddMainWords(button, caption).wrap = true;
+    SetTone(button, tone);
+    return button;
+}
+
+Button& Kit::AddButton(SceneObject& parent, std::string_view name, const Spot& spot, Sprite icon,
+                       const Caption& caption, Tone tone) {
+    Button& button = AddFaced(parent, name, spot);
+    const float side = std::min(SizeOf(button).y * 0.5f, 56.0f);
+    Image& picture = AddPicture(button.Object(), "icon", Spot::Sized(side, side), std::move(icon));
+    button.Object().Add<IconAndText>(picture, AddMainWords(button, caption),
+                                     Insets{12, 4, 12, SHADOW + 4});
+    SetTone(button, tone);
+    return button;
+}
+
+Button& Kit::AddIconButton(SceneObject& parent, std::string_view name, const Spot& spot,
+                           Sprite icon, Tone tone) {
+    Button& button = AddFaced(parent, name, spot);
+    const float side = std::min(SizeOf(button).x, SizeOf(button).y) * 0.62f;
+    AddPicture(button.Object(), "icon", Spot::Centre(0, SHADOW / 2, side, side), std::move(icon));
+    SetTone(button, tone);
+    return button;
+}
+
+Button& Kit::AddTileButton(SceneObject& parent, std::string_view name, const Spot& spot,
+                           Sprite icon, const Caption& caption) {
+    constexpr float WORDS_HEIGHT = 40;
+    Button& button = AddFaced(parent, name, spot);
+    const Vector2 size = SizeOf(button);
+    const float side = std::min(size.y - WORDS_HEIGHT - 26, 72.0f);
+    AddPicture(button.Object(), "icon", Spot::Centre(0, WORDS_HEIGHT / 2, side, side),
+               std::move(icon));
+    Text& words = AddWords(button, Spot::Bottom(0, SHADOW + 4, size.x - 14, WORDS_HEIGHT), caption,
+                           Theme::SMALL_TYPE - 1);
+    words.wrap = true;
+    words.letterSpacing = 0;
+    SetTone(button, Tone::Dark);
+    return button;
+}
+
+Button& Kit::AddBareButton(SceneObject& parent, std::string_view name, const Spot& spot,
+                           Sprite face) {
+    SceneObject& object = AddBox(parent, name, spot);
+    if (face) {
+        AddPlate(object, "face", Spot::Fill(), std::move(face));
+    }
+    return object.Add<Button>();
+}
+
+Button& Kit::AddCloseButton(SceneObject& panel, std::string_view name) {
+    const Spot corner = Spot::TopRight(-12, -12, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
+    return AddIconButton(panel, name, corner, "icons/close");
+}
+
+Button& Kit::AddBackButton(SceneObject& canvas, std::string_view name) {
+    const Spot corner = Spot::TopLeft(Theme::MARGIN, -22, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
+    return AddIconButton(canvas, name, corner, "icons/back");
+}
+
+Button& Kit::AddTab(SceneObject& parent, std::string_view name, const Spot& spot,
+                    const Caption& caption) {
+    Button& tab = AddBareButton(parent, name, spot, "ui/tab_off");
+    tab.pressedScale = 0.98f;
+    AddWords(tab, Spot::Fill({10, 6, 10, 6}), caption, Theme::SMALL_TYPE + 2).wrap = true;
+    SetTabSelected(tab, false);
+    return tab;
+}
+
+void Kit::SetTabSelected(Button& tab, bool selected) {
+    FaceOf(tab).sprite = selected ? "ui/tab_on" : "ui/tab_off";
+    LabelOf(tab).color = selected ? Theme::TEXT : Theme::MUTED;
+}
+
+Toggle& Kit::AddSwitch(SceneObject& parent, std::string_view name, const Spot& spot) {
+    SceneObject& object = AddBox(parent, name, spot);
+    const Spot face = Spot::Sized(112, 56);
+    Image& on = AddPicture(object, "on", face, "ui/toggle_on");
+    Image& off = AddPicture(object, "off", face, "ui/toggle_off");
+    Toggle& toggle = object.Add<Toggle>();
+    toggle.SetMarks(&on.Object(), &off.Object());
+    return toggle;
+}
+
+Text& Kit::LabelOf(const Button& button) {
+    return PieceOf<Text>(button, "label");
+}
+
+Image& Kit::IconOf(const Button& button) {
+    return PieceOf<Image>(button, "icon");
+}
+
+Image& Kit::FaceOf(const Button& button) {
+    return PieceOf<Image>(button, "face");
+}
+
+void Kit::SetTone(Button& button, Tone tone) {
+    FaceOf(button).sprite = FACES[static_cast<int>(tone)];
+    if (SceneObject* glow = button.Object().Find("glow")) {
+        glow->SetActive(tone == Tone::Amber);
+    }
+    if (button.Object().Find("label")) {
+        LabelOf(button).color = tone == Tone::Amber ? Theme::INK : Theme::TEXT;
+    }
+}

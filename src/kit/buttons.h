@@ -1,0 +1,52 @@
+// Buttons, tabs and switches. A button's name is the name of the field that will hold it, which is
+// what scripts tap it by. None of them makes a sound: that is the handler's choice.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "kit/caption.h"
+#include "kit/spot.h"
+
+enum class Tone {
+    /// The one thing that a screen wants done.
+    Amber,
+    Blue,
+    Dark,
+    Red,
+    Grey,
+};
+
+namespace Kit {
+
+Button& AddButton(SceneObject& parent, std::string_view name, const Spot& spot,
+                  const Caption& caption, Tone tone = Tone::Blue);
+/// An icon, then words or a price.
+Button& AddButton(SceneObject& parent, std::string_view name, const Spot& spot, Sprite icon,
+                  const Caption& caption, Tone tone = Tone::Blue);
+Button& AddIconButton(SceneObject& parent, std::string_view name, const Spot& spot, Sprite icon,
+                      Tone tone = Tone::Dark);
+/// An icon over small words, as in the row at the foot of the home screen.
+Button& AddTileButton(SceneObject& parent, std::string_view name, const Spot& spot, Sprite icon,
+                      const Caption& caption);
+/// A button that shows only this sprite (nothing, if it is empty) and what is added to it.
+Button& AddBareButton(SceneObject& parent, std::string_view name, const Spot& spot,
+                      Sprite face = {});
+/// The cross in a panel's top right corner.
+Button& AddCloseButton(SceneObject& panel, std::string_view name = "btnClose");
+/// The arrow in a screen's top left corner.
+Button& AddBackButton(SceneObject& canvas, std::string_view name = "btnBack");
+
+Button& AddTab(SceneObject& parent, std::string_view name, const Spot& spot,
+               const Caption& caption);
+void SetTabSelected(Button& tab, bool selected);
+
+Toggle& AddSwitch(SceneObject& parent, std::string_view name, const Spot& spot);
+
+/// The pieces of a button made above. Asking for one that it lacks throws.
+Text& LabelOf(const Button& button);
+Image& IconOf(const Button& button);
+Image& FaceOf(const Button& button);
+void SetTone(Button& button, Tone tone);
+
+}  // namespace Kit
