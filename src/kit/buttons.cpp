@@ -43,7 +43,8 @@ Text& AddMainWords(Button& button, const Caption& caption) {
 
 template <class Piece>
 Piece& PieceOf(const Button& button, std::string_view name) {
-    return Ref(button.Object().Find(name))->Require<Piece>();
+    const Ref<SceneObject> piece = button.Object().Find(name);
+    return piece->Require<Piece>();
 }
 
 }  // namespace

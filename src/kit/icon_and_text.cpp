@@ -26,7 +26,8 @@ void IconAndText::Arrange() {
     text->wrap = wanted > room.x;
     const float width = std::min(wanted, room.x);
 
-    const Vector2 middle = Vector2{padding.left - padding.right, padding.bottom - padding.top} / 2.0f;
+    const Vector2 middle =
+        Vector2{padding.left - padding.right, padding.bottom - padding.top} / 2.0f;
     picture.Place(Anchor::CENTRE, middle - Vector2{(width + GAP) / 2, 0}, picture.Size());
     text->Object().Require<Widget>().Place(Anchor::CENTRE, middle + Vector2{lead / 2, 0},
                                            {width, room.y});

@@ -72,8 +72,8 @@ Text& Kit::AddRibbon(SceneObject& parent, std::string_view name, const Spot& spo
                      const Caption& caption) {
     SceneObject& ribbon = AddPlate(parent, name, spot, "ui/ribbon").Object();
     const float height = ribbon.Require<Widget>().Size().y;
-    Text& words = AddLabel(ribbon, "label", Spot::Fill({26, 2, 26, height * 0.2f}), caption,
-                           Voice::Value);
+    Text& words =
+        AddLabel(ribbon, "label", Spot::Fill({26, 2, 26, height * 0.2f}), caption, Voice::Value);
     words.size = std::max(height * 0.44f, 20.0f);
     words.upperCase = true;
     return words;

@@ -78,7 +78,8 @@ ShipPortrait& ShipPortrait::Create(SceneObject& parent, std::string_view name, c
     portrait.flames = Kit::AddBox(craft, "flames");
     for (int i = 0; i < MAX_NOZZLES; ++i) {
         SceneObject& flame =
-            Kit::AddPlate(*portrait.flames, "flame", Spot::Sized(18, 46), "fx/engine_flame").Object();
+            Kit::AddPlate(*portrait.flames, "flame", Spot::Sized(18, 46), "fx/engine_flame")
+                .Object();
         flame.Require<Widget>().SetPivot(Sprite("fx/engine_flame").Pivot());
         flame.Add<Flickering>();
     }
