@@ -5,8 +5,6 @@
 // not scale them by a hundred to move them between the world and a canvas.
 #pragma once
 
-#include <optional>
-
 #include "engine/math/affine.h"
 #include "engine/math/rect.h"
 #include "engine/scene/scene_object.h"
@@ -24,10 +22,14 @@ struct DrawState {
 
     /// Takes in an object's own order and its live modifiers.
     void Enter(const SceneObject& object);
+    /// Narrows the clip to a rectangle in canvas units around an object's origin.
+    void ClipTo(const SceneObject& object, const Rect& local);
     /// From canvas units around an object's origin to the view.
     Affine ToView(const SceneObject& object) const;
 
     Affine worldToView;
+    /// A further move within the view that is only seen, never hit: a button's dip.
+    Affine feedback;
     /// In the view.
     Rect clip;
     Color tint;

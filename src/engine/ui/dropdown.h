@@ -37,6 +37,8 @@ public:
     void SetValue(int index);
     void SetValueSilently(int index);
 
+    /// The one whose list is open, or null.
+    static Dropdown* Opened();
     bool IsOpen() const { return static_cast<bool>(list); }
     void Open();
     void Close();

@@ -14,12 +14,13 @@ public:
     /// Resizes the layout's own widget to its children: a row's width, a column's or grid's height.
     bool fitContent = false;
 
-    /// Places the children now, inner layouts first. Works while the object is off.
+    /// Places the children now, inner layouts first. Works while the object is off. Call it after
+    /// changing the settings of a layout that is already on show.
     void Arrange();
     /// Does that for every layout at or below an object.
     static void ArrangeAll(SceneObject& root);
 
-    void OnEnable() override { Arrange(); }
+    void OnEnable() override;
     void OnLateFrame() override { ArrangeIfChanged(); }
 
 protected:
@@ -37,6 +38,7 @@ protected:
 
 private:
     void ArrangeIfChanged();
+    void ArrangeOwn();
     void Gather(std::vector<Item>& items) const;
 
     /// The frame and the children as they were last placed; only ever compared.

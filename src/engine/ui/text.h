@@ -78,6 +78,8 @@ public:
 private:
     struct Cache;
 
+    std::optional<Rect> Box() const;
+
     std::string content;
     mutable std::unique_ptr<Cache> cache;
 };

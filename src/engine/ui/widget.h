@@ -71,12 +71,15 @@ public:
     /// Rows, columns and grids leave this widget where it is.
     bool ignoresLayout = false;
 
-    void OnEnable() override { Refit(); }
+    void OnEnable() override { Settle(ParentRect()); }
+    /// Notices a new parent, under which the position stays as it is and the size follows.
+    void OnLateFrame() override;
 
 private:
     Rect ParentRect() const;
     Vector2 AnchorPointIn(const Rect& parentRect) const;
-    void Refit();
+    Rect RectIn(const Rect& parentRect) const;
+    Widget& Apply(Vector2 anchoredPosition);
     void Settle(const Rect& parentRect);
     static void SettleBelow(SceneObject& object, const Rect& rect);
 
@@ -88,4 +91,5 @@ private:
     /// Where the anchor was, and under which parent, when the position was last brought up to date.
     Vector2 anchorPoint;
     Ref<SceneObject> settledUnder;
+    bool settled = false;
 };

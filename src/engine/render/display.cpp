@@ -1,0 +1,264 @@
+#include "engine/render/display.h"
+
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/ui/input.h"
+#include "engine/ui/text_input.h"
+
+namespace {
+
+constexpr std::string_view ICON_SPRITE = "ui/window_icon";
+constexpr glm::ivec2 MIN_WINDOW_SIZE{180, 320};
+/// Leaves room for the title bar, and for panels that the desktop does not report.
+constexpr float SHARE_OF_DESKTOP = 0.88f;
+
+struct Window {
+    Handle<SDL_Window, SDL_DestroyWindow> handle;
+    std::optional<Graphics> graphics;
+    bool offscreen = false;
+    bool minimised = false;
+};
+
+// Never destroyed by the end of the process, when the graphics driver may already be gone.
+Window& window = *new Window;
+
+void StartVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Left in place, SDL would turn an interrupt into an event that nobody pumps.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // With no desktop SDL falls back on a driver that shows nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool unseen = driver == "offscreen" || driver == "dummy";
+    if (!started || (unseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        throw std::runtime_error("There is no display to open a window on; start the game from a "
+                                 "desktop, or set DISPLAY.");
+    }
+}
+
+glm::ivec2 SizeThatFits() {
+    const Vector2 canvas(Screen::CANVAS_WIDTH, Screen::MIN_CANVAS_HEIGHT);
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return canvas;
+    }
+    const Vector2 room = Vector2(desktop.w, desktop.h) * SHARE_OF_DESKTOP / canvas;
+    return glm::round(canvas * std::min(room.x, room.y));
+}
+
+void SetIcon() {
+    if (!Sprite::Exists(ICON_SPRITE)) {
+        return;
+    }
+    if (std::optional<Pixels> icon = Pixels::Decode(Sprite(ICON_SPRITE).ToPng())) {
+        SDL_SetWindowIcon(window.handle.get(), AsSurface(*icon).get());
+    }
+}
+
+void OpenWindow(const DisplayOptions& options) {
+    glm::ivec2 size = options.size;
+    if (size.x <= 0 || size.y <= 0) {
+        size = options.offscreen ? Screen::PixelSize() : SizeThatFits();
+    }
+    window.handle.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                             SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window.handle) {
+        throw std::runtime_error(fmt::format(
+            "Cannot open a window ({}); check that OpenGL works here.", SDL_GetError()));
+    }
+    window.offscreen = options.offscreen;
+    window.graphics.emplace(*window.handle);
+    Screen::SetPixelSize(window.graphics->OutputSize());
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window.handle.get(), MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+        SetIcon();
+    }
+}
+
+/// On a dense display the mouse is reported in coarser units than pixels.
+Vector2 ToPixel(int x, int y) {
+    glm::ivec2 units(1, 1);
+    SDL_GetWindowSize(window.handle.get(), &units.x, &units.y);
+    return Vector2(x, y) * Vector2(Screen::PixelSize()) / Vector2(glm::max(units, 1));
+}
+
+void SetMinimised(bool minimised) {
+    if (std::exchange(window.minimised, minimised) != minimised) {
+        Input::InjectRelease();
+        Engine::SetInBackground(minimised);
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetPixelSize(window.graphics->OutputSize());
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetMinimised(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetMinimised(false);
+            break;
+    }
+}
+
+void Paste() {
+    const Handle<char, SDL_free> clipboard(SDL_GetClipboardText());
+    std::string text = clipboard ? clipboard.get() : "";
+    std::erase_if(text, [](char each) { return each == '\n' || each == '\b'; });
+    Input::InjectText(text);
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) {
+        Input::InjectBack();
+    } else if (key == SDLK_BACKSPACE) {
+        Input::InjectText("\b");
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        Input::InjectText("\n");
+    } else if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+        Paste();
+    }
+}
+
+void HandleButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    if (event.state == SDL_PRESSED) {
+        Input::InjectPress(ToPixel(event.x, event.y));
+    } else {
+        Input::InjectMove(ToPixel(event.x, event.y));
+        Input::InjectRelease();
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Device::RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            window.graphics->ForgetTextures();
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            Input::InjectMove(ToPixel(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::InjectWheel(event.wheel.preciseY - event.wheel.preciseX);
+            break;
+    }
+}
+
+/// An input method, or a phone's keyboard, should only appear for a text field.
+void FollowTextFocus() {
+    const bool wanted = TextInput::Focused() != nullptr;
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive())) {
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+}
+
+}  // namespace
+
+void Display::Open(const DisplayOptions& options) {
+    Close();
+    try {
+        StartVideo(options.offscreen);
+        OpenWindow(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+bool Display::IsOpen() {
+    return window.graphics.has_value();
+}
+
+void Display::Close() {
+    window.graphics.reset();
+    window.handle.reset();
+    window.minimised = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void Display::PumpEvents() {
+    if (!IsOpen()) {
+        return;
+    }
+    FollowTextFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        HandleEvent(event);
+    }
+}
+
+bool Display::IsMinimised() {
+    return window.minimised;
+}
+
+void Display::Draw() {
+    if (!IsOpen() || window.minimised) {
+        return;
+    }
+    window.graphics->SetVSync(!window.offscreen && Device::VSyncCount() > 0);
+    window.graphics->DrawScene();
+    window.graphics->Present();
+}
+
+std::string Display::CapturePng() {
+    try {
+        if (!IsOpen()) {
+            Open({.offscreen = true});
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
+    const std::optional<Pixels> picture = window.graphics->Photograph();
+    if (!picture) {
+        Log::Error("The screen could not be captured: {}", SDL_GetError());
+        return {};
+    }
+    return picture->ToPng();
+}
+
+bool Display::Capture(const std::string& path) {
+    const std::string png = CapturePng();
+    return !png.empty() && Files::Write(path, png);
+}
+
+int Display::CountDrawCalls() {
+    Painter painter;
+    painter.PaintScene();
+    return static_cast<int>(painter.Batches().size());
+}

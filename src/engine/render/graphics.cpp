@@ -1,0 +1,139 @@
+#include "engine/render/graphics.h"
+
+#include <stdexcept>
+
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+/// How long a page that only earlier scenes drew is kept, in case this one wants it too.
+constexpr double KEEP_SECONDS = 20;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToPixels(const Rect& view) {
+    const glm::ivec2 topLeft(glm::round(Screen::CanvasToPixel({view.min.x, view.max.y})));
+    const glm::ivec2 bottomRight(glm::round(Screen::CanvasToPixel({view.max.x, view.min.y})));
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+void Upload(SDL_Texture* target, Texture& texture, Texture::Rows rows) {
+    const Pixels& pixels = texture.Contents();
+    const SDL_Rect area{0, rows.first, pixels.size.x, rows.end - rows.first};
+    SDL_UpdateTexture(target, &area, &pixels.At(0, rows.first), pixels.size.x * sizeof(Rgba));
+}
+
+}  // namespace
+
+Graphics::Graphics(SDL_Window& window)
+    : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)) {
+    if (!renderer) {
+        throw std::runtime_error(fmt::format(
+            "Cannot draw ({}); check that an OpenGL driver is installed.", SDL_GetError()));
+    }
+}
+
+glm::ivec2 Graphics::OutputSize() const {
+    glm::ivec2 size(0, 0);
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void Graphics::SetVSync(bool enabled) {
+    if (std::exchange(vSync, enabled) != enabled) {
+        SDL_RenderSetVSync(renderer.get(), enabled);
+    }
+}
+
+void Graphics::Clear() {
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    const Color background = Camera::Main() ? Camera::Main()->background : Camera::DEEP_SPACE;
+    const Rgba ink = Ink(background);
+    const SDL_Rect viewport = ToPixels(Screen::CanvasRect());
+    SDL_SetRenderDrawColor(renderer.get(), ink.r, ink.g, ink.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer.get(), &viewport);
+}
+
+void Graphics::DrawScene() {
+    painter.PaintScene();
+    Clear();
+    for (const Batch& batch : painter.Batches()) {
+        const SDL_Rect clip = ToPixels(batch.clip);
+        SDL_Texture* texture = CopyOf(*batch.texture);
+        if (!texture || SDL_RectEmpty(&clip)) {
+            continue;
+        }
+        const Vertex& first = painter.Vertices()[batch.firstVertex];
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.ink), sizeof(Vertex),
+                              &first.uv.x, sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);
+    }
+    DropUnusedCopies();
+}
+
+void Graphics::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+std::optional<Pixels> Graphics::Photograph() {
+    const glm::ivec2 size = Screen::PixelSize();
+    const TextureHandle target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+        return std::nullopt;
+    }
+    DrawScene();
+    Pixels pixels(size);
+    const int status = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                            pixels.values.data(), size.x * sizeof(Rgba));
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return status == 0 ? std::optional(std::move(pixels)) : std::nullopt;
+}
+
+SDL_Texture* Graphics::CopyOf(Texture& texture) {
+    const auto [entry, isNew] = copies.try_emplace(texture.weak_from_this());
+    Copy& copy = entry->second;
+    copy.usedAt = Time::PreciseRealNow();
+    copy.usedInScene = Scenes::LoadCount();
+    std::optional<Texture::Rows> stale = texture.TakeChanges();
+    if (isNew) {
+        copy.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, texture.Size().x,
+                                            texture.Size().y));
+        if (!copy.handle) {
+            Log::Error("A texture could not be made: {}", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(copy.handle.get(), PremultipliedBlend());
+        SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
+        stale = {0, texture.Size().y};
+    }
+    if (stale && copy.handle) {
+        Upload(copy.handle.get(), texture, *stale);
+    }
+    return copy.handle.get();
+}
+
+void Graphics::DropUnusedCopies() {
+    std::erase_if(copies, [](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.first.lock();
+        const Copy& copy = entry.second;
+        const bool leftBehind = copy.usedInScene != Scenes::LoadCount() &&
+                                Time::PreciseRealNow() - copy.usedAt > KEEP_SECONDS;
+        if (texture && leftBehind) {
+            texture->Unload();
+        }
+        return !texture || leftBehind;
+    });
+}

@@ -1,0 +1,42 @@
+// The graphics device: it holds copies of the textures in use and draws a painter's batches.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/painter.h"
+#include "engine/render/sdl_handle.h"
+
+class Graphics {
+public:
+    /// Throws when the window cannot be drawn on.
+    explicit Graphics(SDL_Window& window);
+
+    glm::ivec2 OutputSize() const;
+    void SetVSync(bool enabled);
+    /// Draws the scene, without showing it yet.
+    void DrawScene();
+    void Present();
+    /// Draws the scene at the screen's size, out of sight.
+    std::optional<Pixels> Photograph();
+    /// After the device has lost them.
+    void ForgetTextures() { copies.clear(); }
+
+private:
+    using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+    struct Copy {
+        TextureHandle handle;
+        double usedAt = 0;
+        int usedInScene = 0;
+    };
+
+    void Clear();
+    SDL_Texture* CopyOf(Texture& texture);
+    void DropUnusedCopies();
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
+    Painter painter;
+    bool vSync = false;
+};

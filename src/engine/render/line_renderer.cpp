@@ -1,0 +1,97 @@
+#include "engine/render/line_renderer.h"
+
+#include <algorithm>
+
+#include "engine/math/numbers.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_data.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+/// Keeps the spike at a sharp bend to twice the width.
+constexpr float MIN_MITRE_COSINE = 0.5f;
+
+/// From the middle of a ribbon of width 2 to its left edge.
+Vector2 SideAt(std::span<const Vector2> points, std::size_t index) {
+    const Vector2 in = Normalized(points[index] - points[index > 0 ? index - 1 : 0]);
+    const Vector2 out = Normalized(points[std::min(index + 1, points.size() - 1)] - points[index]);
+    const Vector2 along = Normalized(in + out);
+    const float cosine = std::max({glm::dot(along, in), glm::dot(along, out), MIN_MITRE_COSINE});
+    return Vector2(-along.y, along.x) / cosine;
+}
+
+float LengthOf(std::span<const Vector2> points) {
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += Distance(points[i - 1], points[i]);
+    }
+    return length;
+}
+
+}  // namespace
+
+void Ribbon::DrawThrough(Painter& painter, const DrawState& state,
+                         std::span<const Vector2> worldPoints) const {
+    const float length = LengthOf(worldPoints);
+    if (!(length > 0)) {
+        return;
+    }
+    const Patch patch = sprite ? sprite.Data()->Whole() : Painter::Solid();
+    float travelled = 0;
+    Vertex lastLeft;
+    Vertex lastRight;
+    for (std::size_t i = 0; i < worldPoints.size(); ++i) {
+        travelled += i > 0 ? Distance(worldPoints[i - 1], worldPoints[i]) : 0;
+        const float t = travelled / length;
+        const Vector2 side = SideAt(worldPoints, i) * Lerp(startWidth, endWidth, t) * 0.5f;
+        const Rgba ink = Ink(state.tint * Lerp(startColor, endColor, t), additive);
+        const Vertex left{state.worldToView.Point(worldPoints[i] + side), ink, patch.At({t, 1})};
+        const Vertex right{state.worldToView.Point(worldPoints[i] - side), ink, patch.At({t, 0})};
+        const Corners span{lastRight.position, right.position, left.position, lastLeft.position};
+        if (i > 0 && painter.CanSee(BoundsOf(span))) {
+            painter.Triangle(*patch.texture, lastRight, right, left);
+            painter.Triangle(*patch.texture, lastRight, left, lastLeft);
+        }
+        lastLeft = left;
+        lastRight = right;
+    }
+}
+
+void LineRenderer::Draw(Painter& painter, const DrawState& state) {
+    if (worldSpace) {
+        DrawThrough(painter, state, points);
+        return;
+    }
+    std::vector<Vector2> inWorld = points;
+    for (Vector2& point : inWorld) {
+        point = Object().ToWorld(point);
+    }
+    DrawThrough(painter, state, inWorld);
+}
+
+TrailRenderer::TrailRenderer() {
+    endWidth = 0;
+    endColor.a = 0;
+}
+
+void TrailRenderer::OnLateFrame() {
+    const double now = Time::PreciseNow();
+    std::erase_if(marks, [&](const Mark& mark) { return now - mark.time > seconds; });
+    const Vector2 position = Object().Position();
+    if (emitting && (marks.empty() || Distance(marks.back().position, position) >= minDistance)) {
+        marks.push_back({position, now});
+    }
+}
+
+void TrailRenderer::Draw(Painter& painter, const DrawState& state) {
+    static std::vector<Vector2> points;
+    points.clear();
+    if (emitting && !marks.empty() && marks.back().position != Object().Position()) {
+        points.push_back(Object().Position());
+    }
+    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+        points.push_back(mark->position);
+    }
+    DrawThrough(painter, state, points);
+}

@@ -1,0 +1,28 @@
+// What the renderer knows about a sprite: its measures and where its pixels are.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+/// Renditions that no multiplied colour can give. Each gets a small texture of its own when first
+/// drawn.
+enum class SpriteVariant : std::uint8_t { Silhouette, Grey };
+
+struct SpriteData {
+    Patch Whole() const { return Patch::Of(*page, topLeft, pixelSize); }
+    Patch Variant(SpriteVariant variant) const;
+
+    std::string name;
+    /// Null for a name that the atlas lacks.
+    std::shared_ptr<Texture> page;
+    glm::ivec2 topLeft{0, 0};
+    glm::ivec2 pixelSize{0, 0};
+    Vector2 size;
+    Vector2 pivot{0.5f, 0.5f};
+    Insets slice;
+    mutable std::array<std::shared_ptr<Texture>, 2> variants;
+};

@@ -1,0 +1,32 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+Pixels& Texture::Contents() {
+    if (!pixels) {
+        pixels = load();
+    }
+    return *pixels;
+}
+
+void Texture::Unload() {
+    if (load) {
+        pixels.reset();
+    }
+}
+
+void Texture::MarkChanged(Rows rows) {
+    const Rows before = changes.value_or(rows);
+    changes = {std::min(before.first, rows.first), std::max(before.end, rows.end)};
+}
+
+std::optional<Texture::Rows> Texture::TakeChanges() {
+    return std::exchange(changes, std::nullopt);
+}
+
+Patch Patch::Of(Texture& texture, glm::ivec2 topLeft, glm::ivec2 size) {
+    const Vector2 whole(texture.Size());
+    return {&texture, Vector2(topLeft.x, topLeft.y + size.y) / whole,
+            Vector2(topLeft.x + size.x, topLeft.y) / whole};
+}

@@ -1,0 +1,54 @@
+// A page of premultiplied pixels that triangles are cut from. It can be named, measured and batched
+// by without being loaded; the display fetches the pixels when it first draws with them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/math/rect.h"
+#include "engine/render/pixels.h"
+
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// The loader is called on first use, and again after `Unload`.
+    Texture(glm::ivec2 dimensions, std::function<Pixels()> loader)
+        : size(dimensions), load(std::move(loader)) {}
+    explicit Texture(Pixels held) : size(held.size), pixels(std::move(held)) {}
+
+    glm::ivec2 Size() const { return size; }
+    Pixels& Contents();
+    bool IsLoaded() const { return pixels.has_value(); }
+    /// Only frees what a loader can bring back.
+    void Unload();
+
+    void MarkChanged(Rows rows);
+    /// The rows changed since the last call.
+    std::optional<Rows> TakeChanges();
+
+private:
+    glm::ivec2 size;
+    std::function<Pixels()> load;
+    std::optional<Pixels> pixels;
+    std::optional<Rows> changes;
+};
+
+/// A rectangle of a texture.
+struct Patch {
+    static Patch Of(Texture& texture, glm::ivec2 topLeft, glm::ivec2 size);
+
+    /// The texture coordinates of a point given in fractions from the patch's bottom left.
+    Vector2 At(Vector2 fraction) const { return bottomLeft + (topRight - bottomLeft) * fraction; }
+    Patch Part(const Rect& fractions) const {
+        return {texture, At(fractions.min), At(fractions.max)};
+    }
+
+    Texture* texture = nullptr;
+    Vector2 bottomLeft;
+    Vector2 topRight;
+};
