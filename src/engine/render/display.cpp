@@ -41,8 +41,9 @@ void StartVideo(bool offscreen) {
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     const bool unseen = driver == "offscreen" || driver == "dummy";
     if (!started || (unseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-        throw std::runtime_error("There is no display to open a window on; start the game from a "
-                                 "desktop, or set DISPLAY.");
+        throw std::runtime_error(
+            "There is no display to open a window on; start the game from a "
+            "desktop, or set DISPLAY.");
     }
 }
 
@@ -70,10 +71,9 @@ void OpenWindow(const DisplayOptions& options) {
     if (size.x <= 0 || size.y <= 0) {
         size = options.offscreen ? Screen::PixelSize() : SizeThatFits();
     }
-    window.handle.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                             SDL_WINDOW_ALLOW_HIGHDPI));
+    window.handle.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window.handle) {
         throw std::runtime_error(fmt::format(
             "Cannot open a window ({}); check that OpenGL works here.", SDL_GetError()));

@@ -183,8 +183,8 @@ Coverage Fonts::Rasterize(const Glyph& glyph, int pixelSize) {
     if (!font || TTF_SetFontSize(font, pixelSize) != 0) {
         return {};
     }
-    const SurfaceHandle surface(TTF_RenderUTF8_Blended(font, Utf8::Encode(glyph.characters).c_str(),
-                                                       {255, 255, 255, 255}));
+    const SurfaceHandle surface(
+        TTF_RenderUTF8_Blended(font, Utf8::Encode(glyph.characters).c_str(), {255, 255, 255, 255}));
     if (!surface) {
         return {};
     }

@@ -54,7 +54,8 @@ Corners CornersAt(const ParticleLook& look, const Birth& birth, float age, const
     const float coasted = look.drag > 0 ? (1 - speedLeft) / look.drag : age;
     const float fallen = look.drag > 0 ? (age - coasted) / look.drag : age * age / 2;
     const Vector2 gravity = look.gravity * scale;
-    const Vector2 centre = toView.Point(birth.position + birth.velocity * coasted) + gravity * fallen;
+    const Vector2 centre =
+        toView.Point(birth.position + birth.velocity * coasted) + gravity * fallen;
 
     const float width = birth.size * scale * Lerp(1, look.endScale, age / birth.life);
     const Vector2 natural = look.sprite ? look.sprite.Size() : Vector2(1);

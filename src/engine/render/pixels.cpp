@@ -110,5 +110,7 @@ std::string Pixels::ToPng() const {
 
 SurfaceHandle AsSurface(const Pixels& pixels) {
     // SDL has no constant surfaces.
-    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.values.data()), pixels.size.x, pixels.size.y, 32, pixels.size.x * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
+    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba*>(pixels.values.data()), pixels.size.x, pixels.size.y, 32,
+        pixels.size.x * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
 }

@@ -81,8 +81,9 @@ void Dropdown::Open() {
         BoundsOf(Widget::Of(Object()).LocalRect(), DrawState::Of(Object()).ToView(Object()));
     const Vector2 size(button.Size().x,
                        std::min(count, look.visibleRows) * look.rowHeight + 2 * LIST_PADDING);
-    SceneObject& panel =
-        Widget::Create(canvas, "panel").Place(Anchor::CENTRE, ListCentre(button, size), size).Object();
+    SceneObject& panel = Widget::Create(canvas, "panel")
+                             .Place(Anchor::CENTRE, ListCentre(button, size), size)
+                             .Object();
     panel.Add<Image>(look.panel, look.panel ? Color::WHITE : look.panelColor);
 
     ScrollView& view =

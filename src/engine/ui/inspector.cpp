@@ -20,7 +20,7 @@ constexpr float MIN_VISIBLE_ALPHA = 0.02f;
 /// In canvas units: less than this is not worth reporting.
 constexpr float TOLERANCE = 2;
 /// Where a control is tried, as fractions of the part of it that shows.
-constexpr Vector2 PROBES[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f},   {0.5f, 0.2f},
+constexpr Vector2 PROBES[] = {{0.5f, 0.5f}, {0.2f, 0.5f},   {0.8f, 0.5f},  {0.5f, 0.2f},
                               {0.5f, 0.8f}, {0.05f, 0.05f}, {0.95f, 0.95f}};
 
 struct ShownText {
@@ -174,7 +174,7 @@ ControlReport Report(const PlacedControl& placed) {
     if (report.offScreen) {
         return report;
     }
-    for (const Vector2 probe : PROBES) {
+    for (const Vector2& probe : PROBES) {
         const Vector2 pixel = glm::round(Screen::CanvasToPixel(seen.min + seen.Size() * probe));
         const std::optional<TapSurface> hit = HitTest::TopmostAt(Screen::PixelToCanvas(pixel));
         if (hit && hit->Owner() == placed.control) {
@@ -192,9 +192,8 @@ void AddControlProblems(const DrawItem* overlay, std::vector<std::string>& probl
         const bool beneath =
             overlay && HitTest::IsAbove(overlay->drawable->Object(), overlay->state.order,
                                         *surface.object, surface.state.order);
-        const bool onOrAround =
-            Encloses(Grown(screen, TOLERANCE), surface.Bounds()) ||
-            Encloses(Grown(surface.Bounds(), TOLERANCE), screen);
+        const bool onOrAround = Encloses(Grown(screen, TOLERANCE), surface.Bounds()) ||
+                                Encloses(Grown(surface.Bounds(), TOLERANCE), screen);
         if (!beneath && !onOrAround && surface.state.takesTaps &&
             !IsInScrollView(*surface.object)) {
             problems.push_back("control off screen: " + control->Object().Path());

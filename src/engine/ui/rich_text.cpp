@@ -11,17 +11,18 @@ constexpr std::size_t MAX_TAG_LENGTH = 24;
 constexpr float MAX_TAG_SIZE = 400;
 
 constexpr std::pair<std::string_view, std::uint32_t> NAMED_COLORS[] = {
-    {"aqua", 0x00ffff},   {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff},   {"gray", 0x808080},    {"green", 0x00c040},  {"grey", 0x808080},
-    {"lime", 0x00ff00},   {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0xa040f0},
-    {"red", 0xff0000},    {"silver", 0xc0c0c0},  {"white", 0xffffff},  {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},      {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},      {"gray", 0x808080},    {"green", 0x00c040},  {"grey", 0x808080},
+    {"lime", 0x00ff00},      {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0xa040f0},
+    {"red", 0xff0000},       {"silver", 0xc0c0c0},  {"white", 0xffffff},  {"yellow", 0xffff00},
     {"lightblue", 0xadd8e6},
 };
 
 template <class Number, class... Base>
 std::optional<Number> ParseWhole(std::string_view text, Base... base) {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, base...);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value)
                                                                     : std::nullopt;
 }

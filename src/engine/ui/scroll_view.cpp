@@ -31,7 +31,8 @@ ScrollView& ScrollView::Create(Widget& window, Axis axis) {
     view.horizontal = !view.vertical;
     view.content = Widget::Create(window.Object(), "content");
     view.content->SetPivot(view.vertical ? Anchor::TOP : Anchor::LEFT);
-    view.content->Stretch(Anchor::TOP_LEFT, view.vertical ? Anchor::TOP_RIGHT : Anchor::BOTTOM_LEFT);
+    view.content->Stretch(Anchor::TOP_LEFT,
+                          view.vertical ? Anchor::TOP_RIGHT : Anchor::BOTTOM_LEFT);
     view.lastPosition = view.content->Object().LocalPosition();
     return view;
 }
@@ -71,7 +72,8 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
     Layout::ArrangeAll(content->Object());
     const Rect range = Range();
     velocity = {};
-    MoveTo({Lerp(range.max.x, range.min.x, position.x), Lerp(range.max.y, range.min.y, position.y)});
+    MoveTo(
+        {Lerp(range.max.x, range.min.x, position.x), Lerp(range.max.y, range.min.y, position.y)});
 }
 
 void ScrollView::CentreOn(const SceneObject& descendant) {
@@ -96,8 +98,8 @@ void ScrollView::Wheel(float notches) {
     }
     const Vector2 direction = vertical ? Vector2(0, -1) : Vector2(1, 0);
     velocity = {};
-    MoveTo(Within(Range(), content->Object().LocalPosition() +
-                               direction * notches * WHEEL_UNITS_PER_NOTCH));
+    MoveTo(Within(Range(),
+                  content->Object().LocalPosition() + direction * notches * WHEEL_UNITS_PER_NOTCH));
 }
 
 void ScrollView::OnPress(Vector2 point) {

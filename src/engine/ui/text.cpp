@@ -49,8 +49,9 @@ public:
 private:
     void Paint(const PlacedGlyph& placed, const Coat& coat) const {
         const float pixels = placed.size * pixelsPerUnit;
-        const int pixelSize = std::clamp(
-            RoundToInt(pixels < OVERSAMPLE_BELOW_PIXELS ? 2 * pixels : pixels), 1, MAX_GLYPH_PIXELS);
+        const int pixelSize =
+            std::clamp(RoundToInt(pixels < OVERSAMPLE_BELOW_PIXELS ? 2 * pixels : pixels), 1,
+                       MAX_GLYPH_PIXELS);
         const float unitsPerPixel = placed.size / pixelSize;
         const int radius = std::min(CeilToInt(coat.width / unitsPerPixel), MAX_EFFECT_PIXELS);
         const GlyphImage* image =
