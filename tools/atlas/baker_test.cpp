@@ -92,6 +92,18 @@ TEST_F(BakerTest, ASecondBakeFollowsEditsAndRemovals) {
     EXPECT_FALSE(fs::exists(root / "out" / removedPage));
 }
 
+TEST_F(BakerTest, SpritesFiledUnderAnotherFolderShareItsPage) {
+    for (const std::string boss : {"one", "two"}) {
+        Draw("bosses/" + boss + "/parts.svg", R"(data-sheet="" width="8" height="4")",
+             fmt::format(R"(<svg id="hull"/><svg id="{}" data-folder="previews"/>)", boss));
+    }
+    BakeAll();
+
+    EXPECT_EQ(PageOf("previews/one"), PageOf("previews/two"));
+    EXPECT_NE(PageOf("previews/one"), PageOf("bosses/one/hull"));
+    EXPECT_FALSE(index["sprites"].contains("bosses/one/one"));
+}
+
 TEST_F(BakerTest, ErrorsNameTheFile) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {SMALL, "<g>"},

@@ -132,7 +132,8 @@ private:
     // Adds the sprite and, if it asks for one, the enlarged copy that menus show.
     void Add(const SvgElement& element, const std::string& id, const std::string& skinStyle,
              std::vector<Picture>& pictures) const {
-        pictures.push_back(Compose(element, folder + "/" + id, skinStyle, 1));
+        const std::string home = element.Attribute("data-folder").value_or(folder);
+        pictures.push_back(Compose(element, home + "/" + id, skinStyle, 1));
         if (element.Attribute("data-portrait")) {
             const double zoom = ReadNumbers<1>(element, "data-portrait", {})[0];
             pictures.push_back(Compose(element, "portraits/" + id, skinStyle, zoom));
