@@ -1,0 +1,45 @@
+#include "app/launch.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/assets.h"
+#include "engine/platform/config.h"
+#include "engine/platform/parse_number.h"
+
+namespace {
+
+constexpr std::string_view SETTINGS_FILE = "config.json";
+constexpr std::string_view VITAL_DATA[] = {SETTINGS_FILE, "atlas"};
+constexpr int MIN_SIDE_PIXELS = 90;
+constexpr int MAX_SIDE_PIXELS = 8192;
+
+}  // namespace
+
+void LoadSettings(const std::string& ownFile) {
+    if (!std::ranges::all_of(VITAL_DATA, Assets::Exists)) {
+        throw std::runtime_error(fmt::format(
+            "The game's data is missing from {}; run ./play to build it, or install again.",
+            Assets::Root()));
+    }
+    Config::Load(Assets::PathOf(SETTINGS_FILE));
+    if (!ownFile.empty()) {
+        Config::Load(ownFile);
+    }
+}
+
+glm::ivec2 ParseScreenSize(std::string_view text) {
+    if (const std::size_t split = text.find('x'); split != text.npos) {
+        const int width = ParseNumber<int>(text.substr(0, split)).value_or(0);
+        const int height = ParseNumber<int>(text.substr(split + 1)).value_or(0);
+        if (std::min(width, height) >= MIN_SIDE_PIXELS &&
+            std::max(width, height) <= MAX_SIDE_PIXELS) {
+            return {width, height};
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("{:?} is not a size; write it as 540x960, each side from {} to {} pixels.", text,
+                    MIN_SIDE_PIXELS, MAX_SIDE_PIXELS));
+}

@@ -1,0 +1,16 @@
+// What the game and the driver both do on the way to the first scene. Failures are thrown as
+// std::runtime_error with one line that says what to do.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view START_UP_SCENE = "LoadStart";
+
+/// Loads the built-in settings and then, when one is named, the player's file over them.
+void LoadSettings(const std::string& ownFile);
+
+/// Reads a size in pixels, as in "720x1280".
+glm::ivec2 ParseScreenSize(std::string_view text);

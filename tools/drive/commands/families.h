@@ -1,0 +1,26 @@
+// The families of driver commands, one file each. A new family is declared and listed here.
+#pragma once
+
+class Driver;
+
+void AddProfileCommands(Driver& driver);
+void AddTimeCommands(Driver& driver);
+void AddSceneCommands(Driver& driver);
+void AddScreenCommands(Driver& driver);
+void AddInputCommands(Driver& driver);
+void AddMonkeyCommand(Driver& driver);
+void AddStatsCommand(Driver& driver);
+void AddDeviceCommands(Driver& driver);
+
+// clang-format off
+inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
+    AddProfileCommands,
+    AddTimeCommands,
+    AddSceneCommands,
+    AddScreenCommands,
+    AddInputCommands,
+    AddMonkeyCommand,
+    AddStatsCommand,
+    AddDeviceCommands,
+};
+// clang-format on

@@ -1,0 +1,131 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "drive/commands/families.h"
+#include "drive/simulation.h"
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+
+namespace {
+
+void FailOnFault() {
+    if (!Log::Faults().empty()) {
+        Fail("fault: {}", Log::Faults().front());
+    }
+}
+
+}  // namespace
+
+Driver::Driver(Output output, std::uint64_t seed) : seed(seed), output(std::move(output)) {
+    for (const auto addFamily : COMMAND_FAMILIES) {
+        addFamily(*this);
+    }
+}
+
+void Driver::RunLine(std::string_view line, int number) {
+    try {
+        Execute(Words(line));
+        FailOnFault();
+    } catch (const std::exception& error) {
+        Fail("line {}: {}", number, OnOneLine(error.what()));
+    }
+}
+
+const Driver::Command& Driver::CommandFor(const Words& words) const {
+    const Command* best = nullptr;
+    std::vector<std::string_view> similar;
+    for (const Command& command : commands) {
+        if (command.name.Text(0) == words.Text(0)) {
+            similar.push_back(command.usage);
+        }
+        if (words.StartsWith(command.name) && (!best || command.name.Count() > best->name.Count())) {
+            best = &command;
+        }
+    }
+    if (similar.empty()) {
+        Fail("there is no command {:?}", words.Text(0));
+    }
+    if (!best) {
+        Fail("usage: {}", fmt::join(similar, " | "));
+    }
+    return *best;
+}
+
+void Driver::Execute(const Words& words) {
+    if (words.Count() == 0) {
+        return;
+    }
+    const Command& command = CommandFor(words);
+    const Words arguments = words.After(command.name.Count());
+    if (arguments.Count() < command.fewestArguments || arguments.Count() > command.mostArguments) {
+        Fail("usage: {}", command.usage);
+    }
+    command.action(arguments);
+}
+
+void Driver::Add(std::string_view name, std::string_view usage, Action action) {
+    const std::size_t most = Words(usage).Count();
+    const std::size_t optional = std::ranges::count(usage, '[');
+    const std::string fullUsage = fmt::format("{}{}{}", name, usage.empty() ? "" : " ", usage);
+    commands.push_back({Words(name), fullUsage, most - optional, most, std::move(action)});
+}
+
+void Driver::Add(const Condition& condition) {
+    Add("until " + condition.name, "WANTED [LIMIT]", [this, condition](const Words& arguments) {
+        const std::string& wanted = arguments.Text(0);
+        const double limit = arguments.Count() > 1 ? arguments.Seconds(1) : DEFAULT_LIMIT_SECONDS;
+        if (!StepUntil([&] { return condition.holds(wanted); }, limit)) {
+            Fail("no {} {:?} within {} s; found {}", condition.name, wanted, limit,
+                 condition.actual());
+        }
+    });
+    Add("expect " + condition.name, "WANTED", [condition](const Words& arguments) {
+        if (!condition.holds(arguments.Text(0))) {
+            Fail("expected {} {:?}; found {}", condition.name, arguments.Text(0),
+                 condition.actual());
+        }
+    });
+    Add("expect no " + condition.name, "UNWANTED", [condition](const Words& arguments) {
+        if (condition.holds(arguments.Text(0))) {
+            Fail("expected no {} {:?}; found {}", condition.name, arguments.Text(0),
+                 condition.actual());
+        }
+    });
+}
+
+void Driver::Step() {
+    for (const auto& hook : beforeStep) {
+        hook();
+    }
+    const auto begun = std::chrono::steady_clock::now();
+    Engine::Step();
+    const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - begun;
+    stepMilliseconds.push_back(took.count());
+    FailOnFault();
+}
+
+void Driver::Wait(double seconds) {
+    StepUntil([] { return false; }, seconds);
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (std::int64_t left = Simulation::StepsIn(limitSeconds); !done(); --left) {
+        if (left <= 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Driver::Print(std::string_view item) const {
+    output(OnOneLine(item));
+}
+
+std::string Driver::OnOneLine(std::string_view text) {
+    std::string line(text);
+    std::ranges::replace(line, '\n', ' ');
+    return line;
+}

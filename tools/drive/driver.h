@@ -1,0 +1,87 @@
+// Plays the real game from a script, as fast as it can step. The driver itself only reads lines,
+// steps the engine and watches for faults; every command comes from a family in commands/, and one
+// family can add to another's answers through the lists below.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/words.h"
+
+class SceneObject;
+
+class Driver {
+public:
+    static constexpr double DEFAULT_LIMIT_SECONDS = 30;
+
+    using Action = std::function<void(const Words& arguments)>;
+    using Output = std::function<void(std::string_view line)>;
+
+    /// Gives `until NAME`, `expect NAME` and `expect no NAME`.
+    struct Condition {
+        std::string name;
+        std::function<bool(const std::string& wanted)> holds;
+        /// What is so instead, for the message of a failure.
+        std::function<std::string()> actual;
+    };
+
+    /// Something that `open` takes.
+    struct Screen {
+        std::string name;
+        std::function<void()> open;
+    };
+
+    /// The seed is for the driver's own choices, which never draw from the game's random source.
+    Driver(Output output, std::uint64_t seed);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Throws std::runtime_error, naming the line, when the command fails or the game faults.
+    void RunLine(std::string_view line, int number);
+
+    /// `name` may be several words; the longest name that fits a line wins. `usage` names the
+    /// arguments, optional ones in brackets, and so says how many there may be.
+    void Add(std::string_view name, std::string_view usage, Action action);
+    void Add(const Condition& condition);
+
+    /// Each fails the script on a fault.
+    void Step();
+    void Wait(double seconds);
+    /// False when the time ran out first.
+    bool StepUntil(const std::function<bool()>& done, double limitSeconds = DEFAULT_LIMIT_SECONDS);
+
+    /// One item of a query's answer, on one line.
+    void Print(std::string_view item) const;
+    static std::string OnOneLine(std::string_view text);
+
+    const std::uint64_t seed;
+    /// How long each step took, until someone clears the list.
+    std::vector<float> stepMilliseconds;
+
+    /// Run before every step, as a pilot needs.
+    std::vector<std::function<void()>> beforeStep;
+    /// Asked by `open` and `screens`; of two with one name the later is opened.
+    std::vector<std::function<std::vector<Screen>()>> screenSources;
+    /// Asked by `layout`; each answers what is wrong.
+    std::vector<std::function<std::vector<std::string>()>> layoutChecks;
+    /// Asked by `objects`; each answers a detail such as "hp=30", or nothing.
+    std::vector<std::function<std::string(SceneObject& object)>> objectDetails;
+
+private:
+    struct Command {
+        Words name;
+        std::string usage;
+        std::size_t fewestArguments = 0;
+        std::size_t mostArguments = 0;
+        Action action;
+    };
+
+    const Command& CommandFor(const Words& words) const;
+    void Execute(const Words& words);
+
+    Output output;
+    std::vector<Command> commands;
+};
