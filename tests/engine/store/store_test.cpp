@@ -1,0 +1,239 @@
+#include "engine/store/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <limits>
+
+#include "drive/temporary_folder.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/store/profile_file.h"
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreTest : public testing::Test {
+protected:
+    StoreTest() {
+        Log::SetLevel(Log::Level::Off);
+        Log::SetListener([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+    }
+    ~StoreTest() override { Store::Close(); }
+
+    // Leaves Gold at 1 in the backup and at 2 in the profile, which spans many pages.
+    void PlayTwice() {
+        Store::Open(path);
+        Store::SetInt("Gold", 1);
+        for (int level = 0; level < 2000; ++level) {
+            Store::SetInt(fmt::format("Stars{}", level), 3);
+        }
+        Store::Open(path);
+        Store::SetInt("Gold", 2);
+        Store::Close();
+    }
+
+    static void CommitForSeconds(int seconds) {
+        for (int step = 0; step < 60 * seconds; ++step) {
+            Store::Commit();
+        }
+    }
+
+    TemporaryFolder folder;
+    std::string path = folder.PathOf("odd ?#% name/profile.db");
+    std::vector<std::string> log;
+};
+
+TEST_F(StoreTest, AMissingKeyOrAnotherTypeGivesTheFallback) {
+    Store::SetInt("Zero", 0);
+    Store::SetString("Name", "12");
+    EXPECT_EQ(Store::GetInt("Zero", 7), 0);
+    EXPECT_EQ(Store::GetInt("zero", 7), 7);
+    EXPECT_EQ(Store::GetFloat("Zero", 7), 7);
+    EXPECT_EQ(Store::GetInt("Name", 7), 7);
+
+    Store::SetInt("Name", 3);
+    EXPECT_EQ(Store::GetString("Name", "none"), "none");
+}
+
+TEST_F(StoreTest, ValuesKeepTheirTypeAndBytesAcrossRuns) {
+    Store::Open(path);
+    Store::SetInt("Low", std::numeric_limits<int>::min());
+    Store::SetFloat("Whole", 2);
+    Store::SetFloat("Tenth", 0.1f);
+    Store::SetFloat("Odd", NAN);
+    Store::SetString("Digits", "007");
+    Store::SetString("", "");
+    Store::SetString("a'; --", "ü\0\xFF"s);
+    Store::SetInt("Gone", 1);
+    Store::Commit();
+    Store::Delete("Gone");
+
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Low", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(Store::GetFloat("Whole", 0), 2);
+    EXPECT_EQ(Store::GetFloat("Tenth", 0), 0.1f);
+    EXPECT_TRUE(std::isnan(Store::GetFloat("Odd", 0)));
+    EXPECT_EQ(Store::GetString("Digits", ""), "007");
+    EXPECT_EQ(Store::GetString("", "absent"), "");
+    EXPECT_EQ(Store::GetString("a'; --", ""), "ü\0\xFF"s);
+    EXPECT_FALSE(Store::Has("Gone"));
+
+    Store::DeleteAll();
+    Store::SetInt("Low", 1);
+    Store::Open(path);
+    EXPECT_THAT(Store::Keys(), ElementsAre("Low"));
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(StoreTest, AKilledWriterLeavesTheEndOfSomeStep) {
+    constexpr int KEYS = 40;
+    int lastStep = 0;
+    for (int round = 0; round < 30; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            // Odd rounds are killed while they write, even ones as they open the profile.
+            if (round % 2 == 0) {
+                close(started[1]);
+            }
+            Store::Open(path);
+            for (int step = Store::GetInt("0", 0) + 1, first = step;; ++step) {
+                for (int key = 0; key < KEYS; ++key) {
+                    Store::SetInt(std::to_string(key), step);
+                }
+                Store::Commit();
+                if (round % 2 == 1 && step == first) {
+                    close(started[1]);
+                }
+            }
+        }
+        close(started[1]);
+        char ignored = 0;
+        ASSERT_EQ(read(started[0], &ignored, 1), 0);
+        close(started[0]);
+        usleep(round * 400);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Store::Open(path);
+        const int step = Store::GetInt("0", 0);
+        ASSERT_GE(step, lastStep + round % 2);
+        for (int key = 0; key < KEYS; ++key) {
+            ASSERT_EQ(Store::GetInt(std::to_string(key), 0), step) << "round " << round;
+        }
+        lastStep = step;
+        Store::Close();
+    }
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(StoreTest, ADamagedProfileIsKeptAndTheLastGoodCopyUsed) {
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes = "not a database, but long enough to look like one"; },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes.replace(3 * 4096, 4096, 4096, '\x5A'); },
+        [](std::string& bytes) { bytes.clear(); },
+    };
+    std::vector<std::string> damaged;
+    for (const auto& damage : damages) {
+        PlayTwice();
+        damage(damaged.emplace_back(*Files::Read(path)));
+        Files::Write(path, damaged.back());
+        log.clear();
+
+        Store::Open(path);
+        EXPECT_EQ(Store::GetInt("Gold", 0), 1);
+        Store::SetInt("Gold", 3);
+        Store::Open(path);
+        EXPECT_EQ(Store::GetInt("Gold", 0), 3);
+        EXPECT_EQ(Store::GetInt("Stars1999", 0), 3);
+        EXPECT_THAT(log, ElementsAre(HasSubstr("copy from the last start")));
+    }
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
+        EXPECT_TRUE(Files::Read(fmt::format("{}.damaged-{}", path, index + 1)) == damaged[index]);
+    }
+}
+
+TEST_F(StoreTest, WithNoGoodCopyBothFilesAreKeptAndANewProfileBegins) {
+    Files::Write(path, "rubbish");
+    Files::Write(path + ".backup", "more rubbish");
+    Store::Open(path);
+    Store::Open(path);
+    EXPECT_THAT(Store::Keys(), ElementsAre());
+    EXPECT_THAT(log, ElementsAre(HasSubstr("no good copy")));
+    EXPECT_EQ(Files::Read(path + ".damaged-1"), "rubbish");
+    EXPECT_EQ(Files::Read(path + ".backup.damaged-1"), "more rubbish");
+}
+
+TEST_F(StoreTest, ASecondGameIsRefusedUnderAnyNameForTheProfile) {
+    Store::Open(path);
+    fs::create_symlink(path, folder.PathOf("link"));
+    EXPECT_THROW(ProfileFile(path).Load(), ProfileError);
+    EXPECT_THROW(ProfileFile(folder.PathOf("link")).Load(), ProfileError);
+    Store::Close();
+    EXPECT_NO_THROW(ProfileFile(path).Load());
+}
+
+TEST_F(StoreTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
+    PlayTwice();
+    Store::Open(path);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store::SetInt("Gold", 5);
+    CommitForSeconds(3);
+    Store::Delete("Stars0");
+    CommitForSeconds(3);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot be saved")));
+
+    CommitForSeconds(2);
+    EXPECT_THAT(log, ElementsAre(testing::_, HasSubstr("being saved again")));
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Gold", 0), 5);
+    EXPECT_FALSE(Store::Has("Stars0"));
+}
+
+TEST_F(StoreTest, AReadOnlyProfileIsPlayedAndAnUnreadableOneRefused) {
+    PlayTwice();
+    const fs::path home = fs::path(path).parent_path();
+    fs::permissions(folder.Path(), fs::perms(0755));
+    fs::permissions(path, fs::perms(0444));
+    fs::permissions(home, fs::perms(0555));
+    // Permissions do not bind root.
+    constexpr uid_t NOBODY = 65534;
+    const uid_t self = geteuid();
+    const uid_t player = self == 0 ? NOBODY : self;
+
+    ASSERT_EQ(seteuid(player), 0);
+    EXPECT_NO_THROW(Store::Open(path));
+    EXPECT_EQ(Store::GetInt("Gold", 0), 2);
+    Store::SetInt("Gold", 9);
+    CommitForSeconds(3);
+    Store::Close();
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot be saved")));
+    ASSERT_EQ(seteuid(self), 0);
+
+    fs::permissions(path, fs::perms::none);
+    ASSERT_EQ(seteuid(player), 0);
+    EXPECT_THROW(Store::Open(path), ProfileError);
+    ASSERT_EQ(seteuid(self), 0);
+    fs::permissions(home, fs::perms(0755));
+}
+
+}  // namespace
