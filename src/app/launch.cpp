@@ -40,6 +40,6 @@ glm::ivec2 ParseScreenSize(std::string_view text) {
         }
     }
     throw std::runtime_error(
-        fmt::format("{:?} is not a size; write it as 540x960, each side from {} to {} pixels.", text,
-                    MIN_SIDE_PIXELS, MAX_SIDE_PIXELS));
+        fmt::format("{:?} is not a size; write it as 540x960, each side from {} to {} pixels.",
+                    text, MIN_SIDE_PIXELS, MAX_SIDE_PIXELS));
 }

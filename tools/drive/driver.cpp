@@ -40,7 +40,8 @@ const Driver::Command& Driver::CommandFor(const Words& words) const {
         if (command.name.Text(0) == words.Text(0)) {
             similar.push_back(command.usage);
         }
-        if (words.StartsWith(command.name) && (!best || command.name.Count() > best->name.Count())) {
+        if (words.StartsWith(command.name) &&
+            (!best || command.name.Count() > best->name.Count())) {
             best = &command;
         }
     }

@@ -1,5 +1,5 @@
-// The words of one line of a script. Blanks part them, double quotes hold one together (with \" \\
-// and \n inside), and # outside quotes starts a comment.
+// The words of one line of a script. Blanks part them, double quotes hold one together (a backslash
+// escapes a quote, a backslash or n), and # outside quotes starts a comment.
 #pragma once
 
 #include <fmt/format.h>
