@@ -29,9 +29,28 @@ constexpr SyncType GetDeviceSysnType() {
 #endif
 }
 
+std::string GetLastSyncPrefKey(SyncType type) {
+    return LAST_SEND[SYNC_TYPE_NAMES[static_cast<int>(type)]].Name();
+}
+
 void SetLastSyncTime(SyncType type) {
-    const StoredKey key = LAST_SEND[SYNC_TYPE_NAMES[static_cast<int>(type)]];
-    DataTimeUtils::SetDate(key.Name(), Clock::UtcNow());
+    DataTimeUtils::SetDate(GetLastSyncPrefKey(type), Clock::UtcNow());
+}
+
+bool IsDataSyncOnReinstallSuccess() {
+    return DEVICE_CHECK_ANSWERED.Get() == 1;
+}
+
+void MarkSysnedOnNewOrReInstallSuccess() {
+    DEVICE_CHECK_ANSWERED.Set(1);
+}
+
+void MarkPassFirstOpen() {
+    DEVICE_CHECK_DUE.Set(0);
+}
+
+void MarkFirstFBLoginSuccess() {
+    ACCOUNT_CHECK_DUE.Set(0);
 }
 
 void OfferNothing(const SysnFacebookDataEvent& handler) {
@@ -65,7 +84,7 @@ void SavedGameManager::SendSyncData(std::string_view accountId, bool forceSend) 
             Send(SyncType::FacebookId);
         }
     }
-    if (forceSend || DEVICE_CHECK_ANSWERED.Get() == 1) {
+    if (forceSend || IsDataSyncOnReinstallSuccess()) {
         Send(GetDeviceSysnType());
     }
 }
@@ -83,7 +102,7 @@ void SavedGameManager::SyncOnReinstall(SysnFacebookDataEvent handler) {
         OfferNothing(handler);
         return;
     }
-    DEVICE_CHECK_DUE.Set(0);
+    MarkPassFirstOpen();
     checkingDevice = true;
     const auto onAnswer = [this, handler](const SyncData* data, bool haveError) {
         OnDeviceRecord(data, haveError, handler);
@@ -102,7 +121,7 @@ void SavedGameManager::OnDeviceRecord(const SyncData* data, bool haveError,
         }
         OfferNothing(handler);
     }
-    DEVICE_CHECK_ANSWERED.Set(1);
+    MarkSysnedOnNewOrReInstallSuccess();
     checkingDevice = false;
 }
 
@@ -116,7 +135,7 @@ void SavedGameManager::SysnOnFacebookLogin(std::string_view accountId,
     if (!IsFirstFBLogin() || checkingAccount) {
         return;
     }
-    ACCOUNT_CHECK_DUE.Set(0);
+    MarkFirstFBLoginSuccess();
     checkingAccount = true;
     const auto onAnswer = [this, handler](const SyncData* data, bool haveError) {
         OnSocialRecord(data, haveError, handler);
