@@ -42,8 +42,10 @@ TEST_F(TweenTest, ATweenWithoutLengthCompletesOnALaterStepEvenWhenPaused) {
 }
 
 TEST_F(TweenTest, LoopsPausesAndKillsBehave) {
-    Tween::Rotate(object, 720, 1).SetEase(Ease::Linear).SetLoops(2, LoopKind::Yoyo).OnComplete(
-        object, Count());
+    Tween::Rotate(object, 720, 1)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopKind::Yoyo)
+        .OnComplete(object, Count());
     Wait(1.25);
     Tween::PauseAll(object);
     Wait(5);

@@ -103,9 +103,9 @@ TEST_F(PhysicsTest, CastsFindTheNearestShapeOnTheirLayers) {
         std::string_view name;
         float distance;
     };
-    for (const Case& each : {Case{{0, 0}, 0, "diamond", 3.5f - std::sqrt(0.5f)},
-                             Case{{-0.6f, 0}, 0, "ball", 5.2f}, Case{{0, 4}, 0.5f, "ball", 0.5f},
-                             Case{{0, 6.5f}, 0, "ball", 0}}) {
+    for (const Case& each :
+         {Case{{0, 0}, 0, "diamond", 3.5f - std::sqrt(0.5f)}, Case{{-0.6f, 0}, 0, "ball", 5.2f},
+          Case{{0, 4}, 0.5f, "ball", 0.5f}, Case{{0, 6.5f}, 0, "ball", 0}}) {
         const auto hit = Physics::CircleCast(each.origin, each.radius, {0, 2}, 9, MaskOf(TARGETS));
         ASSERT_TRUE(hit) << each.distance;
         EXPECT_EQ(hit->collider->Object().name, each.name);

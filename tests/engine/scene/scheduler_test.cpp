@@ -51,9 +51,9 @@ TEST_F(SchedulerTest, WaitsFollowTheirOwnClocks) {
         float scale;
         int countAfterASecond;
     };
-    for (const Case& each : {Case{Seconds(0.1f), 1, 11}, Case{Seconds(0.1f), 0.5f, 6},
-                             Case{Seconds(0.1f), 0, 1}, Case{RealSeconds(0.1f), 0, 11},
-                             Case{Seconds(0), 0, 61}, Case{EndOfFrame(), 0, 61}}) {
+    for (const Case& each :
+         {Case{Seconds(0.1f), 1, 11}, Case{Seconds(0.1f), 0.5f, 6}, Case{Seconds(0.1f), 0, 1},
+          Case{RealSeconds(0.1f), 0, 11}, Case{Seconds(0), 0, 61}, Case{EndOfFrame(), 0, 61}}) {
         counter.count = 0;
         Time::SetScale(each.scale);
         const SequenceHandle running = counter.Start(counter.CountEvery(each.wait));
