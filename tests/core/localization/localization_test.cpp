@@ -1,0 +1,80 @@
+#include "core/localization/localization_manager.h"
+#include "core/screens/labels.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/store/store.h"
+#include "engine/ui/canvas.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Localization::LanguageSetting;
+using Localization::LocalizationManager;
+
+class LocalizationTest : public GameTest {
+protected:
+    ~LocalizationTest() override { Assets::SetRoot(builtIn); }
+
+    /// Replaces the built-in data by two small tables.
+    void UseOwnTables() const {
+        const std::string root = scratch.Path() + "/data";
+        Files::Write(root + "/text/en/a.json", R"({"hello": "Hello", "hello": "Twice"})");
+        Files::Write(root + "/text/en/b.json", R"({"hello": "Thrice", "pair": "{1} x {0}"})");
+        Files::Write(root + "/text/pt/a.json", R"({"hello": "Olá"})");
+        Assets::SetRoot(root);
+    }
+
+    const std::string builtIn = Assets::Root();
+};
+
+TEST_F(LocalizationTest, EnglishHasEveryKeyThatCodeNames) {
+    for (int key = 0; key < LOCALIZATION_KEY_COUNT; ++key) {
+        const std::string_view name = NameOf(static_cast<LocalizationKey>(key));
+        EXPECT_TRUE(LocalizationManager::Instance().HasText(name)) << name;
+    }
+}
+
+TEST_F(LocalizationTest, TheDeviceChoosesOnlyUntilALanguageIsStored) {
+    const std::pair<const char*, int> cases[] = {{"sv_SE", 0}, {"zh_CN", 4}, {"tr", 12}};
+    for (const auto& [locale, stored] : cases) {
+        Store::Delete("Language");
+        Device::SetLocale(locale);
+        LocalizationManager::CheckDeviceSetting();
+        EXPECT_EQ(LocalizationManager::GetLanguage(), stored) << locale;
+    }
+    Store::SetInt("Language", 6);
+    EXPECT_EQ(LocalizationManager::LoadLanguageSetting(), "Russian");
+    Store::SetInt("Language", 99);
+    EXPECT_EQ(LocalizationManager::LoadLanguageSetting(), "English");
+}
+
+TEST_F(LocalizationTest, LookUpsFillPlacesAndReportWhatIsMissing) {
+    UseOwnTables();
+    EXPECT_EQ(Tr("hello"), "Hello");
+    EXPECT_EQ(Tr("pair", "{1}", 7), "7 x {1}");
+    EXPECT_EQ(Tr("absent"), "Localized text not found");
+    EXPECT_TRUE(WasLogged("Can not find localized text with key: absent"));
+    EXPECT_EQ(Run("layout"), "missing text key: absent");
+
+    LocalizationManager::Instance().ChangeLaguage(LanguageSetting::Thai);
+    EXPECT_TRUE(WasLogged("Can not find file!Thai"));
+    EXPECT_TRUE(LocalizationManager::Instance().GetIsReady());
+}
+
+TEST_F(LocalizationTest, TheChooserRedrawsOpenLabelsAndHiddenOnesCatchUp) {
+    Run("open UIChooseLanguage");
+    UseOwnTables();
+    LocalizationManager::Instance().ReloadLanguageData();
+    SceneObject& canvas = Canvas::Create(SceneObject::Create("scene"), "canvas");
+    const Text& open = screens::Bind(canvas.AddChild("open").Add<Text>(), "hello");
+    const Text& hidden = screens::Bind(canvas.AddChild("hidden").Add<Text>(), "hello");
+    hidden.Object().SetActive(false);
+
+    Run("tap language3\nexpect Language 2");
+    EXPECT_EQ(open.GetText(), "Olá");
+    hidden.Object().SetActive(true);
+    EXPECT_EQ(hidden.GetText(), "Olá");
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "drive/commands/popups/popup_samples.h"
+
+PopupSamples BattlePopups() {
+    return {};
+}
