@@ -1,13 +1,15 @@
 #include "core/debug/trel_debug.h"
 
-#include "core/screens/layers.h"
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "kit/layers.h"
 
 namespace {
 
 constexpr int MAX_LINES = 15;
 constexpr float FONT_SIZE = 40;
+constexpr DrawOrder OVER_EVERYTHING{DrawLayer::LOADING.layer + 1};
 constexpr Insets LOG_MARGINS = {.left = 10, .top = 10};
 
 Ref<TrelDebug> mInstance;
@@ -49,7 +51,7 @@ void TrelDebug::Append(std::string_view msg) {
 void TrelDebug::Draw() {
     if (!label) {
         SceneObject& canvas = Canvas::Create(Object(), "canvas");
-        canvas.drawOrder = screens::DEBUG_ORDER;
+        canvas.drawOrder = OVER_EVERYTHING;
         label = Widget::Create(canvas, "log").Fill(LOG_MARGINS).Object().Add<Text>("", FONT_SIZE);
         label->alignment = Anchor::TOP_LEFT;
         label->wrap = true;

@@ -4,7 +4,7 @@
 //     Tr("msg_require_level", 12)  // the values take the places {0} and {1}
 //
 // The result is a plain string. A label that must follow a change of language is bound to its key
-// instead (`screens::Label`, or `LocalizedText`).
+// instead (`Words`).
 #pragma once
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 // A dialog on the shared popup stack. It is made from its template, comes in with its show clip,
 // leaves with its hide clip and is then destroyed; nothing of it is kept for the next time.
-// Derive from `SingletonPopup`, and build the frame with `screens::Popup`.
+// Derive from `SingletonPopup`, and build the frame with `AddPopupFrame`.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,11 @@
 #include "core/localization/localization_manager.h"
-#include "core/screens/labels.h"
+#include "core/screens/words.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
+#include "kit/labels.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,8 +68,8 @@ TEST_F(LocalizationTest, TheChooserRedrawsOpenLabelsAndHiddenOnesCatchUp) {
     UseOwnTables();
     LocalizationManager::Instance().ReloadLanguageData();
     SceneObject& canvas = Canvas::Create(SceneObject::Create("scene"), "canvas");
-    const Text& open = screens::Bind(canvas.AddChild("open").Add<Text>(), "hello");
-    const Text& hidden = screens::Bind(canvas.AddChild("hidden").Add<Text>(), "hello");
+    const Text& open = Kit::AddLabel(canvas, "open", Spot::Sized(200, 40), Words("hello"));
+    const Text& hidden = Kit::AddLabel(canvas, "hidden", Spot::Sized(200, 40), Words("hello"));
     hidden.Object().SetActive(false);
 
     Run("tap language3\nexpect Language 2");
