@@ -46,10 +46,31 @@ void AddTemplates(std::initializer_list<Entry> entries) {
 // clang-format off
 void RegisterCore() {
     AddScenes({
+        {"LoadStart", BuildLoadStart},
+        {"Loading", BuildLoading},
+        {"LoadingBoss", BuildLoadingBoss},
+        {"LoadingEndLess", BuildLoadingEndLess},
+        {"LoadingEvent", BuildLoadingEvent},
+        {"LoadingGameTournament", BuildLoadingGameTournament},
+        {"LoadingEndLessMulti", BuildLoadingEndLessMulti},
+        {"Loading4PlayerGame", BuildLoading4PlayerGame},
     });
     AddPopups({
+        {"AboutUs", BuildAboutUs},
+        {"ConfirmPopup", BuildConfirmPopup},
+        {"DialogConfirm", BuildDialogConfirm},
+        {"ExamplePopup", BuildExamplePopup},
+        {"InfoPopup", BuildInfoPopup},
+        {"Loader", BuildLoader},
+        {"LosePopup", BuildLosePopup},
+        {"QuestionPopup", BuildQuestionPopup},
+        {"TemplatePopup", BuildTemplatePopup},
+        {"UIChooseLanguage", BuildUIChooseLanguage},
+        {"UIDialogMessage", BuildUIDialogMessage},
+        {"UIWating", BuildUIWating},
     });
     AddTemplates({
+        {"PopupManager", BuildPopupManager},
     });
 }
 

@@ -5,7 +5,28 @@
 class SceneObject;
 
 // Scenes
+void BuildLoadStart(SceneObject& scene);
+void BuildLoading(SceneObject& scene);
+void BuildLoadingBoss(SceneObject& scene);
+void BuildLoadingEndLess(SceneObject& scene);
+void BuildLoadingEvent(SceneObject& scene);
+void BuildLoadingGameTournament(SceneObject& scene);
+void BuildLoadingEndLessMulti(SceneObject& scene);
+void BuildLoading4PlayerGame(SceneObject& scene);
 
 // Popups
+void BuildAboutUs(SceneObject& root);
+void BuildConfirmPopup(SceneObject& root);
+void BuildDialogConfirm(SceneObject& root);
+void BuildExamplePopup(SceneObject& root);
+void BuildInfoPopup(SceneObject& root);
+void BuildLoader(SceneObject& root);
+void BuildLosePopup(SceneObject& root);
+void BuildQuestionPopup(SceneObject& root);
+void BuildTemplatePopup(SceneObject& root);
+void BuildUIChooseLanguage(SceneObject& root);
+void BuildUIDialogMessage(SceneObject& root);
+void BuildUIWating(SceneObject& root);
 
 // Templates
+void BuildPopupManager(SceneObject& root);

@@ -1,6 +1,5 @@
 #include "core/debug/trel_debug.h"
 
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "kit/layers.h"

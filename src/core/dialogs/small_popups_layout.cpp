@@ -82,8 +82,9 @@ void BuildTemplatePopup(SceneObject& root) {
 void BuildLosePopup(SceneObject& root) {
     auto& popup = root.Add<LosePopup>();
     const PopupFrame frame = AddPopupFrame(popup, Words("popup_defeat"), 380);
-    popup.yourScore = Kit::AddFigureRow(
-        frame.content, "yourScore", Spot::Top(0, -30, 556, Theme::ROW_HEIGHT), Words("title_score"));
+    popup.yourScore =
+        Kit::AddFigureRow(frame.content, "yourScore", Spot::Top(0, -30, 556, Theme::ROW_HEIGHT),
+                          Words("title_score"));
     AddOkThatCloses(popup, frame);
 }
 
@@ -92,8 +93,8 @@ void BuildAboutUs(SceneObject& root) {
     const PopupFrame frame = AddPopupFrame(popup, Words("title_about"), 520);
     Kit::AddCloseButton(frame.panel).onClick.Add(popup, &BasePopup::OnCloseClick);
     Kit::AddPicture(frame.content, "mark", Spot::Top(0, -12, 510, 150), "title/mark");
-    popup.gameVersion = Kit::AddLabel(frame.content, "gameVersion", Spot::Top(0, -170, 540, 44), {},
-                                      Voice::Value);
+    popup.gameVersion =
+        Kit::AddLabel(frame.content, "gameVersion", Spot::Top(0, -170, 540, 44), {}, Voice::Value);
     popup.deviceId =
         Kit::AddLabel(frame.content, "deviceId", Spot::Bottom(0, 84, 540, 36), {}, Voice::Note);
 

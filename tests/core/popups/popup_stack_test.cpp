@@ -43,8 +43,8 @@ protected:
 
 TEST_F(PopupStackTest, TheAnswerRunsOnceAfterTheHideClipHoweverFastTheTaps) {
     Ask();
-    const Vector2 no = Screen::CanvasToPixel(DialogConfirm::Instance().NoButton->Object().Position() *
-                                             CANVAS_UNITS_PER_WORLD_UNIT);
+    const Vector2 no = Screen::CanvasToPixel(
+        DialogConfirm::Instance().NoButton->Object().Position() * CANVAS_UNITS_PER_WORLD_UNIT);
     Run("tap YesButton");
     Run(fmt::format("tap {:.0f} {:.0f}", no.x, no.y));
     EXPECT_TRUE(Manager().SequenceHidePopup());
@@ -132,7 +132,8 @@ TEST_F(PopupStackTest, TheWaitFlagFallsHoweverTheWaitEndsAndAFailureIsStillRepor
     Inform(false);
     EXPECT_FALSE(GAMESTATE::isWaitting);
 
-    UIWating::Instance().Hide("It failed", [this] { answers += 'y'; }, "");
+    UIWating::Instance().Hide(
+        "It failed", [this] { answers += 'y'; }, "");
     Run("wait 1\nexpect text \"It failed\"\ntap NoButton\nwait 0.5");
     EXPECT_EQ(answers, "y");
 }

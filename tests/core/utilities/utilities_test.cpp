@@ -38,8 +38,8 @@ TEST(UtilitiesTest, NumbersAndTimesAreWrittenAsScreensShowThem) {
 }
 
 TEST(UtilitiesTest, RoundingCutsByMagnitudeAndSendsHalvesToEven) {
-    const std::pair<int, int> cases[] = {{1999, 1900},     {2500, 2000},     {19999, 19000},
-                                         {29999, 20000},   {199999, 190000}, {250000, 200000},
+    const std::pair<int, int> cases[] = {{1999, 1900},       {2500, 2000},     {19999, 19000},
+                                         {29999, 20000},     {199999, 190000}, {250000, 200000},
                                          {2150000, 2100000}, {-250, -200}};
     for (const auto& [value, rounded] : cases) {
         EXPECT_EQ(GMath::Round(value), rounded);

@@ -7,6 +7,7 @@ void AddProfileCommands(Driver& driver);
 void AddTimeCommands(Driver& driver);
 void AddSceneCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
+void AddPopupCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);
@@ -18,6 +19,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddTimeCommands,
     AddSceneCommands,
     AddScreenCommands,
+    AddPopupCommands,
     AddInputCommands,
     AddMonkeyCommand,
     AddStatsCommand,
