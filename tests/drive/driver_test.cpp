@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/game_test.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+// It counts its taps in the profile, under its own name.
+Button& AddButton(SceneObject& canvas, const std::string& name, Vector2 position) {
+    SceneObject& object = Widget::Create(canvas, name).Place(Anchor::CENTRE, position, {300, 100}).Object();
+    object.Add<Image>();
+    Widget::Create(object, "label").Fill().Object().Add<Text>("Press " + name);
+    Button& button = object.Add<Button>();
+    button.onClick.Add(button, [name] { Store::SetInt(name, Store::GetInt(name, 0) + 1); });
+    return button;
+}
+
+void BuildBench(SceneObject& scene) {
+    SceneObject& canvas = Canvas::Create(scene, "canvas");
+    AddButton(canvas, "plain", {0, 400});
+    AddButton(canvas, "hidden", {0, 0});
+    Widget::Create(canvas, "lid").Place(Anchor::CENTRE, {}, {400, 200}).Object().Add<Image>();
+    AddButton(canvas, "astray", {2000, 0});
+    AddButton(canvas, "quit", {0, -400}).onClick.Add(canvas, Device::RequestQuit);
+    scene.AddChild("rock", {1, -2}).tag = "stone";
+}
+
+class DriverTest : public GameTest {
+protected:
+    DriverTest() {
+        Scenes::Register("Bench", BuildBench);
+        Run("open bench");
+    }
+
+    std::string FailureOf(const std::string& script) {
+        try {
+            Run(script);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+};
+
+TEST_F(DriverTest, QuotesDecideTypesAndHideComments) {
+    Run("# a comment\n\n set A -5 # five\r\nset B \"5\"\nset C 0.5\nset text \"a # \\\"b\\\"\"");
+    EXPECT_EQ(Store::GetInt("A", 0), -5);
+    EXPECT_EQ(Store::GetString("B", ""), "5");
+    EXPECT_EQ(Store::GetFloat("C", 0), 0.5f);
+    EXPECT_EQ(Run("get text\nget D\nexpect D (absent)"), "a # \"b\"\n(absent)");
+}
+
+TEST_F(DriverTest, TapsByNameLabelAndPixel) {
+    EXPECT_EQ(Run("buttons"), "quit 360 1040 Press quit\nplain 360 240 Press plain");
+    Run("tap plain\ntap \"Press plain\"\ntap 360 240\nexpect plain 3");
+    Run("press 360 240\nmove 10 10\nrelease\ntap 360 640\nexpect plain 3\nexpect hidden (absent)");
+}
+
+TEST_F(DriverTest, QueriesDescribeTheScene) {
+    EXPECT_EQ(Run("scene\nobjects stone\nwait 1\ntime"), "Bench\nrock 1.000 -2.000 0.0\n1.033");
+    EXPECT_THAT(Run("layout"), HasSubstr("astray"));
+    Run("shot " + scratch.PathOf("bench.png"));
+    EXPECT_THAT(Files::Read(scratch.PathOf("bench.png")).value_or(""), StartsWith("\x89PNG"));
+}
+
+TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"scene\ndance", "line 2: there is no command \"dance\""},
+        {"wait", "usage: wait SECONDS"},
+        {"until noon", "usage: until"},
+        {"wait soon", "not a number"},
+        {"wait nan", "not a number"},
+        {"set A 99999999999", "not an integer"},
+        {"set A \"open", "quote is not closed"},
+        {"tap nothing", "no visible control"},
+        {"tap hidden", "is covered"},
+        {"tap astray", "is off screen"},
+        {"open Nowhere", "no screen"},
+        {"until scene Home 0.5", "found \"Bench\""},
+        {"expect text Farewell", "Press plain"},
+        {"expect no text plain", "expected no text"},
+        {"expect layout", "astray"},
+        {"expect quit", "not asked to quit"},
+    };
+    for (const auto& [script, reason] : cases) {
+        EXPECT_THAT(FailureOf(script), HasSubstr(reason)) << script;
+    }
+}
+
+TEST_F(DriverTest, AFaultInTheGameStopsTheScript) {
+    Button& button = Scenes::Find("plain")->Require<Button>();
+    button.onClick.Add(button, [] { throw std::logic_error("oops"); });
+    EXPECT_THAT(FailureOf("tap plain\nset reached 1"),
+                AllOf(StartsWith("line 1: fault"), HasSubstr("oops")));
+    EXPECT_FALSE(Store::Has("reached"));
+    TakeFaults();
+}
+
+TEST_F(DriverTest, TheMonkeyFindsControlsAndIgnoresQuitting) {
+    Run("monkey 20\nexpect hidden (absent)");
+    EXPECT_GT(Store::GetInt("quit", 0), 5);
+    EXPECT_FALSE(Device::IsQuitRequested());
+}
+
+}  // namespace
