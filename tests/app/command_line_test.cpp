@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "drive/temporary_folder.h"
 #include "engine/platform/files.h"
@@ -59,7 +58,7 @@ TEST_F(CommandLineTest, WhatCannotWorkIsRefusedInOneLine) {
     ExpectRefusal({"--profile", folder.PathOf("busy.db")}, "in use");
     ExpectRefusal({"--profile", folder.Path()}, "is a folder");
 
-    std::filesystem::copy_file(game, folder.PathOf("vexmoor"));
+    RunProgram({"cp", game, folder.Path()});
     game = folder.PathOf("vexmoor");
     ExpectRefusal({}, "data is missing");
 }

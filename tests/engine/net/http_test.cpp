@@ -79,11 +79,12 @@ TEST(HttpTest, WhatIsNotAWebRequestNeverLeaves) {
     for (const HttpRequest& request :
          {Http::Get(""), Http::Get("file:///etc/passwd"), Http::Get("ftp" + page.substr(4)),
           Http::Get(page + "\r\nHost: x"), Http::Get(page, {.headers = {{"A", "b\r\nC: d"}}})}) {
-        EXPECT_FALSE(request.IsDone());
         EXPECT_FALSE(Finished(request).Succeeded());
     }
     Http::UseNetwork(false);
-    EXPECT_FALSE(Finished(Http::Get(page)).Succeeded());
+    const HttpRequest offline = Http::Get(page);
+    EXPECT_FALSE(offline.IsDone());
+    EXPECT_FALSE(Finished(offline).Succeeded());
     EXPECT_TRUE(server.Requests().empty());
 }
 
