@@ -14,16 +14,7 @@ namespace {
 class CommandLineTest : public testing::Test {
 protected:
     ProgramResult RunGame(const std::vector<std::string>& options) const {
-        std::vector<std::string> command = {"env",
-                                            "-u",
-                                            "DISPLAY",
-                                            "-u",
-                                            "WAYLAND_DISPLAY",
-                                            "-u",
-                                            "SDL_VIDEODRIVER",
-                                            "XDG_DATA_HOME=" + folder.Path(),
-                                            "XDG_RUNTIME_DIR=" + folder.Path(),
-                                            game};
+        std::vector<std::string> command = {"env", "-i", "HOME=" + folder.Path(), game};
         command.insert(command.end(), options.begin(), options.end());
         return RunProgram(command);
     }

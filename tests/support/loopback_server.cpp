@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <system_error>
 
-namespace {
+#include "support/real_time.h"
 
-using namespace std::chrono_literals;
+namespace {
 
 bool IsWhole(const std::string& request) {
     constexpr std::string_view HEAD_END = "\r\n\r\n";
@@ -82,13 +81,8 @@ std::vector<std::string> LoopbackServer::Requests() const {
     return requests;
 }
 
-bool LoopbackServer::Await(const std::function<bool()>& done, const std::function<void()>& poll) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-        poll();
-    }
-    return done();
+bool LoopbackServer::Await(const std::function<bool()>& done) {
+    return PollInRealTime(Http::Poll, done);
 }
 
 void LoopbackServer::Serve() {

@@ -26,10 +26,8 @@ public:
     /// The raw requests so far.
     std::vector<std::string> Requests() const;
 
-    /// Calls `poll` until `done`, in real time, since a socket does not follow the simulated
-    /// clock. False when ten seconds were not enough.
-    static bool Await(const std::function<bool()>& done,
-                      const std::function<void()>& poll = Http::Poll);
+    /// Polls the requests until `done`. False when that takes too long.
+    static bool Await(const std::function<bool()>& done);
 
 private:
     void Serve();
