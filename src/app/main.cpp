@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     CLI::App app("Vexmoor, a space shoot-'em-up. Drag with the mouse to fly; Escape goes back.",
                  "vexmoor");
     app.set_version_flag("--version", "Vexmoor " VEXMOOR_VERSION);
-    app.add_option("--profile", options.profile, "Where progress is kept, if not in " + options.profile)
+    app.add_option("--profile", options.profile,
+                   "Where progress is kept, if not in " + options.profile)
         ->type_name("FILE");
     app.add_option("--size", options.size, "The window's size in pixels")->type_name("WxH");
     app.add_option("--config", options.config, "Settings to lay over the built-in config.json")

@@ -17,7 +17,8 @@ namespace {
 
 // It counts its taps in the profile, under its own name.
 Button& AddButton(SceneObject& canvas, const std::string& name, Vector2 position) {
-    SceneObject& object = Widget::Create(canvas, name).Place(Anchor::CENTRE, position, {300, 100}).Object();
+    SceneObject& object =
+        Widget::Create(canvas, name).Place(Anchor::CENTRE, position, {300, 100}).Object();
     object.Add<Image>();
     Widget::Create(object, "label").Fill().Object().Add<Text>("Press " + name);
     Button& button = object.Add<Button>();
