@@ -26,14 +26,14 @@ Driver::Driver(Output output, std::uint64_t seed) : seed(seed), output(std::move
 
 void Driver::RunLine(std::string_view line, int number) {
     try {
-        Execute(Words(line));
+        Execute(ScriptWords(line));
         FailOnFault();
     } catch (const std::exception& error) {
         Fail("line {}: {}", number, OnOneLine(error.what()));
     }
 }
 
-const Driver::Command& Driver::CommandFor(const Words& words) const {
+const Driver::Command& Driver::CommandFor(const ScriptWords& words) const {
     const Command* best = nullptr;
     std::vector<std::string_view> similar;
     for (const Command& command : commands) {
@@ -54,12 +54,12 @@ const Driver::Command& Driver::CommandFor(const Words& words) const {
     return *best;
 }
 
-void Driver::Execute(const Words& words) {
+void Driver::Execute(const ScriptWords& words) {
     if (words.Count() == 0) {
         return;
     }
     const Command& command = CommandFor(words);
-    const Words arguments = words.After(command.name.Count());
+    const ScriptWords arguments = words.After(command.name.Count());
     if (arguments.Count() < command.fewestArguments || arguments.Count() > command.mostArguments) {
         Fail("usage: {}", command.usage);
     }
@@ -67,28 +67,30 @@ void Driver::Execute(const Words& words) {
 }
 
 void Driver::Add(std::string_view name, std::string_view usage, Action action) {
-    const std::size_t most = Words(usage).Count();
+    const std::size_t most = ScriptWords(usage).Count();
     const std::size_t optional = std::ranges::count(usage, '[');
     const std::string fullUsage = fmt::format("{}{}{}", name, usage.empty() ? "" : " ", usage);
-    commands.push_back({Words(name), fullUsage, most - optional, most, std::move(action)});
+    commands.push_back({ScriptWords(name), fullUsage, most - optional, most, std::move(action)});
 }
 
 void Driver::Add(const Condition& condition) {
-    Add("until " + condition.name, "WANTED [LIMIT]", [this, condition](const Words& arguments) {
-        const std::string& wanted = arguments.Text(0);
-        const double limit = arguments.Count() > 1 ? arguments.Seconds(1) : DEFAULT_LIMIT_SECONDS;
-        if (!StepUntil([&] { return condition.holds(wanted); }, limit)) {
-            Fail("no {} {:?} within {} s; found {}", condition.name, wanted, limit,
-                 condition.actual());
-        }
-    });
-    Add("expect " + condition.name, "WANTED", [condition](const Words& arguments) {
+    Add("until " + condition.name, "WANTED [LIMIT]",
+        [this, condition](const ScriptWords& arguments) {
+            const std::string& wanted = arguments.Text(0);
+            const double limit =
+                arguments.Count() > 1 ? arguments.Seconds(1) : DEFAULT_LIMIT_SECONDS;
+            if (!StepUntil([&] { return condition.holds(wanted); }, limit)) {
+                Fail("no {} {:?} within {} s; found {}", condition.name, wanted, limit,
+                     condition.actual());
+            }
+        });
+    Add("expect " + condition.name, "WANTED", [condition](const ScriptWords& arguments) {
         if (!condition.holds(arguments.Text(0))) {
             Fail("expected {} {:?}; found {}", condition.name, arguments.Text(0),
                  condition.actual());
         }
     });
-    Add("expect no " + condition.name, "UNWANTED", [condition](const Words& arguments) {
+    Add("expect no " + condition.name, "UNWANTED", [condition](const ScriptWords& arguments) {
         if (condition.holds(arguments.Text(0))) {
             Fail("expected no {} {:?}; found {}", condition.name, arguments.Text(0),
                  condition.actual());

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drive/words.h"
+#include "drive/script_words.h"
 
 class SceneObject;
 
@@ -17,7 +17,7 @@ class Driver {
 public:
     static constexpr double DEFAULT_LIMIT_SECONDS = 30;
 
-    using Action = std::function<void(const Words& arguments)>;
+    using Action = std::function<void(const ScriptWords& arguments)>;
     using Output = std::function<void(std::string_view line)>;
 
     /// Gives `until NAME`, `expect NAME` and `expect no NAME`.
@@ -72,15 +72,15 @@ public:
 
 private:
     struct Command {
-        Words name;
+        ScriptWords name;
         std::string usage;
         std::size_t fewestArguments = 0;
         std::size_t mostArguments = 0;
         Action action;
     };
 
-    const Command& CommandFor(const Words& words) const;
-    void Execute(const Words& words);
+    const Command& CommandFor(const ScriptWords& words) const;
+    void Execute(const ScriptWords& words);
 
     Output output;
     std::vector<Command> commands;

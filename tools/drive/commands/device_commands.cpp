@@ -6,18 +6,18 @@
 
 void AddDeviceCommands(Driver& driver) {
     // Only what the device reports: no request leaves the driver either way.
-    driver.Add("online", "", [](const Words&) { Device::SetReachable(true); });
-    driver.Add("offline", "", [](const Words&) { Device::SetReachable(false); });
+    driver.Add("online", "", [](const ScriptWords&) { Device::SetReachable(true); });
+    driver.Add("offline", "", [](const ScriptWords&) { Device::SetReachable(false); });
 
-    driver.Add("minimise", "", [](const Words&) { Engine::SetInBackground(true); });
-    driver.Add("restore", "", [](const Words&) { Engine::SetInBackground(false); });
+    driver.Add("minimise", "", [](const ScriptWords&) { Engine::SetInBackground(true); });
+    driver.Add("restore", "", [](const ScriptWords&) { Engine::SetInBackground(false); });
 
-    driver.Add("links", "", [&](const Words&) {
+    driver.Add("links", "", [&](const ScriptWords&) {
         for (const std::string& link : Device::OpenedLinks()) {
             driver.Print(link);
         }
     });
-    driver.Add("expect quit", "", [](const Words&) {
+    driver.Add("expect quit", "", [](const ScriptWords&) {
         if (!Device::IsQuitRequested()) {
             Fail("the game has not asked to quit");
         }

@@ -33,23 +33,23 @@ Vector2 PixelOfControl(const std::string& name) {
 
 void AddInputCommands(Driver& driver) {
     const Finger finger(driver);
-    driver.Add("tap", "NAME|X [Y]", [finger](const Words& arguments) {
+    driver.Add("tap", "NAME|X [Y]", [finger](const ScriptWords& arguments) {
         finger.Tap(arguments.Count() == 2 ? arguments.Pixel(0) : PixelOfControl(arguments.Text(0)));
     });
     driver.Add("press", "X Y",
-               [finger](const Words& arguments) { finger.Press(arguments.Pixel(0)); });
+               [finger](const ScriptWords& arguments) { finger.Press(arguments.Pixel(0)); });
     driver.Add("move", "X Y",
-               [finger](const Words& arguments) { finger.Move(arguments.Pixel(0)); });
-    driver.Add("release", "", [finger](const Words&) { finger.Release(); });
-    driver.Add("drag", "X Y TO_X TO_Y", [finger](const Words& arguments) {
+               [finger](const ScriptWords& arguments) { finger.Move(arguments.Pixel(0)); });
+    driver.Add("release", "", [finger](const ScriptWords&) { finger.Release(); });
+    driver.Add("drag", "X Y TO_X TO_Y", [finger](const ScriptWords& arguments) {
         finger.Drag(arguments.Pixel(0), arguments.Pixel(2), DRAG_STEPS);
     });
-    driver.Add("wheel", "NOTCHES", [finger](const Words& arguments) {
+    driver.Add("wheel", "NOTCHES", [finger](const ScriptWords& arguments) {
         Input::InjectWheel(static_cast<float>(arguments.Number(0)));
         finger.AwaitQueuedInput();
     });
-    driver.Add("back", "", [finger](const Words&) { finger.Back(); });
-    driver.Add("type", "TEXT", [finger](const Words& arguments) {
+    driver.Add("back", "", [finger](const ScriptWords&) { finger.Back(); });
+    driver.Add("type", "TEXT", [finger](const ScriptWords& arguments) {
         Input::InjectText(arguments.Text(0));
         finger.AwaitQueuedInput();
     });

@@ -70,7 +70,8 @@ private:
 }  // namespace
 
 void AddMonkeyCommand(Driver& driver) {
-    driver.Add("monkey", "SECONDS", [monkey = Monkey(driver)](const Words& arguments) mutable {
-        monkey.Play(arguments.Seconds(0));
-    });
+    driver.Add("monkey", "SECONDS",
+               [monkey = Monkey(driver)](const ScriptWords& arguments) mutable {
+                   monkey.Play(arguments.Seconds(0));
+               });
 }

@@ -68,7 +68,7 @@ void AddPopupCommands(Driver& driver) {
     driver.screenSources.push_back([&] { return PopupScreens(driver); });
     driver.layoutChecks.push_back(MissingTextKeys);
 
-    driver.Add("popups", "", [&](const Words&) {
+    driver.Add("popups", "", [&](const ScriptWords&) {
         for (const std::string& name : StackNames()) {
             driver.Print(name);
         }

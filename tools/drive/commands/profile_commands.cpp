@@ -19,7 +19,7 @@ std::string StoredValue(const std::string& key) {
     return "(absent)";
 }
 
-void Set(const Words& arguments) {
+void Set(const ScriptWords& arguments) {
     const std::string& key = arguments.Text(0);
     if (arguments.IsQuoted(1)) {
         Store::SetString(key, arguments.Text(1));
@@ -30,7 +30,7 @@ void Set(const Words& arguments) {
     }
 }
 
-void Expect(const Words& arguments) {
+void Expect(const ScriptWords& arguments) {
     const std::string actual = StoredValue(arguments.Text(0));
     if (actual != arguments.Text(1)) {
         Fail("expected {} to be {}; found {}", arguments.Text(0), arguments.Text(1), actual);
@@ -41,8 +41,9 @@ void Expect(const Words& arguments) {
 
 void AddProfileCommands(Driver& driver) {
     driver.Add("set", "KEY VALUE", Set);
-    driver.Add("unset", "KEY", [](const Words& arguments) { Store::Delete(arguments.Text(0)); });
+    driver.Add("unset", "KEY",
+               [](const ScriptWords& arguments) { Store::Delete(arguments.Text(0)); });
     driver.Add("get", "KEY",
-               [&](const Words& arguments) { driver.Print(StoredValue(arguments.Text(0))); });
+               [&](const ScriptWords& arguments) { driver.Print(StoredValue(arguments.Text(0))); });
     driver.Add("expect", "KEY VALUE", Expect);
 }

@@ -91,12 +91,13 @@ void PrintObjects(const Driver& driver, const std::string& tag) {
 void AddSceneCommands(Driver& driver) {
     driver.screenSources.push_back([&] { return SceneScreens(driver); });
 
-    driver.Add("start", "", [&](const Words&) { Start(driver); });
-    driver.Add("open", "NAME", [&](const Words& arguments) { Open(driver, arguments.Text(0)); });
-    driver.Add("screens", "", [&](const Words&) { PrintScreens(driver); });
-    driver.Add("scene", "", [&](const Words&) { driver.Print(Scenes::CurrentName()); });
+    driver.Add("start", "", [&](const ScriptWords&) { Start(driver); });
+    driver.Add("open", "NAME",
+               [&](const ScriptWords& arguments) { Open(driver, arguments.Text(0)); });
+    driver.Add("screens", "", [&](const ScriptWords&) { PrintScreens(driver); });
+    driver.Add("scene", "", [&](const ScriptWords&) { driver.Print(Scenes::CurrentName()); });
     driver.Add("objects", "TAG",
-               [&](const Words& arguments) { PrintObjects(driver, arguments.Text(0)); });
+               [&](const ScriptWords& arguments) { PrintObjects(driver, arguments.Text(0)); });
     driver.Add({
         .name = "scene",
         .holds = [](const std::string& name) { return IsSameName(Scenes::CurrentName(), name); },

@@ -50,7 +50,7 @@ void ExpectSoundLayout(const Driver& driver) {
     }
 }
 
-void Shoot(const Words& arguments) {
+void Shoot(const ScriptWords& arguments) {
     if (!Display::Capture(arguments.Text(0))) {
         Fail("no picture could be written to {}", arguments.Text(0));
     }
@@ -61,10 +61,11 @@ void Shoot(const Words& arguments) {
 void AddScreenCommands(Driver& driver) {
     driver.layoutChecks.push_back(Inspector::LayoutProblems);
 
-    driver.Add("texts", "", [&](const Words&) { PrintAll(driver, Inspector::VisibleTexts()); });
-    driver.Add("buttons", "", [&](const Words&) { PrintButtons(driver); });
-    driver.Add("layout", "", [&](const Words&) { PrintAll(driver, LayoutProblems(driver)); });
-    driver.Add("expect layout", "", [&](const Words&) { ExpectSoundLayout(driver); });
+    driver.Add("texts", "",
+               [&](const ScriptWords&) { PrintAll(driver, Inspector::VisibleTexts()); });
+    driver.Add("buttons", "", [&](const ScriptWords&) { PrintButtons(driver); });
+    driver.Add("layout", "", [&](const ScriptWords&) { PrintAll(driver, LayoutProblems(driver)); });
+    driver.Add("expect layout", "", [&](const ScriptWords&) { ExpectSoundLayout(driver); });
     driver.Add("shot", "FILE.png", Shoot);
     driver.Add({.name = "text", .holds = IsTextVisible, .actual = DescribeTexts});
 }

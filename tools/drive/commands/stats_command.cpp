@@ -35,5 +35,5 @@ void PrintStats(Driver& driver) {
 }  // namespace
 
 void AddStatsCommand(Driver& driver) {
-    driver.Add("stats", "", [&](const Words&) { PrintStats(driver); });
+    driver.Add("stats", "", [&](const ScriptWords&) { PrintStats(driver); });
 }

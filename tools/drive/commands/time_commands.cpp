@@ -6,7 +6,7 @@
 
 namespace {
 
-void JumpToDate(const Words& arguments) {
+void JumpToDate(const ScriptWords& arguments) {
     const std::optional<DateTime> date = DateTime::ParseIso(arguments.Text(0));
     if (!date) {
         Fail("{:?} is not a date such as 2030-01-31T12:00:00", arguments.Text(0));
@@ -18,8 +18,9 @@ void JumpToDate(const Words& arguments) {
 
 void AddTimeCommands(Driver& driver) {
     driver.Add("wait", "SECONDS",
-               [&](const Words& arguments) { driver.Wait(arguments.Seconds(0)); });
-    driver.Add("time", "",
-               [&](const Words&) { driver.Print(fmt::format("{:.3f}", Time::PreciseRealNow())); });
+               [&](const ScriptWords& arguments) { driver.Wait(arguments.Seconds(0)); });
+    driver.Add("time", "", [&](const ScriptWords&) {
+        driver.Print(fmt::format("{:.3f}", Time::PreciseRealNow()));
+    });
     driver.Add("date", "ISO", JumpToDate);
 }

@@ -1,4 +1,4 @@
-#include "drive/words.h"
+#include "drive/script_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ std::string TakeBare(std::string_view& rest) {
 
 }  // namespace
 
-Words::Words(std::string_view line) {
+ScriptWords::ScriptWords(std::string_view line) {
     while (true) {
         line.remove_prefix(std::min(line.find_first_not_of(" \t\r"), line.size()));
         if (line.empty() || line.front() == '#') {
@@ -43,7 +43,7 @@ Words::Words(std::string_view line) {
     }
 }
 
-int Words::Int(std::size_t index) const {
+int ScriptWords::Int(std::size_t index) const {
     const std::optional<int> number = ParseNumber<int>(Text(index));
     if (!number) {
         Fail("{:?} is not an integer", Text(index));
@@ -51,7 +51,7 @@ int Words::Int(std::size_t index) const {
     return *number;
 }
 
-double Words::Number(std::size_t index) const {
+double ScriptWords::Number(std::size_t index) const {
     const std::optional<double> number = ParseNumber<double>(Text(index));
     if (!number || !(std::abs(*number) <= LARGEST_NUMBER)) {
         Fail("{:?} is not a number", Text(index));
@@ -59,7 +59,7 @@ double Words::Number(std::size_t index) const {
     return *number;
 }
 
-double Words::Seconds(std::size_t index) const {
+double ScriptWords::Seconds(std::size_t index) const {
     const double seconds = Number(index);
     if (seconds < 0) {
         Fail("a time cannot be negative");
@@ -67,17 +67,17 @@ double Words::Seconds(std::size_t index) const {
     return seconds;
 }
 
-Vector2 Words::Pixel(std::size_t index) const {
+Vector2 ScriptWords::Pixel(std::size_t index) const {
     return Vector2{Number(index), Number(index + 1)};
 }
 
-bool Words::StartsWith(const Words& prefix) const {
+bool ScriptWords::StartsWith(const ScriptWords& prefix) const {
     return prefix.Count() <= Count() &&
            std::equal(prefix.words.begin(), prefix.words.end(), words.begin());
 }
 
-Words Words::After(std::size_t count) const {
-    Words rest = *this;
+ScriptWords ScriptWords::After(std::size_t count) const {
+    ScriptWords rest = *this;
     rest.words.erase(rest.words.begin(), rest.words.begin() + static_cast<std::ptrdiff_t>(count));
     return rest;
 }

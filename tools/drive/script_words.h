@@ -18,9 +18,9 @@ template <class... Values>
 }
 
 /// Each reader fails the script when its word is not of that kind.
-class Words {
+class ScriptWords {
 public:
-    explicit Words(std::string_view line);
+    explicit ScriptWords(std::string_view line);
 
     std::size_t Count() const { return words.size(); }
     bool IsQuoted(std::size_t index) const { return words.at(index).quoted; }
@@ -34,8 +34,8 @@ public:
     Vector2 Pixel(std::size_t index) const;
 
     /// Whether these words begin with those, unquoted.
-    bool StartsWith(const Words& prefix) const;
-    Words After(std::size_t count) const;
+    bool StartsWith(const ScriptWords& prefix) const;
+    ScriptWords After(std::size_t count) const;
 
 private:
     struct Word {
