@@ -15,6 +15,7 @@
 #include "shop/offers/data_best_sale.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
+#include "support/real_time.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ClocksTest, BothClocksReadTheDateOfARealReplyWhateverItsStatus) {
     AsynDateTime& shared = AsynDateTime::Instance();
     shared.AsynInternetTime();
     const auto bothRead = [&] { return trusted.hasTimeGoogle && shared.IsSynchronised(); };
-    ASSERT_TRUE(LoopbackServer::Await(bothRead, [] { Step(); }));
+    ASSERT_TRUE(PollInRealTime([] { Step(); }, bothRead));
 
     EXPECT_EQ(Decision(), 2);
     EXPECT_EQ(trusted.TimeGoogle().Format("MM-dd HH"), "02-01 12");
