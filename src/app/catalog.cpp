@@ -64,6 +64,7 @@ void RegisterCore() {
         {"Loader", BuildLoader},
         {"LosePopup", BuildLosePopup},
         {"QuestionPopup", BuildQuestionPopup},
+        {"SavedGamePopup", BuildSavedGamePopup},
         {"TemplatePopup", BuildTemplatePopup},
         {"UIChooseLanguage", BuildUIChooseLanguage},
         {"UIDialogMessage", BuildUIDialogMessage},

@@ -23,6 +23,7 @@ void BuildInfoPopup(SceneObject& root);
 void BuildLoader(SceneObject& root);
 void BuildLosePopup(SceneObject& root);
 void BuildQuestionPopup(SceneObject& root);
+void BuildSavedGamePopup(SceneObject& root);
 void BuildTemplatePopup(SceneObject& root);
 void BuildUIChooseLanguage(SceneObject& root);
 void BuildUIDialogMessage(SceneObject& root);
