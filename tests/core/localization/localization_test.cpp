@@ -1,11 +1,10 @@
 #include "core/localization/localization_manager.h"
-#include "core/screens/words.h"
+#include "core/localization/localized_text.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/store/store.h"
-#include "engine/ui/canvas.h"
-#include "kit/labels.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -24,6 +23,12 @@ protected:
         Files::Write(root + "/text/en/b.json", R"({"hello": "Thrice", "pair": "{1} x {0}"})");
         Files::Write(root + "/text/pt/a.json", R"({"hello": "Olá"})");
         Assets::SetRoot(root);
+    }
+
+    static Text& AddHello() {
+        Text& text = SceneObject::Create("label").Add<Text>();
+        text.Object().Add<Localization::LocalizedText>("hello");
+        return text;
     }
 
     const std::string builtIn = Assets::Root();
@@ -67,9 +72,8 @@ TEST_F(LocalizationTest, TheChooserRedrawsOpenLabelsAndHiddenOnesCatchUp) {
     Run("open UIChooseLanguage");
     UseOwnTables();
     LocalizationManager::Instance().ReloadLanguageData();
-    SceneObject& canvas = Canvas::Create(SceneObject::Create("scene"), "canvas");
-    const Text& open = Kit::AddLabel(canvas, "open", Spot::Sized(200, 40), Words("hello"));
-    const Text& hidden = Kit::AddLabel(canvas, "hidden", Spot::Sized(200, 40), Words("hello"));
+    const Text& open = AddHello();
+    const Text& hidden = AddHello();
     hidden.Object().SetActive(false);
 
     Run("tap language3\nexpect Language 2");
