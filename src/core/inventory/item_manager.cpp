@@ -74,7 +74,7 @@ bool OwnsEveryStartPack() {
 }  // namespace
 
 void ItemManager::OnCreate() {
-    ZembraAPI::PopupManager::Preload();
+    ZembraAPI::PopupManager::Instance();
 }
 
 void ItemManager::OnFirstFrame() {
