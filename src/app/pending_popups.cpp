@@ -5,6 +5,8 @@
 #include "battle/hud/dialog_pause_ads.h"
 #include "battle/hud/ui_pause.h"
 #include "core/popups/popup_manager.h"
+#include "core/screens/menu_screen.h"
+#include "engine/scene/scenes.h"
 #include "home/boosters/ui_custom_item.h"
 #include "home/boosters/ui_dialog_buy_item.h"
 #include "home/missions/ui_level_special.h"
@@ -32,6 +34,10 @@ void RegisterIfMissing(std::string_view name) {
 
 // PENDING
 void RegisterPendingPopups() {
+    // Start-up ends in this scene, so nothing can be driven without one.
+    if (!Scenes::Exists("Home")) {
+        Scenes::Register("Home", [](SceneObject& scene) { AddMenuCanvas(scene); });
+    }
     RegisterIfMissing<DialogPauseAds>("DialogPauseAds");
     RegisterIfMissing<UIPause>("UIPause");
     RegisterIfMissing<UICustomItem>("UICustomItem");
