@@ -101,6 +101,12 @@ Patch GlyphAtlas::White() const {
     return Patch::Of(*texture, glm::ivec2(WHITE_PIXELS / 2 + 1), {0, 0});
 }
 
+Patch GlyphAtlas::WhiteBand() const {
+    const Vector2 toRim(0, (WHITE_PIXELS + 1) * 0.5f / SIDE_PIXELS);
+    const Patch middle = White();
+    return {middle.texture, middle.bottomLeft + toRim, middle.topRight - toRim};
+}
+
 const GlyphImage* GlyphAtlas::Find(const GlyphKey& key) {
     const auto [entry, isNew] = images.try_emplace(key);
     if (isNew) {

@@ -31,6 +31,8 @@ public:
     static GlyphAtlas& Shared();
 
     Patch White() const;
+    /// White that fades out towards its top and bottom.
+    Patch WhiteBand() const;
     /// Null for a glyph without ink, or when there is no room left.
     const GlyphImage* Find(const GlyphKey& key);
     /// Whether a glyph has been turned away since the last `Clear`.

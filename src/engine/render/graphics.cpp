@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <SDL_opengl.h>
+
 #include <stdexcept>
 
 #include "engine/platform/log.h"
@@ -29,6 +31,29 @@ void Upload(SDL_Texture* target, Texture& texture, Texture::Rows rows) {
     const Pixels& pixels = texture.Contents();
     const SDL_Rect area{0, rows.first, pixels.size.x, rows.end - rows.first};
     SDL_UpdateTexture(target, &area, &pixels.At(0, rows.first), pixels.size.x * sizeof(Rgba));
+}
+
+template <class Function>
+Function* FindGlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// Keeps pictures smooth in a small window, which SDL alone cannot. One level is all that the gaps
+/// between an atlas's sprites allow, and the bias keeps it unused until they shrink below half.
+void AddHalfSizeLevel(SDL_Renderer* renderer, SDL_Texture* texture) {
+    constexpr float SHARPNESS_BIAS = -0.65f;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
+        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        return;
+    }
+    auto* set = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    FindGlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(texture);
 }
 
 }  // namespace
@@ -121,6 +146,9 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
     }
     if (stale && copy.handle) {
         Upload(copy.handle.get(), texture, *stale);
+        if (texture.IsFixed()) {
+            AddHalfSizeLevel(renderer.get(), copy.handle.get());
+        }
     }
     return copy.handle.get();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/numbers.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/time.h"
@@ -37,7 +38,7 @@ void Ribbon::DrawThrough(Painter& painter, const DrawState& state,
     if (!(length > 0)) {
         return;
     }
-    const Patch patch = sprite ? sprite.Data()->Whole() : Painter::Solid();
+    const Patch patch = sprite ? sprite.Data()->Whole() : GlyphAtlas::Shared().WhiteBand();
     float travelled = 0;
     Vertex lastLeft;
     Vertex lastRight;

@@ -23,7 +23,8 @@ public:
 
     glm::ivec2 Size() const { return size; }
     Pixels& Contents();
-    bool IsLoaded() const { return pixels.has_value(); }
+    /// One that has a loader never changes.
+    bool IsFixed() const { return static_cast<bool>(load); }
     /// Only frees what a loader can bring back.
     void Unload();
 

@@ -58,15 +58,23 @@ void Layout::ArrangeIfChanged() {
 }
 
 void Layout::ArrangeOwn() {
-    std::vector<Item> before;
-    Gather(before);
-    Place(*before.front().widget, std::span(before).subspan(1));
-    // Should an inner layout now resize a child again, the next step sees the difference.
-    Gather(placed);
-    for (const Item& item : std::span(before).subspan(1)) {
-        Layout* inner = item.widget->Object().Get<Layout>();
-        if (inner && inner->IsEnabled() && item.widget->Size() != item.size) {
-            inner->ArrangeOwn();
+    // An inner layout that is given a new width may answer with a new height.
+    constexpr int MAX_PASSES = 2;
+    std::vector<Item> items;
+    Gather(items);
+    for (int pass = 0; pass < MAX_PASSES; ++pass) {
+        const auto children = std::span(items).subspan(1);
+        Place(*items.front().widget, children);
+        Gather(placed);
+        for (const Item& child : children) {
+            Layout* inner = child.widget->Object().Get<Layout>();
+            if (inner && inner->IsEnabled() && child.widget->Size() != child.size) {
+                inner->ArrangeOwn();
+            }
+        }
+        Gather(items);
+        if (items == placed) {
+            return;
         }
     }
 }

@@ -1,0 +1,124 @@
+#include "engine/math/random.h"
+#include "engine/render/display.h"
+#include "engine/render/painter.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_test.h"
+#include "engine/ui/group.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+constexpr int VERTICES_PER_QUAD = 6;
+
+class DrawingTest : public CanvasTest {
+protected:
+    ~DrawingTest() override { Display::Close(); }
+
+    static Sprite Square(Rgba colour) {
+        Pixels pixels({100, 100});
+        std::ranges::fill(pixels.values, colour);
+        return Sprite::Decode(pixels.ToPng());
+    }
+
+    static int QuadCount() {
+        Painter painter;
+        painter.PaintScene();
+        return static_cast<int>(painter.Vertices().size()) / VERTICES_PER_QUAD;
+    }
+
+    static void ExpectColour(const Pixels& picture, Vector2 point, std::array<int, 3> wanted) {
+        const glm::ivec2 pixel(Screen::CanvasToPixel(point));
+        const Rgba seen = picture.At(pixel.x, pixel.y);
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        EXPECT_NEAR(seen.r, wanted[0], 2);
+        EXPECT_NEAR(seen.g, wanted[1], 2);
+        EXPECT_NEAR(seen.b, wanted[2], 2);
+    }
+};
+
+TEST_F(DrawingTest, TwoThousandBulletsOfEveryKindTakeAHandfulOfDrawCalls) {
+    std::vector<std::string> shots = Sprite::Names();
+    std::erase_if(shots, [](const std::string& name) { return !name.starts_with("shots/"); });
+    ASSERT_FALSE(shots.empty());
+    for (int i = 0; i < 2000; ++i) {
+        SceneObject& bullet = Scenes::Top().AddChild("bullet", Random::InsideUnitCircle() * 3.0f);
+        bullet.Add<SpriteRenderer>(shots[i % shots.size()]).additive = i % 2;
+    }
+    EXPECT_LE(Display::CountDrawCalls(), 4);
+
+    const int onScreen = QuadCount();
+    Scenes::Top().AddChild("gone", {0, 20}).Add<SpriteRenderer>(shots[0]);
+    EXPECT_EQ(QuadCount(), onScreen);
+}
+
+TEST_F(DrawingTest, APictureShowsOrderBlendingFlashesFillsAndClips) {
+    Screen::SetPixelSize({500, 640});
+    const auto add = [](Vector2 at, Rgba colour) -> SpriteRenderer& {
+        return Scenes::Top().AddChild("square", at).Add<SpriteRenderer>(Square(colour));
+    };
+    AddOverlay().color = Color::BLUE;
+    canvas.Child(0).drawOrder = DrawOrder{-1};
+    add({-2, 2}, {255, 0, 0, 255}).orderOffset = 1;
+    add({-2, 2}, {0, 255, 0, 255});
+    add({0, 2}, {255, 0, 0, 255}).additive = true;
+    add({2, 2}, {255, 0, 0, 128});
+    add({-2, 0}, {0, 0, 0, 255}).flash = 1;
+    Image& clock = AddBox(canvas, "clock", {}, {100, 100}).Object().Add<Image>();
+    clock.fillKind = FillKind::Clockwise;
+    clock.fillAmount = 0.25f;
+    SceneObject& window = AddBox(canvas, "window", {0, -300}, {100, 100}).Object();
+    window.Add<ClipRect>();
+    window.Add<Group>().SetAlpha(0.5f);
+    AddBox(window, "wide", {}, {600, 100}).Object().Add<Image>();
+
+    const std::optional<Pixels> picture = Pixels::Decode(Display::CapturePng());
+    ASSERT_TRUE(picture);
+    ExpectColour(*picture, {-400, 0}, {0, 0, 0});
+    ExpectColour(*picture, {-200, 200}, {255, 0, 0});
+    ExpectColour(*picture, {0, 200}, {255, 0, 255});
+    ExpectColour(*picture, {200, 200}, {128, 0, 127});
+    ExpectColour(*picture, {-200, 0}, {255, 255, 255});
+    ExpectColour(*picture, {25, 25}, {255, 255, 255});
+    ExpectColour(*picture, {-25, 25}, {0, 0, 255});
+    ExpectColour(*picture, {0, -300}, {128, 128, 255});
+    ExpectColour(*picture, {100, -300}, {0, 0, 255});
+}
+
+TEST_F(DrawingTest, TextIsStillDrawnOnceTheGlyphAtlasHasFilledUp) {
+    Text& text = canvas.AddChild("text").Add<Text>("AB\nCD\nEF");
+    for (text.size = 200; text.size < 256; ++text.size) {
+        ASSERT_EQ(QuadCount(), 6) << text.size;
+    }
+}
+
+TEST_F(DrawingTest, ParticlesComeAndGoWithoutTouchingTheGamesRandomSource) {
+    RandomSource untouched = Random::Source();
+    SceneObject& object = Scenes::Top().AddChild("sparks");
+    auto& burst = object.Add<ParticleEmitter>(
+        ParticleLook{.duration = 0.1f, .bursts = {{0, 10}}, .life = 0.5f, .speed = {1, 2}});
+    auto& stream = object.AddChild("smoke").Add<ParticleEmitter>(
+        ParticleLook{.loops = true, .rate = 20, .life = 1});
+    Step();
+    EXPECT_EQ(QuadCount(), 10);
+    Wait(2.5);
+    EXPECT_FALSE(burst.IsAlive());
+    EXPECT_NEAR(QuadCount(), 20, 1);
+
+    burst.Stop();
+    EXPECT_TRUE(stream.IsAlive());
+    Wait(1.1);
+    EXPECT_FALSE(stream.IsAlive());
+    EXPECT_EQ(Random::Source().Next(), untouched.Next());
+}
+
+TEST_F(DrawingTest, RubbishAndOversizedImagesDecodeToNothing) {
+    const std::string png = Square({1, 2, 3, 255}).ToPng();
+    EXPECT_THAT(Sprite::Decode(png).Size(), IsAt(100, 100));
+    for (const std::string& bytes : {std::string(), std::string("<svg/>"), std::string("\xff\xd8\xff"),
+                                     png.substr(0, 40), Pixels({5000, 1}).ToPng()}) {
+        EXPECT_FALSE(Sprite::Decode(bytes));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "engine/ui/inspector.h"
+
+#include "engine/ui/canvas_test.h"
+#include "engine/ui/group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class InspectorTest : public CanvasTest {
+protected:
+    static void AddText(SceneObject& parent, const char* text, Vector2 at) {
+        AddBox(parent, "text", at, {100, 40}).Object().Add<Text>(text);
+    }
+};
+
+TEST_F(InspectorTest, FindsEachKindOfProblemButNotWhereNobodySeesIt) {
+    SceneObject& screen = canvas.AddChild("screen");
+    AddText(screen, "Far too long for so small a box", {0, 300});
+    AddText(screen, "Edge", {360, 200});
+    AddText(screen, "\U0010fffd", {0, 100});
+    AddText(screen, "One", {});
+    AddText(screen, "Two", {10, 5});
+    AddButton(screen, "stray", {340, -300});
+    EXPECT_THAT(Inspector::LayoutProblems(),
+                ElementsAre(StartsWith("clipped text: \"Far"), StartsWith("clipped text: \"Edge"),
+                            StartsWith("missing glyph"), StartsWith("overlapping text: \"One"),
+                            "control off screen: canvas/screen/stray"));
+
+    Group& group = screen.Add<Group>();
+    group.SetAlpha(0);
+    EXPECT_THAT(Inspector::LayoutProblems(), IsEmpty());
+    EXPECT_THAT(Inspector::VisibleTexts(), IsEmpty());
+
+    group.SetAlpha(1);
+    AddOverlay();
+    AddText(canvas, "Popup", {});
+    EXPECT_THAT(Inspector::LayoutProblems(), IsEmpty());
+
+    canvas.Add<Image>("no/such_picture");
+    EXPECT_THAT(Inspector::LayoutProblems(), ElementsAre("missing sprite: no/such_picture"));
+}
+
+TEST_F(InspectorTest, ReportsWhereAControlCanReallyBeTapped) {
+    ScrollView& view = ScrollView::Create(AddBox(canvas, "list", {}, {300, 300}));
+    SceneObject& rows = view.content->SetHeight(300).Object();
+    AddText(AddButton(rows, "away", {0, -900}).Object(), "Away", {});
+    AddText(AddButton(rows, "half", {0, -160}).Object(), "<b>Half</b>", {0, 10});
+    AddButton(canvas, "under", {0, 400});
+    AddBox(canvas, "lid", {0, 400}, {120, 120}).Object().Add<Image>();
+
+    const std::vector<ControlReport> controls = Inspector::Controls();
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_TRUE(controls[0].covered);
+    EXPECT_EQ(controls[1].label, "Half");
+    EXPECT_EQ(Tap(Screen::PixelToCanvas(controls[1].pixel)), "half ");
+    EXPECT_TRUE(controls[2].offScreen);
+    EXPECT_THAT(Inspector::VisibleTexts(), ElementsAre("Half"));
+    EXPECT_THAT(Inspector::LayoutProblems(), IsEmpty());
+}
+
+}  // namespace
