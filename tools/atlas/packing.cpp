@@ -12,7 +12,7 @@ namespace atlas {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> SHARED_GROUPS[] = {
-    {"shots", "battle"},   {"enemies", "battle"},
+    {"shots", "battle"}, {"ships", "craft"},    {"enemies", "craft"},
     {"fx", "battle"},    {"pickups", "battle"}, {"icons", "ui"}};
 
 // Of these only one sub-folder is needed at a time.

@@ -115,8 +115,9 @@ TEST_F(DrawingTest, ParticlesComeAndGoWithoutTouchingTheGamesRandomSource) {
 TEST_F(DrawingTest, RubbishAndOversizedImagesDecodeToNothing) {
     const std::string png = Square({1, 2, 3, 255}).ToPng();
     EXPECT_THAT(Sprite::Decode(png).Size(), IsAt(100, 100));
-    for (const std::string& bytes : {std::string(), std::string("<svg/>"), std::string("\xff\xd8\xff"),
-                                     png.substr(0, 40), Pixels({5000, 1}).ToPng()}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<svg/>"), std::string("\xff\xd8\xff"), png.substr(0, 40),
+          Pixels({5000, 1}).ToPng()}) {
         EXPECT_FALSE(Sprite::Decode(bytes));
     }
 }

@@ -12,10 +12,12 @@ using ControlsTest = CanvasTest;
 TEST_F(ControlsTest, OneToggleOfAGroupStaysOn) {
     auto& group = canvas.Add<ToggleGroup>();
     for (const std::string name : {"a", "b"}) {
-        auto& toggle = AddBox(canvas, name, {name == "a" ? 0 : 200, 0}, {99, 99}).Object().Add<Toggle>();
+        auto& toggle =
+            AddBox(canvas, name, {name == "a" ? 0 : 200, 0}, {99, 99}).Object().Add<Toggle>();
         toggle.SetOn(true);
         toggle.SetGroup(&group);
-        toggle.onValueChanged.Add(toggle, [this, name](bool on) { heard += name + (on ? "+" : "-"); });
+        toggle.onValueChanged.Add(toggle,
+                                  [this, name](bool on) { heard += name + (on ? "+" : "-"); });
     }
     EXPECT_EQ(Tap({200, 0}), "a-b+");
     EXPECT_EQ(Tap({200, 0}), "");

@@ -53,7 +53,8 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
 }
 
 TEST_F(TextTest, TagsNestInAnyCaseAndWhatIsNoTagStays) {
-    Text& text = canvas.Add<Text>("<COLOR=#FF0000>a<Size=50><color=lime>b</color>c</SIZE></color>d");
+    Text& text =
+        canvas.Add<Text>("<COLOR=#FF0000>a<Size=50><color=lime>b</color>c</SIZE></color>d");
     const std::vector<PlacedGlyph> glyphs = text.Laid().glyphs;
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_EQ(glyphs[1].color, Color::GREEN);
