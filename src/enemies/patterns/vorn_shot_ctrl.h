@@ -8,7 +8,7 @@
 
 class VornBaseShot;
 
-class VornShotCtrl : public Component {
+class VornShotCtrl final : public Component {
 public:
     struct ShotInfo {
         /// May be absent, for a plain pause.
@@ -38,6 +38,15 @@ public:
     /// Copies the other's start, looping and first pause.
     void SetShoot(const VornShotCtrl& other);
 
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDisable() override { _Shooting = false; }
+
 private:
+    Sequence StartLater();
+    Sequence ShotRoutine();
+    bool IsSetUp() const;
+    void Fire(VornBaseShot& shot);
+
     bool _Shooting = false;
 };

@@ -1,7 +1,23 @@
 #include "enemies/patterns/vorn_spaceship.h"
 
-// PENDING
-void VornSpaceship::Explosion() {}
+#include "core/pools/pool_utils.h"
+#include "engine/scene/templates.h"
 
-// PENDING
-void VornSpaceship::CreateEff() {}
+void VornSpaceship::Explosion() {
+    if (_ExplosionTemplate == "EffDie" || _ExplosionTemplate == "Explosion") {
+        PoolUtils::Spawn(_ExplosionTemplate, Object().Position(), Object().Angle());
+    } else {
+        CreateEff();
+    }
+    if (boss) {
+        for (const float delay : {1.0f, 2.0f}) {
+            Schedule("CreateEff", delay, [this] { CreateEff(); });
+        }
+    }
+}
+
+void VornSpaceship::CreateEff() {
+    if (!_ExplosionTemplate.empty()) {
+        Templates::Instantiate(_ExplosionTemplate, Object().Position(), Object().Angle());
+    }
+}

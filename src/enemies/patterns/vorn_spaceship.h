@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 
-class VornSpaceship : public Component {
+class VornSpaceship final : public Component {
 public:
     std::string _ExplosionTemplate;
     bool boss = false;

@@ -2,13 +2,24 @@
 // hang still during the revive offer.
 #pragma once
 
-#include "core/singletons/singleton.h"
+#include "enemies/patterns/vorn_singleton.h"
+#include "engine/scene/time.h"
 
-class VornTimer final : public SingletonGame<VornTimer> {
+class VornTimer final : public VornSingleton<VornTimer> {
 public:
     /// 0 while paused.
-    float DeltaTime() const;
-    float FrameCount() const;
-    void Pause();
-    void Resume();
+    float DeltaTime() const { return _Pausing ? 0 : Time::Delta(); }
+    float FrameCount() const { return _FrameCount; }
+    void Pause() { _Pausing = true; }
+    void Resume() { _Pausing = false; }
+
+    void OnFrame() override {
+        if (!_Pausing) {
+            ++_FrameCount;
+        }
+    }
+
+private:
+    float _FrameCount = 0;
+    bool _Pausing = false;
 };
