@@ -3,21 +3,33 @@
 // override calls this class's version first unless it means to replace it.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "engine/math/color.h"
+#include "engine/motion/tween.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 class Animator;
 class BossMove;
+class BulletController;
 class Collider;
 class EnemyFly;
+class HitFlash;
 class SpriteRenderer;
+class VornShotCtrl;
 class VornSpaceship;
 class ZelProgressBar;
 
 class Enemy : public Component {
 public:
     static constexpr std::string_view ANIM_DAMAGE_TRIGGER = "Damage";
+    // The two values of `typeEnemy` that are more than a look.
+    static constexpr int BOMB_TYPE = 11;
+    static constexpr int AIMER_TYPE = 12;
+    static constexpr float NO_FIRST_ANIMATION = -1;
 
     // What it is, set by its template.
     /// A boss or a part of one.
@@ -25,35 +37,50 @@ public:
     bool BossWorld = false;
     /// Shows the boss's hit effect and keeps its own scale.
     bool enemy18 = false;
-    /// Destroyed rather than pooled, and explodes through `spaceShip`.
+    /// Placed by hand: destroyed rather than pooled, never counted, and explodes through
+    /// `spaceShip`.
     bool enemyOld = false;
-    /// The longest wait before its animation starts: 0 means 2 s, -1 not on the first frame.
+    bool isFlyAttack = false;
+    /// The longest wait before its animation starts; 0 means two seconds.
     float timeDelayAnim = 0;
-    /// What a dying boss destroys instead of itself.
+    /// What a dying boss destroys instead of its parent.
     Ref<SceneObject> parentDes;
 
+    // Its parts. Each may be absent, and the feature then goes without it.
     Ref<ZelProgressBar> healthBar;
-    /// Scaled by the fraction of health left.
+    /// A boss's bar, scaled by the fraction of health left.
     Ref<SceneObject> hpBoss;
     Ref<SpriteRenderer> sprBody;
     Ref<SpriteRenderer> sprLeft;
     Ref<SpriteRenderer> sprRight;
-    Ref<SceneObject> childrenTrans;
-    Ref<Collider> boxCollider;
+    /// The body's tint at rest, and as the warning of a dive.
+    Color white = Color::WHITE;
+    Color red = Color::RED;
     Ref<SceneObject> objShield;
     Ref<SceneObject> frozenObj;
     Ref<SpriteRenderer> frozenSpr;
+    std::vector<Sprite> sprFrozen;
+    Ref<SceneObject> fxFrozenAtt;
+    /// Warns that its death shot is armed.
+    Ref<SceneObject> fxFire;
     /// The post that its attacks return to.
     Ref<SceneObject> posReturn;
+    /// The local position at which it comes back in after a dive.
+    Vector2 posReFastAttack;
+    Ref<VornShotCtrl> vornAimFire;
+    Ref<VornShotCtrl> flyWeapon;
+    /// The death shot. Only what it fires at once gets out before the enemy is gone.
+    Ref<VornShotCtrl> fireSpecial;
 
     // Found on its own object.
     Ref<VornSpaceship> spaceShip;
     Ref<Animator> mAnimatior;
+    Ref<SceneObject> childrenTrans;
+    Ref<Collider> boxCollider;
     Ref<EnemyFly> eFly;
     Ref<BossMove> bossMove;
 
-    /// Only set-up writes it directly; damage and healing go through `SetHealth`. Dead at 0 or
-    /// less.
+    /// Only set-up writes it directly; damage and healing go through `SetHealth`. Dead at 0.
     float hp = 0;
     float maxHp = 0;
     /// The maximum before any health multiplier; 0 until the first.
@@ -61,7 +88,6 @@ public:
     bool dropBonus = false;
     int percentBonus = 0;
     int pointForDie = 0;
-    /// Its look; 11 is also the bomb and 12 the aimer.
     int typeEnemy = 0;
 
     bool isFire = false;
@@ -72,10 +98,11 @@ public:
     float randomTimeShot = 0;
     bool isShield = false;
     float delayTimeShield = 0;
+    /// Its end freezes the ship's gun.
     bool isFrozenAttack = false;
+    // Rolled at each spawn: it dives, or it teleports.
     bool isFast = false;
     bool isTeleAttack = false;
-    bool isFlyAttack = false;
 
     /// The player's bullets do nothing meanwhile.
     bool protectByShield = false;
@@ -92,16 +119,22 @@ public:
     void UpHp(int lvl);
 
     float health() const { return hp; }
+    /// Raising it above 0 begins a new life, in which it can die again.
     void SetHealth(float value);
+    /// Scales the first maximum, so that repeated calls do not compound.
     void SetHealthMult(float healthMult);
 
     /// A boss loses that percentage of its maximum instead, unless it is 0.
     void TakeDamageByLazer(float dmg, float dmgPercentatePerBoss);
     /// Answers the hit points left.
     virtual float TakeDame(int dame);
+    /// Runs the death, once a life, if no hit points are left.
     void CheckDie();
-    /// Removes a dead or cleared enemy and counts it off its wave.
+    /// Removes a dead or cleared enemy, once a spawn, and counts it off its wave.
     virtual void Des();
+    /// Takes it out of play with none of a kill's consequences but the wave's count.
+    void Withdraw();
+    bool IsRemoved() const { return isRemoved; }
     bool DropBonusTryShip();
 
     void ActiveFire();
@@ -109,6 +142,8 @@ public:
     void StartFastAttack();
     void StartTeleAttack();
     void StartFlyAttack();
+    /// Leaves the post where the enemy is now, to return to after each attack.
+    void LeavePost();
     void ShowFrozen();
     void StartAnim();
     void StopAnim();
@@ -117,16 +152,73 @@ public:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDisable() override;
     void OnOverlapEnter(Collider& other) override;
 
 protected:
     /// Answers the new hit points.
     virtual float OnHpChanged(float delta) { return hp + delta; }
-    virtual void DoCollideWithBullet(Collider& bullet);
+    virtual void DoCollideWithBullet(Collider& other);
     /// The hit reaction.
     virtual void TakeDmg();
     virtual void SpaceshipExplode();
     virtual void BossDes();
     /// Removes a dead boss.
     virtual void ObjBossDes(bool disableOnly, float destroyDelay);
+
+private:
+    // Set-up.
+    void StartBoss();
+    void ShowLook();
+    void StartAnimLater();
+    Sequence CheckUpdateHP();
+    std::vector<SpriteRenderer*> BodySprites() const;
+
+    // Damage.
+    float DamageOf(const BulletController& bullet) const;
+    void Hurt(float damage);
+    void Spend(BulletController& bullet);
+    void HitByBall(SceneObject& ball);
+    void EndTake() { checkTake = false; }
+
+    // Death.
+    bool CanDie() const { return hp <= 0 && !hasDied && !isRemoved; }
+    void Die();
+    void SpawnExplosion();
+    void SpawnQuest();
+    void Drop();
+    void ArmMiniShipGift();
+    void SpawnMiniByBoss();
+    void CountKill();
+    void FreezeShipsGun();
+    void FireDeathShot();
+
+    // Attacks.
+    void RollAttacks();
+    void EndAttacks();
+    void SetShield(bool raised);
+    Sequence WaitDelayShield();
+    Sequence StartFire(float delaytime);
+    void FireLoop();
+    void Fire();
+    Sequence FastAttack();
+    void ReturnFromDive();
+    Sequence TeleAttack();
+    void SetPresent(bool present);
+    Sequence FlyAttack();
+    Tween MoveToPost(float seconds);
+
+    Ref<HitFlash> flash;
+    Vector2 restPosition;
+    Tween returnMove;
+    bool hasDied = false;
+    bool isRemoved = false;
+    bool isCheckReturn = false;
+    /// The next hit on this boss gives a mini ship.
+    bool isAllowSpawn = false;
+    /// The roll for the death shot, if one was made, and the most that fires it.
+    std::optional<float> randomFireSpecial;
+    float maxRandomFire = 0;
+    float loopFastAttack = 0;
+    float speedSlowPer = 0;
 };

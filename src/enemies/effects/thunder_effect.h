@@ -9,13 +9,13 @@
 
 class LineRenderer;
 
-class ThunderEffect : public Component {
+class ThunderEffect final : public Component {
 public:
-    /// The bolt gets a shape, and so can hit.
+    /// The bolt gets a shape that stops the player's bullets.
     bool isCreateBox = false;
     Ref<SceneObject> m_StartObject;
     Ref<SceneObject> m_EndObject;
-    /// The picture that `Setup` stretches between the ends.
+    /// May be absent. It is 3.5 units long, and `Setup` stretches it between the ends.
     Ref<SceneObject> m_LineObject;
     Ref<LineRenderer> m_LineRenderer;
     /// The frames of the flicker; at least three.
@@ -25,5 +25,15 @@ public:
     void ShowStartPoint(bool shown);
     void ShowEndPoint(bool shown);
     void SetOrderLayer(int layer, int order);
-    void AddColliderToLine(LineRenderer& line, Vector2 start, Vector2 end);
+    void AddColliderToLine(Vector2 start, Vector2 end);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void ShowFrame(int index);
+
+    Ref<Collider> lineCollider;
+    float m_Timer = 0;
+    int currentIndex = 0;
 };

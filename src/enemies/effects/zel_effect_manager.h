@@ -2,6 +2,7 @@
 // effect is ever refused.
 #pragma once
 
+#include "engine/scene/component.h"
 #include "player/bullets/impact_type.h"
 
 class ZelEffectManager {
@@ -10,4 +11,13 @@ public:
     static bool isMaxImpactCount(ImpactType type);
     static void AddImpact(ImpactType type);
     static void RemoveImpact(ImpactType type);
+};
+
+/// Reports its effect to the manager for as long as it is on.
+class ZelImpactEffect final : public Component {
+public:
+    ImpactType iType = ImpactType::BulletImpact;
+
+    void OnEnable() override { ZelEffectManager::AddImpact(iType); }
+    void OnDisable() override { ZelEffectManager::RemoveImpact(iType); }
 };

@@ -1,9 +1,18 @@
 #include "enemies/effects/zel_progress_bar.h"
 
-// PENDING
+#include <fmt/format.h>
+
+#include "engine/math/numbers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
 float ZelProgressBar::progress() const {
-    return 0;
+    return imgFill->fillAmount;
 }
 
-// PENDING
-void ZelProgressBar::SetProgress(float) {}
+void ZelProgressBar::SetProgress(float value) {
+    imgFill->fillAmount = Clamp01(value);
+    if (txtPercentage) {
+        txtPercentage->SetText(fmt::format("{}%", CeilToInt(imgFill->fillAmount * 100)));
+    }
+}

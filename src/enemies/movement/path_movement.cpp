@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "kit/layers.h"
 
 namespace Hollin::Fenlow {
 
@@ -60,7 +61,7 @@ void PathMovement::OnFrame() {
 }
 
 void PathMovement::OnOverlapEnter(Collider& other) {
-    if (checkHit && other.HasTag("bull")) {
+    if (checkHit && other.HasTag(Tag::PLAYER_BULLET)) {
         jumpToChar = true;
         Jump();
         checkHit = false;

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "engine/physics/physics.h"
+#include "kit/layers.h"
 
 class ZelBouncingBullet final : public Component {
 public:
-    static constexpr const char* WALL_NAME = "BoxReflect";
-
     /// Empty lets it bounce off anything on `layer`.
-    std::string nameFilter = WALL_NAME;
-    LayerMask layer = 0;
+    std::string nameFilter{Tag::WALL};
+    LayerMask layer = MaskOf(HitLayer::EDGE);
     float bounceDistance = 0.1f;
     float rayLength = 1;
     float bounceCooldown = 0.1f;

@@ -1,6 +1,8 @@
 // One row of a stone wave's table.
 #pragma once
 
+#include <vector>
+
 struct StoneObject {
     /// The offset along the spawner's row.
     float x = 0;
@@ -13,4 +15,10 @@ struct StoneObject {
     int percentDrop = 0;
     int point = 0;
     float speed = 0;
+};
+
+struct GroupStone {
+    std::vector<StoneObject> arraySo;
+
+    void AddStone(const StoneObject& stone) { arraySo.push_back(stone); }
 };
