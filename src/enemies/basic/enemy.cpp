@@ -4,6 +4,7 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/waves/spawn_enemy.h"
+#include "battle/world_boss/world_boss_config.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/hangar.h"
 #include "core/state/game_state.h"

@@ -1,6 +1,7 @@
 #include "engine/render/line_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/numbers.h"
 #include "engine/render/glyph_atlas.h"
@@ -30,6 +31,41 @@ float LengthOf(std::span<const Vector2> points) {
     return length;
 }
 
+/// A cut across a ribbon. `along` counts pictures from the start.
+struct Section {
+    Vector2 left;
+    Vector2 right;
+    Color color;
+    float along = 0;
+};
+
+Section Between(const Section& from, const Section& to, float along) {
+    const float t = InverseLerp(from.along, to.along, along);
+    return {Lerp(from.left, to.left, t), Lerp(from.right, to.right, t),
+            Lerp(from.color, to.color, t), along};
+}
+
+/// An atlas cannot wrap, so the span is cut wherever the picture starts over.
+void DrawSpan(Painter& painter, const Patch& patch, const Section& from, const Section& to,
+              bool additive) {
+    if (!painter.CanSee(BoundsOf(Corners{from.right, to.right, to.left, from.left}))) {
+        return;
+    }
+    for (Section start = from; start.along < to.along;) {
+        const float picture = std::floor(start.along);
+        const Section end = Between(from, to, std::min(picture + 1, to.along));
+        const auto vertex = [&](const Section& cut, bool isLeft) {
+            return Vertex{isLeft ? cut.left : cut.right, Ink(cut.color, additive),
+                          patch.At({cut.along - picture, isLeft ? 1 : 0})};
+        };
+        painter.Triangle(*patch.texture, vertex(start, false), vertex(end, false),
+                         vertex(end, true));
+        painter.Triangle(*patch.texture, vertex(start, false), vertex(end, true),
+                         vertex(start, true));
+        start = end;
+    }
+}
+
 }  // namespace
 
 void Ribbon::DrawThrough(Painter& painter, const DrawState& state,
@@ -40,22 +76,19 @@ void Ribbon::DrawThrough(Painter& painter, const DrawState& state,
     }
     const Patch patch = sprite ? sprite.Data()->Whole() : GlyphAtlas::Shared().WhiteBand();
     float travelled = 0;
-    Vertex lastLeft;
-    Vertex lastRight;
+    Section last;
     for (std::size_t i = 0; i < worldPoints.size(); ++i) {
         travelled += i > 0 ? Distance(worldPoints[i - 1], worldPoints[i]) : 0;
         const float t = travelled / length;
         const Vector2 side = SideAt(worldPoints, i) * Lerp(startWidth, endWidth, t) * 0.5f;
-        const Rgba ink = Ink(state.tint * Lerp(startColor, endColor, t), additive);
-        const Vertex left{state.worldToView.Point(worldPoints[i] + side), ink, patch.At({t, 1})};
-        const Vertex right{state.worldToView.Point(worldPoints[i] - side), ink, patch.At({t, 0})};
-        const Corners span{lastRight.position, right.position, left.position, lastLeft.position};
-        if (i > 0 && painter.CanSee(BoundsOf(span))) {
-            painter.Triangle(*patch.texture, lastRight, right, left);
-            painter.Triangle(*patch.texture, lastRight, left, lastLeft);
+        const Section section{state.worldToView.Point(worldPoints[i] + side),
+                              state.worldToView.Point(worldPoints[i] - side),
+                              state.tint * Lerp(startColor, endColor, t),
+                              tileLength > 0 ? travelled / tileLength + tileOffset : t};
+        if (i > 0) {
+            DrawSpan(painter, patch, last, section, additive);
         }
-        lastLeft = left;
-        lastRight = right;
+        last = section;
     }
 }
 

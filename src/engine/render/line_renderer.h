@@ -16,6 +16,10 @@ public:
     float endWidth = 0.1f;
     Color startColor;
     Color endColor;
+    /// Above 0, the sprite repeats at this length instead of being stretched from end to end.
+    float tileLength = 0;
+    /// Slides a repeated sprite toward the start, in whole pictures.
+    float tileOffset = 0;
 
     void SetWidth(float width) { startWidth = endWidth = width; }
     void ShowSprite(std::string_view spriteName) override { sprite = spriteName; }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/math/random.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
