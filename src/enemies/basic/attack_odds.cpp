@@ -88,7 +88,8 @@ float StoneBurstCeiling() {
         case GamePlayMode::PVP:
             return ByLeagueAndWave(percentSpecialPVP);
         case GamePlayMode::Campaign:
-            return STONE_CEILING_BY_DIFFICULTY[std::clamp(GameManager::difficultLevelCampaign, 0, 2)];
+            return STONE_CEILING_BY_DIFFICULTY[std::clamp(GameManager::difficultLevelCampaign, 0,
+                                                          2)];
         case GamePlayMode::Tournament:
             return std::min(20.0f, ByLeagueAndWave(percentSpecialTour));
         default:

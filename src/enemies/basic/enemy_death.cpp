@@ -120,8 +120,8 @@ void Enemy::Drop() {
     if (!battle || !ship || battle->bossCampaign) {
         return;
     }
-    const int code = BonusController::GetRandomType(ship->typeBull, ship->levelBull,
-                                                    ship->minDropBonusDuration);
+    const int code =
+        BonusController::GetRandomType(ship->typeBull, ship->levelBull, ship->minDropBonusDuration);
     dropBonus = code != BonusController::NO_DROP;
     if (!dropBonus) {
         return;

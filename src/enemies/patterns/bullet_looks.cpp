@@ -29,11 +29,11 @@ struct Look {
 };
 
 constexpr Look LOOKS[] = {
-    {"orb", 0.09f},      {"orb_amber", 0.09f}, {"orb_pink", 0.09f},  {"small_orb", 0.06f},
-    {"big_orb", 0.17f},  {"needle", 0.05f},    {"bolt", 0.07f},      {"diamond", 0.08f},
-    {"ring", 0.12f},     {"arrow", 0.08f},     {"crescent", 0.11f},  {"flame", 0.1f},
-    {"drop", 0.09f},     {"missile", 0.09f},   {"egg", 0.12f},       {"star", 0.1f, 300},
-    {"frost", 0.1f, 120}, {"saw", 0.16f, 720}, {"mine", 0.17f, 90},
+    {"orb", 0.09f},       {"orb_amber", 0.09f}, {"orb_pink", 0.09f}, {"small_orb", 0.06f},
+    {"big_orb", 0.17f},   {"needle", 0.05f},    {"bolt", 0.07f},     {"diamond", 0.08f},
+    {"ring", 0.12f},      {"arrow", 0.08f},     {"crescent", 0.11f}, {"flame", 0.1f},
+    {"drop", 0.09f},      {"missile", 0.09f},   {"egg", 0.12f},      {"star", 0.1f, 300},
+    {"frost", 0.1f, 120}, {"saw", 0.16f, 720},  {"mine", 0.17f, 90},
 };
 
 void AddBody(SceneObject& bullet, FieldReader& fields) {
@@ -148,8 +148,9 @@ void BuildBullet(SceneObject& bullet, FieldReader fields) {
 std::string BulletTemplateFor(const Json& description, const std::string& where) {
     const Json full = description.is_string() ? Json{{"look", description}} : description;
     if (!full.contains("template")) {
-        return Register("EnemyBullet", full,
-                        [=](SceneObject& bullet) { BuildBullet(bullet, FieldReader(full, where)); });
+        return Register("EnemyBullet", full, [=](SceneObject& bullet) {
+            BuildBullet(bullet, FieldReader(full, where));
+        });
     }
     FieldReader fields(full, where);
     std::string name = fields.RequireText("template");

@@ -26,7 +26,8 @@ bool IsText(const Json& value) {
 }
 
 bool IsPair(const Json& value) {
-    return value.is_array() && value.size() == 2 && std::all_of(value.begin(), value.end(), IsNumber);
+    return value.is_array() && value.size() == 2 &&
+           std::all_of(value.begin(), value.end(), IsNumber);
 }
 
 bool IsTextList(const Json& value) {

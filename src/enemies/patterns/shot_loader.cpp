@@ -18,7 +18,7 @@ namespace {
 constexpr const char* STOCK_GUNS = "guns.json";
 
 // A field is read for every shape that has a member of its name.
-#define READ_IF_MEMBER(key, member)           \
+#define READ_IF_MEMBER(key, member)            \
     if constexpr (requires { shot.member; }) { \
         fields.Read(key, shot.member);         \
     }
@@ -114,7 +114,8 @@ SceneObject& AddPlacedChild(SceneObject& parent, FieldReader& fields, std::strin
 
 void ReadBullets(FieldReader& fields, VornBaseShot& shot) {
     const Json* bullet = fields.Find("bullet");
-    shot._BulletTemplate = BulletTemplateFor(bullet ? *bullet : Json("orb"), fields.PlaceOf("bullet"));
+    shot._BulletTemplate =
+        BulletTemplateFor(bullet ? *bullet : Json("orb"), fields.PlaceOf("bullet"));
     shot.hasExplosiveBullet = bullet && bullet->contains("burst");
     fields.Read("bulletNum", shot._BulletNum);
     fields.Read("bulletSpeed", shot._BulletSpeed);
