@@ -42,7 +42,8 @@ TEST(LevelBakerTest, ARecipeBecomesItsContainersAndTables) {
     const auto files = Bake(text);
     EXPECT_EQ(files, Bake(text));
     EXPECT_THAT(files.at("waves/Level4.json"), HasSubstr(R"("waveLength":3)"));
-    EXPECT_THAT(files.at("waves/DataBossCampaign/LevelBoss4-3.json"), HasSubstr(R"("difficulty":3)"));
+    EXPECT_THAT(files.at("waves/DataBossCampaign/LevelBoss4-3.json"),
+                HasSubstr(R"("difficulty":3)"));
     EXPECT_EQ(Json::parse(files.at("DataRockWave/Level4-2.json")).size(), 2u);
 
     std::vector<std::size_t> keyCounts;
@@ -67,7 +68,8 @@ TEST(LevelBakerTest, WhatCouldStallOrBoreIsRefusedWithItsPlace) {
         {"Level1 1 wasp pair+typo", "'typo' is unknown"},
         {"Level4 1 wasp pair", "ends with a boss"},
         {"Level1 1 wasp pair trio+pair", "twice in one level"},
-        {"Level1 1 wasp pair trio\nLevel2 2 crab pair+frost trio", "test.txt:2: Level1 has the same"},
+        {"Level1 1 wasp pair trio\nLevel2 2 crab pair+frost trio",
+         "test.txt:2: Level1 has the same"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&recipe = text] { Bake(recipe); },

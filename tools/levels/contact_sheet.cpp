@@ -8,7 +8,7 @@
 namespace levels {
 namespace {
 
-constexpr int COLUMNS = 14;
+constexpr int COLUMNS = 15;
 constexpr Vector2 CELL{132, 200};
 constexpr float PIXELS_PER_UNIT = 13.5f;
 constexpr int SAMPLES_PER_PATH = 60;
@@ -47,8 +47,10 @@ std::string DrawStones(const StoneField& field) {
         const std::string& line = field.picture[row];
         for (std::size_t lane = 0; lane < line.size(); ++lane) {
             if (line[lane] != '.') {
-                const Vector2 place{(lane - (line.size() - 1) / 2.0f) * 0.8f, 5.8f - row * rowHeight};
-                dots += Dot(Rotated(place, field.angle), 0.12f + 0.1f * (line[lane] - '0'), "#b9a58c");
+                const Vector2 place{(lane - (line.size() - 1) / 2.0f) * 0.8f,
+                                    5.8f - row * rowHeight};
+                dots +=
+                    Dot(Rotated(place, field.angle), 0.12f + 0.1f * (line[lane] - '0'), "#b9a58c");
             }
         }
     }

@@ -48,7 +48,8 @@ void CheckEnemy(std::size_t row, const Json& statistics, const Json& path) {
     const auto inReach = [](Vector2 point) { return REACH.Contains(point); };
     const bool aims = statistics.at("typeEnemy") == AIMER;
     const bool chases = path.at("moveToChar");
-    RequireOfRow(row, points.size() >= 2 && path.at("durationMove") > 0, "a path must lead somewhere");
+    RequireOfRow(row, points.size() >= 2 && path.at("durationMove") > 0,
+                 "a path must lead somewhere");
     RequireOfRow(row, !(aims && chases), "an aimer never chases");
     RequireOfRow(row, !chases || path.at("durationMoveToChar") > 1, "a chase leg lasts over 1 s");
     if (path.at("loopPath")) {
@@ -65,10 +66,9 @@ void CheckEnemy(std::size_t row, const Json& statistics, const Json& path) {
 void CheckWave(const BakedWave& wave) {
     const Json& container = wave.container;
     const Json placed = container.value("placed", Json::array());
-    const int endings = !wave.enemies.empty() + !wave.stones.empty() + container.contains("boss") +
-                        std::ranges::any_of(placed, [](const Json& each) -> bool {
-                            return each.at("endsWave");
-                        });
+    const int endings =
+        !wave.enemies.empty() + !wave.stones.empty() + container.contains("boss") +
+        std::ranges::any_of(placed, [](const Json& each) -> bool { return each.at("endsWave"); });
     Require(endings == 1, "a wave is ended by enemies, stones, a boss or a set piece: exactly one");
     Require(wave.enemies.size() == wave.paths.size(), "the two enemy tables differ in length");
 

@@ -66,7 +66,8 @@ public:
 
     BakedWave Make(const std::vector<std::string>& pieces) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const bool entryFollows = i + 1 < pieces.size() && library.entries.contains(pieces[i + 1]);
+            const bool entryFollows =
+                i + 1 < pieces.size() && library.entries.contains(pieces[i + 1]);
             if (entryFollows && library.formations.contains(pieces[i])) {
                 AddFormation(library.formations.at(pieces[i]), pieces[i + 1]);
                 ++i;
@@ -258,9 +259,12 @@ private:
     }
 
     float Progress() const {
-        return InverseLerp(1, static_cast<float>(setting.waveCount), static_cast<float>(setting.number));
+        return InverseLerp(1, static_cast<float>(setting.waveCount),
+                           static_cast<float>(setting.number));
     }
-    float Health() const { return setting.strength.health * Lerp(FIRST_WAVE_HEALTH, 1, Progress()); }
+    float Health() const {
+        return setting.strength.health * Lerp(FIRST_WAVE_HEALTH, 1, Progress());
+    }
 
     const Library& library;
     const WaveSetting& setting;
