@@ -7,6 +7,7 @@
 
 #include "app/pending_popups.h"
 #include "battle/battle_builders.h"
+#include "battle/waves/containers.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "enemies/enemies_builders.h"
@@ -77,11 +78,20 @@ void RegisterCore() {
 
 void RegisterBattle() {
     AddScenes({
+        {"Level", BuildCampaignScene},
+        {"EndLess", BuildEndlessScene},
+        {"BossCampaign", BuildBossScene},
+        {"LevelEvent", BuildEventBattleScene},
+        {"BossWorldPlay", BuildWorldBossScene},
     });
     AddPopups({
     });
     AddTemplates({
+        {"Bonus", BuildBonus},
+        {"BonusMini", BuildBonusMini},
+        {"BonusQuest", BuildBonusQuest},
     });
+    Templates::AddSource(FindContainer);
 }
 
 void RegisterPlayer() {

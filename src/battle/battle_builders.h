@@ -5,7 +5,15 @@
 class SceneObject;
 
 // Scenes
+void BuildCampaignScene(SceneObject& scene);
+void BuildEndlessScene(SceneObject& scene);
+void BuildBossScene(SceneObject& scene);
+void BuildEventBattleScene(SceneObject& scene);
+void BuildWorldBossScene(SceneObject& scene);
 
 // Popups
 
 // Templates
+void BuildBonus(SceneObject& root);
+void BuildBonusMini(SceneObject& root);
+void BuildBonusQuest(SceneObject& root);

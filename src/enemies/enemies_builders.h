@@ -5,6 +5,8 @@
 class SceneObject;
 
 // Scenes
+/// Adds the catcher below the screen and the walls beside it to a battle scene.
+void BuildArenaEdges(SceneObject& scene);
 
 // Popups
 

@@ -9,6 +9,8 @@
 
 class EndlessLevelGenerator final : public Singleton<EndlessLevelGenerator> {
 public:
+    static constexpr int MILESTONE_COUNT = 21;
+
     static int GetSaveMileStone();
     static void SaveMileStone();
     static int GetHighestWave();
@@ -23,6 +25,24 @@ public:
     static int GetTotalPoints(int mileStone);
     static EndlessRewardInfo GetRewardInfo(int mileStoneIndex);
 
+    /// Once, until `EnableGenerateLevel`. A resumed run gets new waves and keeps only its place.
+    void GenerateLevel(int mileStoneIndex, bool fromLastSave);
+    void EnableGenerateLevel() { isGenerated = false; }
+    const std::vector<EndlessWave>& Levels() const { return levels; }
+
+    /// Also makes it the current wave.
+    const EndlessWave& GetNextWave(int index);
+    int WaveIndex() const { return waveIndex; }
+    /// The last wave has been handed out. Resuming on it is not enough: its boss is still to come.
+    bool IsReachMileStone() const;
+    /// The boss waves up to and including the current wave.
     std::vector<EndlessWave> PassedBosses() const;
-    void SaveEndless();
+    void SaveEndless() const;
+
+private:
+    std::vector<EndlessWave> levels;
+    int waveIndex = 0;
+    bool isGenerated = false;
+    bool fromLastSaveSet = false;
+    bool hasHandedOut = false;
 };

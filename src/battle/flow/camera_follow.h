@@ -7,4 +7,8 @@ class CameraFollow : public Component {
 public:
     /// Also makes the ship briefly untouchable.
     void ShakeCamera();
+    /// Wipes the whole profile. No control is bound to it.
+    static void ResetAllData();
+
+    void OnFirstFrame() override;
 };

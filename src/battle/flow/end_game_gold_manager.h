@@ -1,5 +1,5 @@
-// The formulas for the gold that a battle pays and that a revive costs. A `divideRatio` is 1 for a
-// first clear and 10 for a replay; 0 leaves the amount unrounded.
+// The formulas for the gold that a battle pays and that a revive costs. A `divideRatio` is one of
+// the three below; 0 leaves the amount unrounded.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,11 @@
 
 class EndGameGoldManager {
 public:
+    static constexpr int FIRST_CLEAR_RATIO = 1;
+    static constexpr int REPLAY_RATIO = 10;
+    /// For each wave passed in a lost level or an endless run.
+    static constexpr int PER_WAVE_RATIO = 100;
+
     static int LevelToGoldReward(int level, int difficultLevel, int divideRatio);
     static int CampainGoldBossReward(int levelScene, int difficultLevelCampaign, int divideRatio,
                                      int vip);
@@ -16,6 +21,8 @@ public:
                                       int vip);
     static int EndlessGoldBossReward(const std::vector<EndlessWave>& passedBosses);
     static int TotalEndlessGoldReward(int wave, const std::vector<EndlessWave>& passedBosses);
+    /// A fifth more, as the gold subscription pays.
+    static int WithSubscription(int gold);
 };
 
 class ReviveGold {

@@ -6,6 +6,8 @@
 #include "engine/scene/ref.h"
 #include "pvp/match/pvp_game_callbacks.h"
 
+enum class CollectGold;
+enum class EventFireState;
 class GroupLife;
 class SceneObject;
 class TimeController;
@@ -28,6 +30,10 @@ public:
         Lose4PvP,
         Win4Pvp,
     };
+
+    /// Every fourth campaign level ends with a boss, whose number is the level's quotient.
+    static constexpr int LEVELS_PER_BOSS = 4;
+    static constexpr bool IsBossLevel(int level) { return level % LEVELS_PER_BOSS == 0; }
 
     /// Absent outside a battle.
     static Ref<GameManager> Instance() { return current; }
@@ -136,7 +142,48 @@ public:
     virtual void SendShortChat(int /*chatCode*/) {}
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDisable() override;
 
 private:
+    static bool IsTrial() { return levelScene == 0; }
+    static int CurrentWave();
+    static int AnnouncedBoss();
+    /// For the pieces of the interface that only some modes have.
+    static void Show(const Ref<SceneObject>& piece);
+    static bool IsShowing(const Ref<SceneObject>& piece);
+
+    void MarkFirstPlay() const;
+    void LoadSpecialLevel();
+    void LoadBossLevel();
+    void LoadEventLevel();
+    void LoadBossWorld();
+    void LoadCampainLevel();
+    void BeginEndlessRun();
+    Sequence LoadEndlessLevel(float delay);
+    void ShowLives() const;
+    void AwaitWin();
+
+    int RevivesAllowed() const;
+    void HidePauseButton() const;
+    void WinCampaignLevel();
+    void RecordFirstClear();
+    void RecordReplay();
+    void LoseCampaignLevel();
+    void WinEventLevel();
+    Sequence EndTrial();
+    static void ShowGold(int goldUp, CollectGold reason);
+
+    void ShowMatchResult();
+    void SendEndGameTournament();
+    void OnTournamentEvent(EventFireState event);
+
     static inline Ref<GameManager> current;
+
+    /// Time spent in `WaitWin`.
+    float sec = 0;
+    /// A resumed run has its wave, ship and items back, so saving it again loses nothing.
+    bool endlessRunStarted = false;
 };

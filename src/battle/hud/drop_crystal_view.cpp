@@ -1,4 +1,9 @@
 #include "battle/hud/drop_crystal_view.h"
 
-// PENDING
-void DropCrystalView::Show() {}
+#include "engine/motion/animator.h"
+
+void DropCrystalView::Show() {
+    if (anim) {
+        anim->SetTrigger(TRIGGER);
+    }
+}

@@ -7,6 +7,8 @@ class Animator;
 
 class DropCrystalView final : public Singleton<DropCrystalView> {
 public:
+    static constexpr std::string_view TRIGGER = "Run";
+
     Ref<Animator> anim;
 
     void Show();

@@ -1,4 +1,9 @@
 #include "battle/hud/group_life.h"
 
-// PENDING
-void GroupLife::UpdateLife(int) {}
+#include "engine/scene/scene_object.h"
+
+void GroupLife::UpdateLife(int life) {
+    for (int index = 0; index < std::ssize(lifes); ++index) {
+        lifes[index]->SetActive(index < life);
+    }
+}

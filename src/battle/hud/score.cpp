@@ -1,7 +1,24 @@
 #include "battle/hud/score.h"
 
-// PENDING
-void Score::AddPoint(int) {}
+#include "core/localization/tr.h"
+#include "engine/math/numbers.h"
+#include "engine/ui/text.h"
 
-// PENDING
-void Score::UpdateScore() {}
+void Score::OnFirstFrame() {
+    score = 0;
+    if (txtScore) {
+        txtScore->SetText(Tr("title_score") + ":");
+    }
+    UpdateScore();
+}
+
+void Score::AddPoint(int point) {
+    score = SaturatingAdd(score, point);
+    UpdateScore();
+}
+
+void Score::UpdateScore() {
+    if (mesh) {
+        mesh->SetText(std::to_string(score));
+    }
+}

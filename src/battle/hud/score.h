@@ -14,4 +14,6 @@ public:
 
     void AddPoint(int point);
     void UpdateScore();
+
+    void OnFirstFrame() override;
 };

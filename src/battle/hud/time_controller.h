@@ -17,4 +17,11 @@ public:
 
     void TimeUp();
     void UpdatePvPRemainTime(std::string_view remainTime);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    /// Since the last second was counted.
+    float sec = 0;
 };

@@ -4,11 +4,16 @@
 
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
-class BonusController : public Component {
+class SpriteRenderer;
+
+class BonusController final : public Component {
 public:
-    /// Codes 0 to 9 are the ships, by weapon type.
+    /// The codes between these two are the ships, by weapon type.
+    static constexpr int SHIP_1_INDEX = 0;
+    static constexpr int SHIP_10_INDEX = 9;
     static constexpr int BULLET_ITEM_INDEX = 10;
     static constexpr int SUPER_ITEM_INDEX = 11;
     // What the drop rules answer besides a ship's code.
@@ -22,6 +27,22 @@ public:
     static int GetRandomType(int typeBullet, int levelBullet, float duration);
     static int GetRandomTypeForStone(int typeBullet, int levelBullet, float duration);
 
+    int type = BULLET_ITEM_INDEX;
+    /// By `type`, from `BULLET_ITEM_INDEX`.
+    std::vector<Sprite> sprites;
+    Ref<SpriteRenderer> render;
+    /// Units a second.
+    float speed = 0;
+
+    /// A ship's code, like `POWER_UP_DROP`, becomes a power-up or super power with equal chance.
     void SetType(int typeBonus);
+    /// Super power or a power-up, with about equal chance.
     void SuperPower();
+
+    void OnFrame() override;
+    void OnOverlapEnter(Collider& other) override;
+
+private:
+    void ShowType();
+    void ChangeShip() const;
 };

@@ -9,8 +9,16 @@ public:
         : mUnlockedShips(unlockedShips) {}
 
     /// A ship's number other than the current one, or -1 when none can be drawn.
-    int GetRandomShip(int currentShip);
+    int GetRandomShip(int currentShip) const;
 
 private:
+    struct BonusShipInfo {
+        int id = 0;
+        float percentBonus = 0;
+    };
+
+    /// The owned ships, which share the weight of those that are not.
+    std::vector<BonusShipInfo> WeighOwnedShips() const;
+
     std::vector<int> mUnlockedShips;
 };

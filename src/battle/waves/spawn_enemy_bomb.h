@@ -1,13 +1,23 @@
-// Keeps bomb enemies coming during a skin mission.
+// Draws, every few seconds of a skin mission, the place where a bomb would come in. Nothing is
+// created there: the missions' bombs are part of their waves.
 #pragma once
 
+#include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 
-class SpawnEnemyBomb : public Component {
+class SpawnEnemyBomb final : public Component {
 public:
-    /// Absent in other battles.
+    /// Absent outside the campaign's scene.
     static inline Ref<SpawnEnemyBomb> instance;
 
+    Vector2 nextPosition;
+
     void StartAction();
-    void StopAction();
+    void StopAction() { StopAllSequences(); }
+
+    void OnCreate() override { instance = this; }
+    void OnFirstFrame() override { StartAction(); }
+
+private:
+    Sequence DrawPlaces();
 };

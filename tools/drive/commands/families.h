@@ -12,6 +12,8 @@ void AddInputCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);
 void AddDeviceCommands(Driver& driver);
+void AddBattleCommands(Driver& driver);
+void AddPilotCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -24,5 +26,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddMonkeyCommand,
     AddStatsCommand,
     AddDeviceCommands,
+    AddBattleCommands,
+    AddPilotCommands,
 };
 // clang-format on

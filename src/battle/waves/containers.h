@@ -1,0 +1,11 @@
+// Levels and wave containers as templates. Each is a baked file, `waves/<name>.json` in the data
+// folder; docs/battle.md has the format.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/templates.h"
+
+/// A template source: empty for a name that has no file. The builder throws, naming the file and
+/// field, for anything unknown or malformed and for a wave that could never end.
+TemplateBuilder FindContainer(std::string_view name);

@@ -1,0 +1,4 @@
+#include "enemies/enemies_builders.h"
+
+// PENDING
+void BuildArenaEdges(SceneObject&) {}
