@@ -109,5 +109,23 @@ public:
     /// The revive after a finished video, started by the ad manager.
     Sequence RelifeDone();
 
+    /// By the campaign boss's number, 1 to 35.
+    static int reviveGoldBoss(int boss);
+    static int reviveCrystalBoss(int boss);
+
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnBackground(bool inBackground) override;
+
+private:
+    void BindButtons();
+    void SwitchUiObj(bool shown);
+    void OnBackKey();
+    bool BackKeyClosesRevive();
+    bool BackKeyClosesResult();
+    void ReplayAfterWin();
+
+    /// The ship's collisions are on.
+    bool isEnable = true;
 };

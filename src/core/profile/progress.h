@@ -91,6 +91,17 @@ inline constexpr StoredFamily<StoredFlag> ALL_PASSED{"PassAll"};
 
 namespace WorldBossProgress {
 
+struct TurnAllowance {
+    int maxTurns;
+    int minutesPerTurn;
+};
+
+inline constexpr int VIP_FOR_MORE_TURNS = 11;
+
+constexpr TurnAllowance AllowanceFor(int vip) {
+    return vip >= VIP_FOR_MORE_TURNS ? TurnAllowance{5, 15} : TurnAllowance{3, 30};
+}
+
 inline constexpr StoredInt TURNS{"TotalTurnPlayBossMode"};
 inline constexpr StoredFloat DAMAGE{"DamgeInBosWolrd"};
 

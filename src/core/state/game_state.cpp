@@ -35,15 +35,6 @@ Clan::MemberInfo GAMESTATE::memberInfo;
 
 namespace {
 
-struct TurnAllowance {
-    int maxTurns;
-    int minutesPerTurn;
-};
-
-constexpr TurnAllowance ORDINARY_TURNS{3, 30};
-constexpr TurnAllowance VIP_TURNS{5, 15};
-constexpr int VIP_FOR_MORE_TURNS = 11;
-
 constexpr std::array<float, Cards::MAX_LEVEL + 1> LUCKY_SHIP_FACTORS{1, 1.05f, 1.1f, 1.15f, 1.2f};
 
 }  // namespace
@@ -52,12 +43,12 @@ void GAMESTATE::OnFirstFrame() {
     Object().KeepAcrossScenes();
     videoClan = Config::GetString("links.clanVideo");
 
-    const bool isVip = VipStatus::LEVEL.Get() >= VIP_FOR_MORE_TURNS;
-    const TurnAllowance allowance = isVip ? VIP_TURNS : ORDINARY_TURNS;
+    const int vip = VipStatus::LEVEL.Get();
+    const auto allowance = WorldBossProgress::AllowanceFor(vip);
     const int turns = WorldBossProgress::TURNS.GetOr(allowance.maxTurns);
     timeWaitForOneTurn = allowance.minutesPerTurn;
     isMaxTurnInBossWorld = turns >= allowance.maxTurns;
-    if (isVip) {
+    if (vip >= WorldBossProgress::VIP_FOR_MORE_TURNS) {
         Log::Info("{:=<36}{}", "", turns);
     }
 

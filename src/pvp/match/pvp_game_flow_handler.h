@@ -11,6 +11,7 @@ struct PvPPlayerData;
 class PvPGameFlowHandler final : public TSingleton<PvPGameFlowHandler> {
 public:
     const PvPGameConfig& Config() const { return config; }
+    PvPGameConfig& Config() { return config; }
 
     void FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlayerData& data = {});
     /// Calls back once the player is out of the room.
