@@ -83,8 +83,12 @@ void RegisterBattle() {
         {"BossCampaign", BuildBossScene},
         {"LevelEvent", BuildEventBattleScene},
         {"BossWorldPlay", BuildWorldBossScene},
+        {"BossWorldLoopy", BuildWorldBossLobby},
     });
     AddPopups({
+        {"DialogPauseAds", BuildDialogPauseAds},
+        {"UIPause", BuildUIPause},
+        {"WinPopup", BuildWinPopup},
     });
     AddTemplates({
         {"Bonus", BuildBonus},

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/hud/dialog_pause_ads.h"
-#include "battle/hud/ui_pause.h"
 #include "core/popups/popup_manager.h"
 #include "core/screens/menu_screen.h"
 #include "engine/scene/scenes.h"
@@ -38,8 +36,6 @@ void RegisterPendingPopups() {
     if (!Scenes::Exists("Home")) {
         Scenes::Register("Home", [](SceneObject& scene) { AddMenuCanvas(scene); });
     }
-    RegisterIfMissing<DialogPauseAds>("DialogPauseAds");
-    RegisterIfMissing<UIPause>("UIPause");
     RegisterIfMissing<UICustomItem>("UICustomItem");
     RegisterIfMissing<UIDialogBuyItem>("UIDialogBuyItem");
     RegisterIfMissing<UILevelSpecial>("UILevelSpecial");

@@ -10,8 +10,12 @@ void BuildEndlessScene(SceneObject& scene);
 void BuildBossScene(SceneObject& scene);
 void BuildEventBattleScene(SceneObject& scene);
 void BuildWorldBossScene(SceneObject& scene);
+void BuildWorldBossLobby(SceneObject& scene);
 
 // Popups
+void BuildDialogPauseAds(SceneObject& root);
+void BuildUIPause(SceneObject& root);
+void BuildWinPopup(SceneObject& root);
 
 // Templates
 void BuildBonus(SceneObject& root);

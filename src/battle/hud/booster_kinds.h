@@ -30,9 +30,13 @@ namespace BoosterKinds {
 using Items = ItemManager;
 
 inline constexpr BoosterKind LIFE{Items::life, Items::numLife, Items::UpdateNumLife, 2, 5000, 10};
-inline constexpr BoosterKind POWER{Items::powerUp, Items::numPower, Items::UpdateNumPower, 0, 1000, BoosterKind::NEVER};
-inline constexpr BoosterKind SUPER{Items::superPower, Items::numSuper, Items::UpdateNumSuper, 1, 2000, 9};
-inline constexpr BoosterKind BOMB{Items::activeBoom, Items::numBoom, Items::UpdateNumBoom, 3, 4000, 7};
-inline constexpr BoosterKind SHIELD{Items::activeInvi, Items::numShield, Items::UpdateNumShield, 4, 3000, 8};
+inline constexpr BoosterKind POWER{Items::powerUp, Items::numPower,   Items::UpdateNumPower, 0,
+                                   1000,           BoosterKind::NEVER};
+inline constexpr BoosterKind SUPER{
+    Items::superPower, Items::numSuper, Items::UpdateNumSuper, 1, 2000, 9};
+inline constexpr BoosterKind BOMB{
+    Items::activeBoom, Items::numBoom, Items::UpdateNumBoom, 3, 4000, 7};
+inline constexpr BoosterKind SHIELD{
+    Items::activeInvi, Items::numShield, Items::UpdateNumShield, 4, 3000, 8};
 
 }  // namespace BoosterKinds

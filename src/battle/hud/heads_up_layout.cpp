@@ -114,8 +114,8 @@ GroupLife& AddLives(SceneObject& hud) {
 }
 
 void AddWorldBossFigures(SceneObject& hud) {
-    const Readout& damage = AddReadout(hud, "damage", LEFT_COLUMN, Line::Upper,
-                                       Tr("worldboss_damage") + ":");
+    const Readout& damage =
+        AddReadout(hud, "damage", LEFT_COLUMN, Line::Upper, Tr("worldboss_damage") + ":");
     damage.Object().Add<DameInTurn>().txtTotalDame = damage.figure;
     Text& pilots = Kit::AddLabel(hud, "pilots", Spot::TopLeft(RIGHT_COLUMN, -24, LINE_WIDTH, 36),
                                  {}, Voice::Tag, Anchor::LEFT);

@@ -33,7 +33,8 @@ void BuildUIPause(SceneObject& root) {
     SceneObject& content = AddPopupFrame(popup, Words("pause_title"), 590).content;
     popup.sprEnable = "ui/toggle_on";
     popup.sprDisable = "ui/toggle_off";
-    popup.btnSound = Kit::AddBareButton(content, "btnSound", Spot::Top(0, -14, WIDTH, 88), "ui/row");
+    popup.btnSound =
+        Kit::AddBareButton(content, "btnSound", Spot::Top(0, -14, WIDTH, 88), "ui/row");
     popup.imgSound = AddSwitchLine(*popup.btnSound, "icons/sound", Words("setting_sound"));
     popup.btnMusic =
         Kit::AddBareButton(content, "btnMusic", Spot::Top(0, -114, WIDTH, 88), "ui/row");

@@ -34,7 +34,8 @@ UISaveMe& UISaveMe::Build(SceneObject& canvas, UIGameplay& screen) {
     offer.txtResurrect = Kit::AddLabel(frame.panel, "txtResurrect", Spot::Top(0, -290, 540, 84),
                                        Tr("revive_message"));
 
-    SceneObject& answers = Kit::AddColumn(frame.panel, "answers", Spot::Bottom(0, 36, 440, 208), 20);
+    SceneObject& answers =
+        Kit::AddColumn(frame.panel, "answers", Spot::Bottom(0, 36, 440, 208), 20);
     answers.Require<ColumnLayout>().alignment = Anchor::CENTRE;
     offer.btnRelifeFree = AddOption(answers, "btnRelifeFree", "icons/heart", Words("btn_free"));
     offer.btnRelifeVideo = AddOption(answers, "btnRelifeVideo", "icons/video", Words("btn_watch"));

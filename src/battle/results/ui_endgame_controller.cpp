@@ -33,8 +33,7 @@ struct TriedShip {
     int ship;
 };
 
-constexpr TriedShip TRIED_SHIPS[] = {{5, 4},  {13, 5}, {21, 6}, {29, 7},
-                                     {36, 8}, {48, 9}, {61, 10}};
+constexpr TriedShip TRIED_SHIPS[] = {{5, 4}, {13, 5}, {21, 6}, {29, 7}, {36, 8}, {48, 9}, {61, 10}};
 
 void Report(int value, IDDailyQuest quest) {
     DailyQuestManager::UpdateData(value, TypeDailyQuest::CAMPAIN, quest);

@@ -40,7 +40,8 @@ void AddBoss(SceneObject& screen, Lobby& lobby) {
     lobby.txtNameBoss = Kit::AddLabel(stage, "name", Spot::Top(0, 0, WIDTH, 64), {}, Voice::Alarm);
     lobby.txtNameBoss->size = 46;
 
-    Text& defeated = Kit::AddRibbon(stage, "txtDefeat", Spot::Sized(380, 84), Words("txt_defeated"));
+    Text& defeated =
+        Kit::AddRibbon(stage, "txtDefeat", Spot::Sized(380, 84), Words("txt_defeated"));
     lobby.txtDefeat = defeated.Object().Parent();
     lobby.txtDefeat->SetLocalAngle(8);
     lobby.txtDefeat->SetActive(false);

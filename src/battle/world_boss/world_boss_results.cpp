@@ -68,9 +68,9 @@ void UiWinBossWorld::OnFirstFrame() {
     SettleTurn();
     GAMESTATE::isBossWorld = false;
     if (!GAMESTATE::user_id.empty()) {
-        turnResult = WorldBossUser{GAMESTATE::user_id, GAMESTATE::name, GAMESTATE::bossWorld.id,
-                                   damage,
-                                   static_cast<std::int64_t>(ItemManager::totalDameBossWorld)};
+        turnResult =
+            WorldBossUser{GAMESTATE::user_id, GAMESTATE::name, GAMESTATE::bossWorld.id, damage,
+                          static_cast<std::int64_t>(ItemManager::totalDameBossWorld)};
     }
     if (WorldBossTurns::Held() <= MOST_TURNS_THAT_RESTART_CLOCK) {
         WorldBossTurns::RestartClock(WorldBossTurns::MinutesPerTurn());

@@ -13,6 +13,7 @@ void AddMonkeyCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);
 void AddDeviceCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
+void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 
 // clang-format off
@@ -27,6 +28,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddStatsCommand,
     AddDeviceCommands,
     AddBattleCommands,
+    AddOutcomeCommands,
     AddPilotCommands,
 };
 // clang-format on
