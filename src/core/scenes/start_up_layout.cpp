@@ -11,6 +11,8 @@
 #include "engine/ui/group.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
+#include "rewards/quests/weeky_quest_manager.h"
+#include "rewards/tasks/daily_task_manager.h"
 #include "shop/rent/rentmanager.h"
 
 namespace {
@@ -65,11 +67,13 @@ SceneObject& AddRunLongObjects(SceneObject& scene) {
     state.avatarVipClan = NumberedSprites("avatars/clan_vip");
     scene.AddChild("Rentmanager").Add<Rentmanager>();
 
-    // The three share an object, so that all survive when the inventory keeps its own.
+    // They share an object, so that all survive when the inventory keeps its own.
     SceneObject& managers = scene.AddChild(MANAGERS);
     managers.Add<AchivermentManager>().SetEnabled(false);
     managers.Add<ItemManager>().SetEnabled(false);
     managers.Add<DailyQuestManager>().SetEnabled(false);
+    managers.Add<DailyTaskManager>();
+    managers.Add<WeekyQuestManager>();
     return managers;
 }
 

@@ -2,10 +2,17 @@
 // which saves them all, and the campaign progress with them.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/singletons/singleton.h"
 
 class AchivermentManager final : public Singleton<AchivermentManager> {
 public:
+    static constexpr int ACHIEVEMENT_COUNT = 25;
+    static constexpr int TIER_COUNT = 6;
+
     /// Saved as "Level", plus one: whoever writes that key must update this too.
     static inline int levelPassCampaignMode = 0;
     static inline int timesVictoryCampaign = 0;
@@ -36,6 +43,34 @@ public:
 
     // These recount from the profile.
     static void UpdateCampaignStar();
+    static void CheckLevelPVPRank();
     static void UpdateOwnSkin();
     static void UpdateOwnDrone();
+    /// The number of skins owned for a ship.
+    static int CheckSkinShip(int typeShip);
+
+    /// The progress of each achievement, freshly counted. An entry of -d marks one that asks for a
+    /// boss to be beaten at difficulty d.
+    static std::array<int, ACHIEVEMENT_COUNT> DataPerform();
+    static bool IsReached(int progress, int target);
+    /// 0 to `TIER_COUNT`.
+    static int TiersClaimed(int achievement);
+    bool HasClaimable() const;
+
+    // One entry for each tier of each achievement: its text key, its crystals, its achievement's
+    // stored key and its target.
+    const std::vector<std::string>& GetContent() const { return listContent; }
+    const std::vector<int>& GetGoldSuccess() const { return goldMake; }
+    const std::vector<std::string>& GetIds() const { return idsAchivement; }
+    const std::vector<int>& GetNumMax() const { return checkNum; }
+
+    void OnFirstFrame() override;
+
+private:
+    void LoadDefinitions();
+
+    std::vector<std::string> listContent;
+    std::vector<int> goldMake;
+    std::vector<std::string> idsAchivement;
+    std::vector<int> checkNum;
 };

@@ -1,7 +1,17 @@
-#include "engine/scene/scene_object.h"
+#include "core/screens/screens.h"
 #include "rewards/quests/ui_quest_progress.h"
 
-// PENDING
 UIQuestProgress& UIQuestProgress::Build(SceneObject& parent) {
-    return parent.AddChild("QuestProgress").Add<UIQuestProgress>();
+    constexpr int WEEK_ICONS = 12;
+    SceneObject& box = Kit::AddBox(parent, "QuestProgress", Spot::Sized(170, 52));
+    auto& counter = box.Add<UIQuestProgress>();
+    counter.imgQuest = Kit::AddPicture(box, "icon", Spot::Left(0, 0, 52, 52), {});
+    counter.txtProgress =
+        Kit::AddLabel(box, "progress", Spot::Right(0, 0, 112, 40), {}, Voice::Tag, Anchor::LEFT);
+    counter.txtProgress->size = Theme::BODY_TYPE;
+    for (int week = 1; week <= WEEK_ICONS; ++week) {
+        counter.listSprQuest.emplace_back(fmt::format("pickups/quest{}", week));
+    }
+    counter.sprHalloween = "pickups/quest_halloween";
+    return counter;
 }
