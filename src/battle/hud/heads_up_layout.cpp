@@ -18,7 +18,7 @@ namespace {
 constexpr float LINE_WIDTH = 280;
 constexpr float CAPTION_WIDTH = 170;
 constexpr float LEFT_COLUMN = Theme::MARGIN;
-constexpr float RIGHT_COLUMN = 330;
+constexpr float RIGHT_COLUMN = 336;
 constexpr int MAX_LIVES = 3;
 
 enum class Line { Upper, Lower };
@@ -90,8 +90,8 @@ Score& AddScore(SceneObject& hud) {
 }
 
 // The clock itself is on the screen's own object: results read it while the display is hidden.
-TimeController& AddClock(SceneObject& hud, UIGameplay& screen) {
-    const Readout& readout = AddReadout(hud, "time", RIGHT_COLUMN, Line::Lower);
+TimeController& AddClock(SceneObject& hud, UIGameplay& screen, Line line) {
+    const Readout& readout = AddReadout(hud, "time", RIGHT_COLUMN, line);
     readout.figure->SetText("0");
     auto& clock = screen.Object().Add<TimeController>();
     clock.txtTime = readout.caption;
@@ -134,8 +134,10 @@ void AddHeadsUpDisplay(SceneObject& canvas, UIGameplay& screen, GameManager& man
         AddLevel(hud, manager.endless || isMatch);
     }
     AddPower(hud);
-    manager.timeController = AddClock(hud, screen);
-    if (manager.endless || manager.isEvent) {
+    const bool hasScore = manager.endless || manager.isEvent;
+    const Line clockLine = hasScore || manager.isBossWorld ? Line::Lower : Line::Upper;
+    manager.timeController = AddClock(hud, screen, clockLine);
+    if (hasScore) {
         screen.scoreController = AddScore(hud);
     }
     if (manager.endless) {

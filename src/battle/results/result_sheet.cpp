@@ -29,7 +29,7 @@ ResultSheet::ResultSheet(SceneObject& canvas, std::string_view name, const Capti
     const bool good = voice == Voice::Banner;
     panel.Add<PopIn>();
     if (good) {
-        Kit::AddHalo(panel, Spot::Top(0, 390, 660, 660));
+        Kit::AddHalo(panel, Spot::Top(0, 390, 660, 660), Theme::BLUE);
     }
     Kit::AddPlate(panel, "glow", Spot::Fill(Insets::All(-28)), "ui/glow",
                   (good ? Theme::BLUE : Theme::DANGER).WithAlpha(0.25f));

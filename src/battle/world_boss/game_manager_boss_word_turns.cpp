@@ -44,7 +44,7 @@ void GameManagerBossWord::RunTurnClock() {
     }
     if (GAMESTATE::isFirstTimeStart) {
         CheckOneTime();
-    } else if (WorldBossTurns::Held() < WorldBossTurns::Limit()) {
+    } else if (WorldBossTurns::Held() < WorldBossTurns::freeTurnBoss()) {
         AddTurns(1);
     } else {
         GAMESTATE::isMaxTurnInBossWorld = true;
@@ -56,11 +56,11 @@ void GameManagerBossWord::RunTurnClock() {
 void GameManagerBossWord::CheckOneTime() {
     const int wait = WorldBossTurns::MinutesPerTurn();
     const int earned = (wait - timeRemaning.Minutes()) / wait;
-    if (WorldBossTurns::Held() + earned < WorldBossTurns::Limit()) {
+    if (WorldBossTurns::Held() + earned < WorldBossTurns::freeTurnBoss()) {
         AddTurns(earned);
     } else {
         GAMESTATE::isMaxTurnInBossWorld = true;
-        WorldBossTurns::SetHeld(WorldBossTurns::Limit());
+        WorldBossTurns::SetHeld(WorldBossTurns::freeTurnBoss());
     }
     GAMESTATE::isFirstTimeStart = false;
 }
@@ -73,7 +73,7 @@ void GameManagerBossWord::AddTurns(int turns) {
 
 void GameManagerBossWord::CheckCountTime() {
     const int turns = WorldBossTurns::Held();
-    countTime->SetActive(turns < WorldBossTurns::Limit());
+    countTime->SetActive(turns < WorldBossTurns::freeTurnBoss());
     play->SetActive(turns > 0);
     playNow->Object().SetActive(turns <= 0);
     btnFreeTurn->SetActive(turns <= 0 && !FREE_TURN_USED.Get());

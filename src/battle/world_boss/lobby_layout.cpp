@@ -30,7 +30,7 @@ SceneObject& AddBossPicture(SceneObject& stage, std::string_view name, Sprite pi
     return boss;
 }
 
-void AddBoss(SceneObject& screen, Lobby& lobby) {
+SceneObject& AddBossStage(SceneObject& screen, Lobby& lobby) {
     const Insets between{0, MENU_HEADER_HEIGHT, 0, FIGURES_Y + FIGURES_HEIGHT + Theme::GAP};
     SceneObject& room = Kit::AddBox(screen, "boss", Spot::Fill(between));
     SceneObject& stage = Kit::AddBox(room, "stage", Spot::Sized(WIDTH, 500));
@@ -49,6 +49,7 @@ void AddBoss(SceneObject& screen, Lobby& lobby) {
     lobby.frameHpBoss = Kit::AddBar(stage, "health", Spot::Bottom(0, 12, 600, 44), Theme::DANGER);
     lobby.txtHpBoss = Kit::AddLabel(*lobby.frameHpBoss->Object().Parent(), "txtHpBoss",
                                     Spot::Fill(), {}, Voice::Tag);
+    return stage;
 }
 
 Text& AddStatistic(SceneObject& row, std::string_view name, const Caption& caption) {
@@ -152,6 +153,8 @@ void AddTierList(const MenuScene& menu, Lobby& lobby) {
     const DialogFrame frame = Kit::AddDialog(menu.canvas, "listReward", Words("title_rewards"),
                                              {Theme::POPUP_WIDTH, 860});
     lobby.listReward = frame.root;
+    // The boss's bright name lies right behind the banner.
+    Kit::AddDimmer(frame.root, "shade").Object().SetSiblingIndex(0);
     Kit::AddCloseButton(frame.panel).onClick.Add(lobby, &Lobby::CloseListReward);
     lobby.txtTotalScore1 = Kit::AddFigureRow(frame.panel, "total", Spot::TopLeft(32, -24, 480, 64),
                                              Words("worldboss_your_damage"));
@@ -164,9 +167,9 @@ void AddTierList(const MenuScene& menu, Lobby& lobby) {
     }
 }
 
-void AddLuckyBanner(const MenuScene& menu, notification& lucky) {
-    const Spot top = Spot::Top(0, -MENU_HEADER_HEIGHT, WIDTH, Theme::TOUCH_SIZE);
-    Button& banner = Kit::AddBareButton(menu.screen, "Notification", top, "ui/card_selected");
+void AddLuckyBanner(SceneObject& canvas, SceneObject& stage, notification& lucky) {
+    const Spot spot = Spot::Bottom(0, 68, 600, Theme::TOUCH_SIZE);
+    Button& banner = Kit::AddBareButton(stage, "Notification", spot, "ui/card_selected");
     banner.onClick.Add(lucky, &notification::CloseNoti);
     lucky.Notification = banner.Object();
     lucky.Notification->SetActive(false);
@@ -175,8 +178,8 @@ void AddLuckyBanner(const MenuScene& menu, notification& lucky) {
     // It holds a name that another player chose.
     lucky.txtNotification->richText = false;
 
-    const DialogFrame frame = Kit::AddDialog(
-        menu.canvas, "MyReward", Words("worldboss_lucky_title"), {Theme::POPUP_WIDTH, 480});
+    const DialogFrame frame = Kit::AddDialog(canvas, "MyReward", Words("worldboss_lucky_title"),
+                                             {Theme::POPUP_WIDTH, 480});
     lucky.MyReward = frame.root;
     Kit::AddHalo(frame.panel, Spot::Top(0, 20, 280, 280));
     Kit::AddPicture(frame.panel, "piece", Spot::Top(0, -62, 116, 116), "icons/piece");
@@ -193,11 +196,11 @@ void BuildWorldBossLobby(SceneObject& scene) {
     const MenuScene menu = AddMenuScene(scene, BackType::WORLD_BOSS, "mission3");
     SceneObject& rules = scene.AddChild("GameManagerBossWord");
     auto& lobby = rules.Add<Lobby>();
-    AddBoss(menu.screen, lobby);
+    SceneObject& stage = AddBossStage(menu.screen, lobby);
     AddMenuTitle(menu.screen, Words("btn_bossworld"));
     AddFigures(menu.screen, lobby);
     AddNextTier(menu.screen, lobby);
     AddTurns(menu.screen, lobby);
     AddTierList(menu, lobby);
-    AddLuckyBanner(menu, rules.Add<notification>());
+    AddLuckyBanner(menu.canvas, stage, rules.Add<notification>());
 }

@@ -35,10 +35,18 @@ void WorldBossResult::HomeBossWorld() {
     WaitScene::Instance().LoadScene(online ? "BossWorldLoopy" : "Home");
 }
 
+void WorldBossResult::ShowTotalDame() {
+    txtTotalDame->SetText(Grouped(TurnDamage()));
+}
+
+void WorldBossResult::ShowTotalTime() {
+    txtTime->SetText(std::to_string(BattleSeconds()));
+}
+
 void WorldBossResult::SettleTurn() {
     ShowDarkBackground();
-    txtTotalDame->SetText(Grouped(TurnDamage()));
-    txtTime->SetText(std::to_string(BattleSeconds()));
+    ShowTotalDame();
+    ShowTotalTime();
     ItemManager::totalDameBossWorld += ItemManager::totalDameInTurn;
     WorldBossProgress::DAMAGE.Set(ItemManager::totalDameBossWorld);
     ItemManager::totalDameInTurn = 0;

@@ -23,6 +23,10 @@ public:
 protected:
     /// Shows the turn's time and damage, and moves the damage into the stored total.
     void SettleTurn();
+
+private:
+    void ShowTotalDame();
+    void ShowTotalTime();
 };
 
 /// The ship was destroyed.

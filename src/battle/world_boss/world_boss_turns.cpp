@@ -15,12 +15,12 @@ constexpr StoredInt PLAYED{"TimePlayBossWorld"};
 
 }  // namespace
 
-int WorldBossTurns::Limit() {
+int WorldBossTurns::freeTurnBoss() {
     return WorldBossProgress::AllowanceFor(ItemManager::vip).maxTurns;
 }
 
 int WorldBossTurns::Held() {
-    return WorldBossProgress::TURNS.GetOr(Limit());
+    return WorldBossProgress::TURNS.GetOr(freeTurnBoss());
 }
 
 void WorldBossTurns::SetHeld(int turns) {

@@ -7,7 +7,7 @@
 namespace WorldBossTurns {
 
 /// The most that the player can hold; a new profile starts with that many.
-int Limit();
+int freeTurnBoss();
 int Held();
 void SetHeld(int turns);
 void CountPlayed();

@@ -45,6 +45,13 @@ AnimationClip Slide(std::string_view state, float from, float to) {
     clip.tracks = {{SLIDE,
                     Animated::Y,
                     {{0, from, Ease::Linear, {}}, {SLIDE_SECONDS, to, Ease::OutQuad, {}}}}};
+    // Out of sight it is switched off, so that its buttons are not there to be tapped.
+    const float movesInSight = from == to ? 0 : 1;
+    const float endsInSight = to == OUT_OF_SIGHT ? 0 : 1;
+    clip.tracks.push_back(
+        {SLIDE,
+         Animated::Active,
+         {{0, movesInSight, Ease::Linear, {}}, {SLIDE_SECONDS, endsInSight, Ease::Linear, {}}}});
     return clip;
 }
 

@@ -1,0 +1,134 @@
+#include "battle/hud/ui_gameplay.h"
+
+#include "battle/battle_screen_test.h"
+#include "battle/flow/battle_scenes.h"
+#include "battle/flow/game_manager.h"
+#include "core/inventory/item_manager.h"
+#include "home/screen/event_back_button.h"
+#include "pvp/match/pvp_game_flow_handler.h"
+#include "shop/subscriptions/subscription_manager.h"
+
+namespace {
+
+using UIGameplayTest = BattleScreenTest;
+using ReviveTest = BattleScreenTest;
+
+TEST_F(UIGameplayTest, NextSkipsABossLevelAndEndsAtHomeAfterTheLast) {
+    StartWith("set Level 140");
+    for (const auto& [level, next] : {std::pair{3, 5}, {4, 5}, {140, 140}}) {
+        Enter(fmt::format("campaign {}", level));
+        Win();
+        Tap("btnNext");
+        EXPECT_EQ(GameManager::levelScene, next);
+    }
+    EXPECT_EQ(Run("scene"), "Home");
+}
+
+TEST_F(UIGameplayTest, RatingIsAskedForOnAFirstClearUntilItIsGiven) {
+    StartWith("set Level 4");
+    Enter("campaign 4");
+    Win();
+    Tap("btnHomeWin");
+    Tap("YesButton");
+    Run("until scene Home\nexpect RateGame 1\nset Level 8");
+    Enter("campaign 8");
+    Win();
+    Run("tap btnHomeWin\nuntil scene Home 1");
+}
+
+TEST_F(UIGameplayTest, BackKeyOverAWinClosesOnlyThePopup) {
+    StartWith("set Level 4");
+    Enter("campaign 4");
+    Win();
+    Tap("btnNext");
+    Run("expect popup DialogConfirm\nback\nwait 0.5");
+    EXPECT_TRUE(CanTap("btnNext"));
+}
+
+TEST_F(UIGameplayTest, OffersRotateAndShowASubscriptionOnce) {
+    StartWith("set Level 9\nset Pass3Days 1");
+    Enter("campaign 1");
+    const auto nextOffer = [] {
+        UIGameplay::instance->CheckShowInapp(0);
+        return ItemManager::typeInappShow;
+    };
+    SubscriptionManager::showSubscription = SubscriptionState::GoldenSubscription;
+    EXPECT_EQ((std::array{nextOffer(), nextOffer(), nextOffer(), nextOffer()}),
+              (std::array{2, 3, 4, 4}));
+    ItemManager::typeInappShow = 2;
+    EXPECT_EQ(nextOffer(), 4);
+    ItemManager::typeInappShow = 2;
+    ItemManager::isShowedSub = false;
+    SubscriptionManager::showSubscription = SubscriptionState::Nothing;
+    EXPECT_EQ(nextOffer(), 4);
+}
+
+TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
+    Scenes::Register("Match", [](SceneObject& scene) {
+        auto& manager = scene.AddChild("GameManager").Add<GameManager>();
+        manager.multiPlayer = true;
+        BuildBattle(scene, manager, BackType::BATTLE);
+    });
+    StartWith("set Level 9\nset TotalCrystal 4");
+    Run("open Match\nwait 1\nback\nminimise\nrestore\nwait 0.5\nexpect no popup UIPause");
+    PvPGameFlowHandler::Instance().Config().bet = 5;
+    PvPGameFlowHandler::Instance().Config().betType = BetType::Crystal;
+    UIGameplay::instance->dialogLose->SetActive(true);
+    Run("wait 0.5\nexpect layout");
+    Tap("btnReplayPVPLose");
+    Run("expect text \"enough crystals\"");
+}
+
+TEST_F(ReviveTest, OnlyABeginnersFirstReviveIsFree) {
+    StartWith("set Level 2\nset TotalCrystal 0");
+    Enter("campaign 2");
+    Die();
+    EXPECT_FALSE(CanTap("btnRelifeCrystal"));
+    Tap("btnRelifeFree");
+    Tap("btnResume");
+    Die();
+    EXPECT_FALSE(CanTap("btnRelifeFree"));
+
+    Tap("btnRelifeCrystal");
+    Run("expect popup DialogConfirm\nback\nwait 0.4\nexpect state GameOver");
+    EXPECT_TRUE(CanTap("btnSkip"));
+    EXPECT_EQ(UIGameplay::instance->countRelife, 0);
+}
+
+TEST_F(ReviveTest, GoldHasItsPriceEvenAfterAFreeRevive) {
+    StartWith("set Level 2\nset Vip 5\nset PointVip 20");
+    Run("set TotalCrystal 0\nset Gold 1500");
+    Enter("campaign 2");
+    Die();
+    Tap("btnRelifeFree");
+    Tap("btnResume");
+    Die();
+    Tap("btnRelifeGold");
+    EXPECT_EQ(Stored("Gold"), 500);
+    Tap("btnResume");
+    Die();
+    EXPECT_FALSE(CanTap("btnRelifeGold"));
+}
+
+TEST_F(ReviveTest, ABossChargesItsOwnPrice) {
+    StartWith("set Level 30\nset Vip 5\nset PointVip 20");
+    Run("set TotalCrystal 1\nset Gold 25000");
+    Enter("campaign 28");
+    GameManager::relifeInlevel = true;
+    GameManager::Instance()->dieByBossCampaign = 7;
+    Die();
+    Run("expect text 20,000");
+    Tap("btnRelifeGold");
+    EXPECT_EQ(Stored("Gold"), 5000);
+}
+
+TEST_F(ReviveTest, APaidReviveKeepsAnEndlessRunResumable) {
+    StartWith("set Level 9\nset TotalCrystal 1");
+    Enter("endless");
+    Run("wait 1");
+    Die();
+    Tap("btnRelifeCrystal");
+    EXPECT_EQ(Stored("SaveGameNew"), 1);
+}
+
+}  // namespace
