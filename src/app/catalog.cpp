@@ -127,10 +127,24 @@ void RegisterHome() {
 
 void RegisterShop() {
     AddScenes({
+        {"Card", BuildCard},
+        {"Vip", BuildVip},
     });
     AddPopups({
+        {"DialogGetVipPoint", BuildDialogGetVipPoint},
+        {"DialogInapp", BuildDialogInapp},
+        {"DialogSaleItem", BuildDialogSaleItem},
+        {"StartPackController", BuildStartPackController},
+        {"UIBestSale", BuildUIBestSale},
+        {"UIDialogHelpVip", BuildUIDialogHelpVip},
+        {"UILiveOps", BuildUILiveOps},
+        {"UIRecommendStartpack", BuildUIRecommendStartpack},
+        {"UIRentGun", BuildUIRentGun},
+        {"UiSubscription", BuildUiSubscription},
     });
     AddTemplates({
+        {"DialogBuyItem", BuildDialogBuyItem},
+        {"ItemController", BuildItemController},
     });
 }
 

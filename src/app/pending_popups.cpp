@@ -11,12 +11,6 @@
 #include "home/settings/ui_setting.h"
 #include "rewards/gifts/ui_daily_gift_new.h"
 #include "rewards/spin/spin_controller.h"
-#include "shop/offers/dialog_sale_item.h"
-#include "shop/offers/start_pack_controller.h"
-#include "shop/offers/ui_best_sale.h"
-#include "shop/offers/ui_recommend_startpack.h"
-#include "shop/popup/dialog_inapp.h"
-#include "shop/subscriptions/ui_subscription.h"
 
 namespace {
 
@@ -41,11 +35,5 @@ void RegisterPendingPopups() {
     RegisterIfMissing<UILevelSpecial>("UILevelSpecial");
     RegisterIfMissing<UIDailyGiftNew>("UIDailyGiftNew");
     RegisterIfMissing<SpinController>("SpinController");
-    RegisterIfMissing<DialogSaleItem>("DialogSaleItem");
-    RegisterIfMissing<StartPackController>("StartPackController");
-    RegisterIfMissing<UIBestSale>("UIBestSale");
-    RegisterIfMissing<UIRecommendStartpack>("UIRecommendStartpack");
-    RegisterIfMissing<UiSubscription>("UiSubscription");
     RegisterIfMissing<UISetting>("UISetting");
-    RegisterIfMissing<DialogInapp>("DialogInapp");
 }

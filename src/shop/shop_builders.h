@@ -5,7 +5,21 @@
 class SceneObject;
 
 // Scenes
+void BuildCard(SceneObject& scene);
+void BuildVip(SceneObject& scene);
 
 // Popups
+void BuildDialogGetVipPoint(SceneObject& root);
+void BuildDialogInapp(SceneObject& root);
+void BuildDialogSaleItem(SceneObject& root);
+void BuildStartPackController(SceneObject& root);
+void BuildUIBestSale(SceneObject& root);
+void BuildUIDialogHelpVip(SceneObject& root);
+void BuildUILiveOps(SceneObject& root);
+void BuildUIRecommendStartpack(SceneObject& root);
+void BuildUIRentGun(SceneObject& root);
+void BuildUiSubscription(SceneObject& root);
 
 // Templates
+void BuildDialogBuyItem(SceneObject& root);
+void BuildItemController(SceneObject& root);

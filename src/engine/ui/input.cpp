@@ -28,6 +28,7 @@ bool held = false;
 bool pressed = false;
 bool released = false;
 bool back = false;
+bool swallowsBack = false;
 
 Vector2 PointerInView() {
     return Screen::PixelToCanvas(pointer);
@@ -55,7 +56,7 @@ void GoBack() {
     } else if (TextInput* field = TextInput::Focused()) {
         field->EndEditing();
     } else {
-        back = true;
+        back = !swallowsBack;
     }
 }
 
@@ -133,6 +134,10 @@ bool Input::WasBackPressed() {
 
 bool Input::ConsumeBack() {
     return std::exchange(back, false);
+}
+
+void Input::SwallowBack(bool swallow) {
+    swallowsBack = swallow;
 }
 
 void Input::InjectPress(Vector2 pixel) {

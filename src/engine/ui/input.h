@@ -29,6 +29,8 @@ public:
     static bool WasBackPressed();
     /// Answers `WasBackPressed` and hides the press from whoever asks later.
     static bool ConsumeBack();
+    /// While this is on, presses of the back key reach nobody.
+    static void SwallowBack(bool swallow);
 
     static void InjectPress(Vector2 pixel);
     static void InjectMove(Vector2 pixel);

@@ -5,6 +5,9 @@
 
 class IconPickUpgrade final : public Singleton<IconPickUpgrade> {
 public:
+    /// The timer on a rented ship.
+    Ref<SceneObject> uiRentGun;
+
     /// Whether a skin view is open.
     bool CheckSkinShow() const;
     /// For the back key: closes the open skin view, and answers whether there was one.

@@ -1,6 +1,12 @@
 #include "shop/ads/ads_manager.h"
 
-#include "engine/scene/scene_object.h"
+#include "battle/hud/ui_gameplay.h"
+#include "battle/hud/ui_save_me.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scenes.h"
+#include "home/boosters/ui_custom_item.h"
+#include "rewards/spin/spin_controller.h"
+#include "shop/wallet/gold_inapp.h"
 
 AdsManager& AdsManager::Instance() {
     if (!_instance) {
@@ -11,13 +17,55 @@ AdsManager& AdsManager::Instance() {
     return *_instance;
 }
 
-// PENDING
-void AdsManager::display() {}
-
-// PENDING
-bool AdsManager::RewardIsReady() const {
-    return false;
+void AdsManager::OnFirstFrame() {
+    Log::Info("Rewarded videos initialised: {}", service.IsSupported());
 }
 
-// PENDING
-void AdsManager::ShowRewarded(int) {}
+void AdsManager::OnFrame() {
+    if (!rewardedScreen) {
+        rewarding.Stop();
+    }
+}
+
+void AdsManager::ShowRewarded(int num) {
+    adNum = num;
+    sceneLoadsAtRequest = Scenes::LoadCount();
+    Log::Info("Rewarded video {} requested", num);
+    if (service.IsReady()) {
+        service.Show(Object(), [this](ShowResult result) { AdCallbackhanler(result); });
+    }
+}
+
+void AdsManager::AdCallbackhanler(ShowResult result) {
+    if (sceneLoadsAtRequest != Scenes::LoadCount()) {
+        return;
+    }
+    if (result == ShowResult::Finished) {
+        Log::Info("Rewarded video {} finished", adNum);
+        GrantReward();
+    } else if (adNum == REVIVE && UISaveMe::instance) {
+        UISaveMe::instance->ClickSkip();
+    }
+}
+
+void AdsManager::GrantReward() {
+    if (adNum == FREE_SPIN) {
+        if (SpinController* spin = SpinController::Existing()) {
+            RunFor(*spin, spin->FreeSpinDone());
+        }
+    } else if (adNum >= POWER_UP && adNum <= SHIELD) {
+        if (UICustomItem* boosters = UICustomItem::Existing()) {
+            boosters->WatchSuccess(adNum);
+        }
+    } else if (adNum == FREE_CRYSTALS) {
+        GoldInapp::Instance().UpdateCrystal(CRYSTALS_PER_VIDEO, CollectCrystal::DailyGift);
+    } else if (adNum == REVIVE && UIGameplay::instance) {
+        RunFor(*UIGameplay::instance, UIGameplay::instance->RelifeDone());
+    }
+}
+
+void AdsManager::RunFor(Component& screen, Sequence sequence) {
+    rewarding.Stop();
+    rewardedScreen = screen;
+    rewarding = Start(std::move(sequence));
+}

@@ -1,4 +1,8 @@
 #include "shop/offers/start_pack_controller.h"
 
-// PENDING
-void StartPackController::Show() {}
+#include "core/sound/sound_manager.h"
+
+void StartPackController::ClickClose() {
+    PlayClick();
+    Hide();
+}

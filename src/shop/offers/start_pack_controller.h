@@ -5,5 +5,6 @@
 
 class StartPackController final : public ZembraAPI::SingletonPopup<StartPackController> {
 public:
-    void Show();
+    void Show() { BasePopup::Show(); }
+    void ClickClose();
 };

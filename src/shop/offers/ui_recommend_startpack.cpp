@@ -1,4 +1,9 @@
 #include "shop/offers/ui_recommend_startpack.h"
 
-// PENDING
-void UIRecommendStartpack::Show(int, Action) {}
+#include "core/inventory/item_manager.h"
+
+UIRecommendStartpack::UIRecommendStartpack() : OfferPopup(ItemManager::isStarterPackShow) {}
+
+void UIRecommendStartpack::Show(int /*numPack*/, Action callback) {
+    Skip(callback);
+}

@@ -1,9 +1,27 @@
-// The popup that offers a subscription. The callback runs once it has been closed.
+// The popup that offers the subscription whose turn it is. The callback runs once the offer has been
+// closed or bought, and at once when there is nothing left to offer.
 #pragma once
 
-#include "core/popups/singleton_popup.h"
+#include <string>
 
-class UiSubscription final : public ZembraAPI::SingletonPopup<UiSubscription> {
+#include "shop/offers/offer_popup.h"
+
+class Text;
+
+class UiSubscription final : public OfferPopup<UiSubscription> {
 public:
+    UiSubscription();
+
+    /// All switched off.
+    Ref<SceneObject> Golden;
+    Ref<SceneObject> Crystal;
+    Ref<SceneObject> Legendary;
+    Ref<Text> priceSubscription;
+
     void Show(Action callback = {});
+    void ClickBuy();
+    void ClickClose();
+
+private:
+    std::string sku;
 };

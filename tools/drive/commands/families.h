@@ -4,6 +4,7 @@
 class Driver;
 
 void AddProfileCommands(Driver& driver);
+void AddAdsCommand(Driver& driver);
 void AddTimeCommands(Driver& driver);
 void AddSceneCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
@@ -19,6 +20,7 @@ void AddPilotCommands(Driver& driver);
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddProfileCommands,
+    AddAdsCommand,
     AddTimeCommands,
     AddSceneCommands,
     AddScreenCommands,

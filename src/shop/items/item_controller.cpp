@@ -1,0 +1,40 @@
+#include "shop/items/item_controller.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "core/inventory/item_manager.h"
+#include "core/profile/hangar.h"
+#include "core/widgets/pointer_feedback.h"
+#include "engine/ui/text.h"
+#include "shop/wallet/gold_inapp.h"
+
+void ItemController::OnFirstFrame() {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].button->OnClickButton.Add(*this, [this, row] { Buy(WARES[row]); });
+    }
+    UpdateTextItem();
+}
+
+void ItemController::UpdateTextItem() {
+    std::vector counts{ItemManager::numPower, ItemManager::numSuper, ItemManager::numLife,
+                       ItemManager::numBoom, ItemManager::numShield};
+    for (int ship = 2; counts.size() < rows.size(); ++ship) {
+        counts.push_back(Stock::START_SHIPS[ship].Get());
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].count->SetText(fmt::format("X{}", counts[row]));
+    }
+}
+
+void ItemController::Buy(const Ware& ware) {
+    GoldInapp& wallet = GoldInapp::Instance();
+    if (!wallet.CheckGold(ware.gold)) {
+        return;
+    }
+    wallet.UpdateGold(-ware.gold, SpendGold::ItemInGame);
+    // Boosters and start ships are reported under no source.
+    ware.unit.Grant({});
+    UpdateTextItem();
+}
