@@ -10,8 +10,8 @@ enum class AdShowAction { InappPopup, AdmobShow, Nothing };
 
 class AdShowHandler {
 public:
-    /// One letter for each occasion, repeating: i for an offer, a for an advertisement and any other
-    /// for nothing. A new player's first occasions are passed over.
+    /// One letter for each occasion, repeating: i for an offer, a for an advertisement and any
+    /// other for nothing. A new player's first occasions are passed over.
     explicit AdShowHandler(std::string_view config = "ianiannn", int delayCount = 3)
         : _adShowAction(ParseAdShowActionConfig(config)), maxDelayCountToEnableShowAd(delayCount) {}
 

@@ -62,7 +62,8 @@ void AddCardButton(SceneObject& grid, CardManager& cards, int card) {
         Kit::AddBareButton(grid, fmt::format("card{}", card), Spot::Sized(CARD.x, CARD.y));
     button.onClick.Add(cards, [&cards, card] { cards.OnLickCard(card); });
     SceneObject& mark = Kit::AddBox(button.Object(), "selected");
-    Kit::AddPlate(mark, "glow", Spot::Fill(Insets::All(-30)), "ui/glow", Theme::CYAN).additive = true;
+    Kit::AddPlate(mark, "glow", Spot::Fill(Insets::All(-30)), "ui/glow", Theme::CYAN).additive =
+        true;
     Kit::AddPlate(mark, "edge", Spot::Fill(Insets::All(-4)), Kit::SpriteOf(Surface::SelectedCard));
     mark.SetActive(card == 0);
     cards.listSelect.emplace_back(mark);
@@ -92,8 +93,8 @@ BuyCardManager& AddOffer(SceneObject& row, const Spot& spot, int card, int level
     offer.cost = price->cost;
     offer.requireStar = price->stars;
     offer.txtCost = Kit::LabelOf(button);
-    offer.txtRequire = Kit::AddLabel(row, "txtRequire", Spot::BottomRight(-8, 6, 202, 36), {},
-                                     Voice::Note);
+    offer.txtRequire =
+        Kit::AddLabel(row, "txtRequire", Spot::BottomRight(-8, 6, 202, 36), {}, Voice::Note);
     offer.txtRequire->size = 20;
     offer.txtRequire->color = Theme::AMBER;
     return offer;
@@ -124,11 +125,12 @@ void BuildCard(SceneObject& scene) {
     SceneObject& screen = AddMenuScene(scene, BackType::MENU).screen;
     AddMenuTitle(screen, Words("card_screen_title"));
     auto& cards = scene.AddChild("CardManager").Add<CardManager>();
-    SceneObject& body =
-        Kit::AddBox(screen, "body", Spot::Centre(0, 12 - MENU_HEADER_HEIGHT / 2, WIDTH, BODY_HEIGHT));
+    SceneObject& body = Kit::AddBox(
+        screen, "body", Spot::Centre(0, 12 - MENU_HEADER_HEIGHT / 2, WIDTH, BODY_HEIGHT));
     SceneObject& grid =
         Kit::AddGrid(body, "cards", Spot::Top(0, -2, WIDTH, 2 * CARD.y + CARD_GAP), CARD, CARD_GAP);
-    SceneObject& panel = Kit::AddPanel(body, "details", Spot::Bottom(0, 0, WIDTH, 686), Surface::Frame);
+    SceneObject& panel =
+        Kit::AddPanel(body, "details", Spot::Bottom(0, 0, WIDTH, 686), Surface::Frame);
     for (int card = 0; card < std::ssize(LOOKS); ++card) {
         AddCardButton(grid, cards, card);
         SceneObject& detail = Kit::AddColumn(panel, "detail", Spot::Fill({24, 28, 24, 28}), 10);

@@ -18,7 +18,8 @@ void CardManager::OnCreate() {
 void CardManager::UpdateColor() {
     for (std::size_t card = 0; card < CardOffers::CARDS.size(); ++card) {
         changeList[card]->ChangeAll(Cards::Level(CardOffers::CARDS[card]), true);
-        for (auto* offer : listCard[card]->GetAllInChildren<BuyCardManager>(Search::IncludeInactive)) {
+        for (auto* offer :
+             listCard[card]->GetAllInChildren<BuyCardManager>(Search::IncludeInactive)) {
             offer->Redraw();
         }
     }

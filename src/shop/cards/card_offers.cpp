@@ -6,7 +6,8 @@ using enum CardCurrency;
 using Ladder = std::array<CardPrice, Cards::MAX_LEVEL>;
 
 // By how much a card changes a battle.
-constexpr Ladder MINOR{{{Gold, 2000, 8}, {Gold, 8000, 30}, {Crystals, 25, 70}, {Crystals, 60, 130}}};
+constexpr Ladder MINOR{
+    {{Gold, 2000, 8}, {Gold, 8000, 30}, {Crystals, 25, 70}, {Crystals, 60, 130}}};
 constexpr Ladder USEFUL{
     {{Gold, 4000, 12}, {Gold, 15'000, 40}, {Crystals, 45, 90}, {Crystals, 110, 170}}};
 constexpr Ladder STRONG{

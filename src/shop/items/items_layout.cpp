@@ -22,12 +22,14 @@ SceneObject& AddWorldPanel(SceneObject& root, const Caption& title, Vector2 size
     return Kit::AddBox(panel, "content", Spot::Fill({28, 112, 28, 28}));
 }
 
-ItemController::Row AddWare(SceneObject& grid, const ItemController::Ware& ware, std::size_t number) {
+ItemController::Row AddWare(SceneObject& grid, const ItemController::Ware& ware,
+                            std::size_t number) {
     SceneObject& card = Kit::AddPanel(grid, "ware", Spot::Sized(0, 0), Surface::Card);
     Kit::AddPicture(card, "picture", Spot::TopLeft(14, -16, 92, 92), ware.unit.Picture());
     Text& count = Kit::AddLabel(card, "count", Spot::TopRight(-8, -40, 80, 44), {}, Voice::Value);
-    Button& button = Kit::AddButton(card, fmt::format("btnWare{}", number),
-                                    Spot::Centre(0, -56, 172, 76), "icons/gold", Grouped(ware.gold));
+    Button& button =
+        Kit::AddButton(card, fmt::format("btnWare{}", number), Spot::Centre(0, -56, 172, 76),
+                       "icons/gold", Grouped(ware.gold));
     button.pressedScale = 1;
     return {count, button.Object().Add<EventClickButton>()};
 }
@@ -54,7 +56,8 @@ void BuildDialogBuyItem(SceneObject& root) {
     for (const ItemController::Ware& ware : ItemController::WARES) {
         dialog.images->listSprite.push_back(ware.unit.Picture());
     }
-    dialog.goldText = Kit::AddAmount(content, "goldText", Spot::Top(0, -208, 300, 56), "icons/gold");
+    dialog.goldText =
+        Kit::AddAmount(content, "goldText", Spot::Top(0, -208, 300, 56), "icons/gold");
     SceneObject& answers = AddAnswerRow(content);
     AddAnswer(answers, "btnNo", Words("btn_no"), Tone::Blue)
         .onClick.Add(dialog, &DialogBuyItem::OnClickNo);

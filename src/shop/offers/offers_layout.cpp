@@ -144,8 +144,8 @@ void AddStartPack(SceneObject& list, int number) {
     entry.index = number;
     entry.sku = fmt::format("starter{}", number);
     entry.strPriceDefault = UIRecommendStartpack::priceDefault[number - 1];
-    entry.btnBuy =
-        Kit::AddButton(card, fmt::format("btnBuy{}", number), Spot::TopRight(-14, -12, 160, 76), {});
+    entry.btnBuy = Kit::AddButton(card, fmt::format("btnBuy{}", number),
+                                  Spot::TopRight(-14, -12, 160, 76), {});
     entry.txtPrice = Kit::LabelOf(*entry.btnBuy);
     const Spot besidePrice = Spot::TopRight(-180, -26, 104, 42);
     Text& worth = Kit::AddLabel(card, "worth", besidePrice,

@@ -49,7 +49,8 @@ int SalePackInfo::ScoreAt(int level) const {
         return OwnedShip(6) ? 0 : 5;
     }
     for (const Outgrown& rule : OUTGROWN) {
-        if (rule.pack == packType && (level >= rule.fromLevel || OwnedStrongerShip(rule.withShip))) {
+        if (rule.pack == packType &&
+            (level >= rule.fromLevel || OwnedStrongerShip(rule.withShip))) {
             return 0;
         }
     }

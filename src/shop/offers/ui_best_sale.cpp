@@ -31,6 +31,7 @@ void UIBestSale::OnFrame() {
     const DateTime now = TimeFromToGoogle::Instance().UtcNow();
     if (now > GAMESTATE::timeStartBestSaleInDevice && now < startTime) {
         const TimeSpan left = startTime - now;
-        txtTimeSale->SetText(DateTimeUtils::FormatTime(left.Hours(), left.Minutes(), left.Seconds()));
+        txtTimeSale->SetText(
+            DateTimeUtils::FormatTime(left.Hours(), left.Minutes(), left.Seconds()));
     }
 }

@@ -39,7 +39,8 @@ int GoldIndex() {
 
 void DialogInapp::OfferFreeGold() {
     const int gold =
-        EndGameGoldManager::LevelToGoldReward(Progress::LEVEL.Get(), 0, REPLAY_DIVISOR) * GoldIndex();
+        EndGameGoldManager::LevelToGoldReward(Progress::LEVEL.Get(), 0, REPLAY_DIVISOR) *
+        GoldIndex();
     const auto spread = static_cast<int>(static_cast<float>(gold) * SPREAD);
     finalMaxGold = (gold + spread) / 100 * 100;
     finalMinGold = (gold - spread) / 100 * 100;

@@ -34,9 +34,9 @@ constexpr ItemLook ITEMS[] = {
     {static_cast<int>(DroneTicket), "droneticket", "txt_drone_ticket"},
 };
 
-constexpr SalePackType PACKS[] = {OfferPack,       SupplyPack, GunPack,   KingPack,
-                                  UltraPack,       LegendaryPack, MillionairePack, SuperShip,
-                                  FlowShip,        LaserShip,  ArrangeShip, ThroughShip};
+constexpr SalePackType PACKS[] = {OfferPack, SupplyPack,    GunPack,         KingPack,
+                                  UltraPack, LegendaryPack, MillionairePack, SuperShip,
+                                  FlowShip,  LaserShip,     ArrangeShip,     ThroughShip};
 
 /// Named after the product, as in "buy_item199".
 InappButton& AddBuyButton(SceneObject& card, const Spot& spot, int coin, std::string_view sku) {
@@ -99,8 +99,8 @@ void AddItems(const ScrollView& list) {
         name.size = 24;
         name.wrap = true;
         Kit::AddPicture(card, "picture", Spot::Top(0, -74, 124, 124), PictureOf(lot.kind));
-        Kit::AddLabel(card, "amount", Spot::Bottom(0, 110, 120, 38),
-                      fmt::format("x{}", lot.amount), Voice::Value)
+        Kit::AddLabel(card, "amount", Spot::Bottom(0, 110, 120, 38), fmt::format("x{}", lot.amount),
+                      Voice::Value)
             .color = Theme::CYAN;
         InappButton& product = AddBuyButton(card, CellButtonSpot(), item.coin, item.sku);
         if (item.coin < Products::SALE_PACK_COUNT) {
@@ -111,11 +111,11 @@ void AddItems(const ScrollView& list) {
 
 InappButton& AddPackRow(const ScrollView& list, int coin, std::string_view sku, Sprite picture,
                         const Caption& name) {
-    SceneObject& card =
-        Kit::AddPanel(Kit::ContentOf(list), "product", Spot::Sized(WIDTH, ROW_HEIGHT), Surface::Card);
+    SceneObject& card = Kit::AddPanel(Kit::ContentOf(list), "product",
+                                      Spot::Sized(WIDTH, ROW_HEIGHT), Surface::Card);
     Kit::AddPicture(card, "picture", Spot::Left(12, 0, 164, 150), std::move(picture));
-    Text& title =
-        Kit::AddLabel(card, "name", Spot::TopLeft(186, -14, 256, 68), name, Voice::Value, Anchor::LEFT);
+    Text& title = Kit::AddLabel(card, "name", Spot::TopLeft(186, -14, 256, 68), name, Voice::Value,
+                                Anchor::LEFT);
     title.size = 27;
     title.wrap = true;
     InappButton& product = AddBuyButton(card, Spot::TopRight(-14, -12, 160, 76), coin, sku);
@@ -144,8 +144,8 @@ void AddPacks(const ScrollView& list) {
                           Words("title_double_gold")),
                Words("msg_double_gold"));
 
-    InappButton& noAds =
-        AddPackRow(list, Products::REMOVE_ADS, "removeads", "items/no_ads", Words("btn_remove_ads"));
+    InappButton& noAds = AddPackRow(list, Products::REMOVE_ADS, "removeads", "items/no_ads",
+                                    Words("btn_remove_ads"));
     AddPerkRow(noAds, Words("msg_remove_ads_forever"));
     SceneObject& card = *noAds.Object().Parent();
     AddGoodsRow(card, Spot::BottomRight(-14, 12, 102, 92), Products::ShopProduct(noAds.coin));
@@ -173,7 +173,8 @@ void AddTabs(DialogInapp& shop, SceneObject& content) {
     const Spot below = Spot::Fill({0, TABS_TOP + TAB_HEIGHT + 4, 0, -8});
     for (int index = 0; const TabLook& look : LOOKS) {
         DialogInapp::Tab& tab = shop.tabs[index];
-        tab.button = Kit::AddTab(row, look.button, Spot::Sized(150, TAB_HEIGHT), Words(look.nameKey));
+        tab.button =
+            Kit::AddTab(row, look.button, Spot::Sized(150, TAB_HEIGHT), Words(look.nameKey));
         tab.button->onClick.Add(shop, look.open);
         tab.group = index == DialogInapp::TAB_PACKS
                         ? Kit::AddList(content, look.group, below)
@@ -185,16 +186,16 @@ void AddTabs(DialogInapp& shop, SceneObject& content) {
                      Theme::GOLD);
     AddPacks(*shop.tabs[DialogInapp::TAB_PACKS].group);
     AddItems(*shop.tabs[DialogInapp::TAB_ITEMS].group);
-    AddCurrencyPacks(*shop.tabs[DialogInapp::TAB_CRYSTAL].group, Products::CrystalPacks(), "crystal",
-                     Theme::CRYSTAL);
+    AddCurrencyPacks(*shop.tabs[DialogInapp::TAB_CRYSTAL].group, Products::CrystalPacks(),
+                     "crystal", Theme::CRYSTAL);
 }
 
 void AddVipStrip(DialogInapp& shop, SceneObject& content) {
     constexpr float TILE = 116;
     constexpr float GAP = 10;
     SceneObject& banner =
-        Kit::AddPanel(content, "banner", Spot::TopLeft(0, -4, WIDTH - 2 * (TILE + GAP), STRIP_HEIGHT),
-                      Surface::Inset);
+        Kit::AddPanel(content, "banner",
+                      Spot::TopLeft(0, -4, WIDTH - 2 * (TILE + GAP), STRIP_HEIGHT), Surface::Inset);
     const auto addLine = [&](std::string_view name, const Caption& words, Color color) -> Text& {
         Text& line = Kit::AddLabel(banner, name, Spot::Fill({16, 6, 16, 6}), words);
         line.size = 24;
@@ -218,8 +219,8 @@ void AddFreeGold(DialogInapp& shop, SceneObject& content) {
     SceneObject& strip =
         Kit::AddPanel(content, "freeGold", Spot::Top(0, -122, WIDTH, STRIP_HEIGHT), Surface::Card);
     Kit::AddPicture(strip, "picture", Spot::Left(14, 0, 84, 84), "items/gift");
-    shop.txtContentFreeGold = Kit::AddLabel(strip, "txtContentFreeGold", Spot::Left(110, 0, 300, 88),
-                                            {}, Voice::Body, Anchor::LEFT);
+    shop.txtContentFreeGold = Kit::AddLabel(
+        strip, "txtContentFreeGold", Spot::Left(110, 0, 300, 88), {}, Voice::Body, Anchor::LEFT);
     shop.txtContentFreeGold->size = 24;
     shop.btnFreeGold = Kit::AddButton(strip, "btnFreeGold", Spot::Right(-14, -2, 186, 80), {});
     shop.btnFreeGold->disabledTint = Color::WHITE;

@@ -1,6 +1,6 @@
 // Asks the store for products and grants the goods of those that are paid for. The goods come from
-// its own table, never from the button that asked. Until a store reports in, every request ends in a
-// log line.
+// its own table, never from the button that asked. Until a store reports in, every request ends in
+// a log line.
 #pragma once
 
 #include <functional>

@@ -70,7 +70,11 @@ Goods SalePack(int type) {
     static const std::map<SalePackType, Goods> PACKS{
         {GunPack, {{UNLOCK_SPACE4}, {UNLOCK_SPACE5}, {UNLOCK_SPACE6}, {UNLOCK_SPACE7}}},
         {SupplyPack,
-         {{ITEM_POWER, 10}, {ITEM_SUPER, 10}, {ITEM_LIFE, 10}, {ITEM_MISSILE, 10}, {ITEM_SHIELD, 10}}},
+         {{ITEM_POWER, 10},
+          {ITEM_SUPER, 10},
+          {ITEM_LIFE, 10},
+          {ITEM_MISSILE, 10},
+          {ITEM_SHIELD, 10}}},
         {UltraPack, {{UNLOCK_SPACE7}, {ITEM_MISSILE, 10}, {ITEM_SHIELD, 10}, {GOLD, 100'000}}},
         {OfferPack, {{ITEM_POWER, 5}, {ITEM_SUPER, 5}, {ITEM_LIFE, 5}, {GOLD, 10'000}}},
         {DroneTicket, {{TICKET_MINISHIP, 10}}},

@@ -1,5 +1,5 @@
-// What each product holds, by the code (`coin`) that its button hands to `InAppManager`. A code that
-// means nothing gives no goods.
+// What each product holds, by the code (`coin`) that its button hands to `InAppManager`. A code
+// that means nothing gives no goods.
 #pragma once
 
 #include <span>

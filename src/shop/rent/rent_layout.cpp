@@ -24,7 +24,8 @@ struct Stage {
     Text& name;
 };
 
-Stage AddStage(ZembraAPI::BasePopup& popup, const Caption& title, const Caption& note, float height) {
+Stage AddStage(ZembraAPI::BasePopup& popup, const Caption& title, const Caption& note,
+               float height) {
     const PopupFrame frame = AddPopupFrame(popup, title, height);
     Kit::AddCloseButton(frame.panel).onClick.Add(popup, [&popup] {
         PlayClick();
@@ -32,13 +33,15 @@ Stage AddStage(ZembraAPI::BasePopup& popup, const Caption& title, const Caption&
     });
     Image& picture =
         AddShowpiece(frame.content, Spot::Top(0, -16, 400, 320), ShipArt::Portrait(1), Theme::CYAN);
-    Text& name = Kit::AddLabel(frame.content, "name", Spot::Top(0, -346, WIDTH, 52), {}, Voice::Value);
+    Text& name =
+        Kit::AddLabel(frame.content, "name", Spot::Top(0, -346, WIDTH, 52), {}, Voice::Value);
     name.size = 36;
     Kit::AddLabel(frame.content, "note", Spot::Top(0, -400, WIDTH, 64), note, Voice::Note);
     return {frame.content, picture, name};
 }
 
-Button& AddTerm(SceneObject& content, std::string_view name, float x, const Caption& term, Tone tone) {
+Button& AddTerm(SceneObject& content, std::string_view name, float x, const Caption& term,
+                Tone tone) {
     Kit::AddLabel(content, "term", Spot::Bottom(x, 108, 260, 44), term, Voice::Heading).size = 26;
     return Kit::AddButton(content, name, Spot::Bottom(x, 0, 264, 100), "icons/crystal", {}, tone);
 }

@@ -35,11 +35,12 @@ void Sell(ZembraAPI::BasePopup& popup, int price, SpendCrystal reason, std::stri
         OfferMoreCrystals(false);
         return;
     }
-    DialogConfirm::Instance().Show(question, BoundTo(popup, [&popup, price, reason, deliver] {
-        GoldInapp::Instance().UpdateCrystal(-price, reason);
-        deliver();
-        popup.Hide([] { DialogConfirm::Instance().Show(Tr("txt_success")); });
-    }));
+    DialogConfirm::Instance().Show(
+        question, BoundTo(popup, [&popup, price, reason, deliver] {
+            GoldInapp::Instance().UpdateCrystal(-price, reason);
+            deliver();
+            popup.Hide([] { DialogConfirm::Instance().Show(Tr("txt_success")); });
+        }));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The popups of the two offers that `Rentmanager` holds, both paid in crystals. Neither opens for an
-// offer that it has no name and picture for.
+// The popups of the two offers that `Rentmanager` holds, both paid in crystals. Neither opens for
+// an offer that it has no name and picture for.
 #pragma once
 
 #include <string>

@@ -109,7 +109,8 @@ void Rentmanager::Out_date() {
     _is_count_time = false;
     RENT_STATE.Set(NOT_RENTING);
     _current_minirent = {};
-    const IconPickUpgrade* hangar = ItemManager::isInUpgrade ? IconPickUpgrade::Existing() : nullptr;
+    const IconPickUpgrade* hangar =
+        ItemManager::isInUpgrade ? IconPickUpgrade::Existing() : nullptr;
     if (hangar && hangar->uiRentGun) {
         hangar->uiRentGun->SetActive(false);
     }

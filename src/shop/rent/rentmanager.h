@@ -1,5 +1,5 @@
-// Lends the player a ship for an hour or a day, and takes it back when the time is up. It also holds
-// the two crystal offers that a configuration feed may hand it. It lives for the whole run.
+// Lends the player a ship for an hour or a day, and takes it back when the time is up. It also
+// holds the two crystal offers that a configuration feed may hand it. It lives for the whole run.
 #pragma once
 
 #include <string>

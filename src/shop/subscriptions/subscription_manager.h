@@ -1,4 +1,5 @@
-// Keeps the three subscriptions on the trusted clock, pays their awards, and picks the one to offer.
+// Keeps the three subscriptions on the trusted clock, pays their awards, and picks the one to
+// offer.
 #pragma once
 
 #include "core/singletons/singleton.h"

@@ -1,5 +1,5 @@
-// The popup that offers the subscription whose turn it is. The callback runs once the offer has been
-// closed or bought, and at once when there is nothing left to offer.
+// The popup that offers the subscription whose turn it is. The callback runs once the offer has
+// been closed or bought, and at once when there is nothing left to offer.
 #pragma once
 
 #include <string>

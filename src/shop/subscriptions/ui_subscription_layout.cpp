@@ -19,8 +19,8 @@ SceneObject& AddPlan(SceneObject& content, SubscriptionState subscription, const
     SceneObject& panel = Kit::AddBox(content, plan.name);
     panel.SetActive(false);
     AddShowpiece(panel, Spot::Top(0, -14, 360, 270), look.picture, look.light);
-    Text& name =
-        Kit::AddLabel(panel, "name", Spot::Top(0, -290, WIDTH, 52), Words(look.nameKey), Voice::Value);
+    Text& name = Kit::AddLabel(panel, "name", Spot::Top(0, -290, WIDTH, 52), Words(look.nameKey),
+                               Voice::Value);
     name.size = 36;
     name.color = look.light;
 
@@ -33,7 +33,8 @@ SceneObject& AddPlan(SceneObject& content, SubscriptionState subscription, const
     AddGoodsRow(panel, Spot::TopRight(0, -410, 372, 130), plan.daily);
 
     SceneObject& perk = Kit::AddPanel(panel, "perk", Spot::Top(0, -556, WIDTH, 80), Surface::Inset);
-    Kit::AddLabel(perk, "text", Spot::Fill({16, 4, 16, 4}), Words(look.perkKey)).color = Theme::GOOD;
+    Kit::AddLabel(perk, "text", Spot::Fill({16, 4, 16, 4}), Words(look.perkKey)).color =
+        Theme::GOOD;
     return panel;
 }
 
@@ -43,12 +44,12 @@ void BuildUiSubscription(SceneObject& root) {
     using enum SubscriptionState;
     auto& popup = root.Add<UiSubscription>();
     const PopupFrame frame = AddPopupFrame(popup, Words("subscription_title"), 986);
-    popup.Golden = AddPlan(frame.content, GoldenSubscription,
-                           {"txt_goldsub", "subscription_perk_gold", "packs/subscription_gold",
-                            Theme::GOLD});
-    popup.Crystal = AddPlan(frame.content, CrystalSubcription,
-                            {"txt_crystalsub", "subscription_perk_crystal",
-                             "packs/subscription_crystal", Theme::CYAN});
+    popup.Golden =
+        AddPlan(frame.content, GoldenSubscription,
+                {"txt_goldsub", "subscription_perk_gold", "packs/subscription_gold", Theme::GOLD});
+    popup.Crystal = AddPlan(
+        frame.content, CrystalSubcription,
+        {"txt_crystalsub", "subscription_perk_crystal", "packs/subscription_crystal", Theme::CYAN});
     popup.Legendary = AddPlan(frame.content, LegendarySubscription,
                               {"txt_legendarysub", "subscription_perk_legendary",
                                "packs/subscription_legendary", Theme::CRYSTAL});

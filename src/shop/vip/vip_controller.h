@@ -1,5 +1,6 @@
-// The VIP screen: the player's standing, and a page of benefits and a one-off reward for each level.
-// While the reward of the player's own level waits, it stays in view and the pages do not turn.
+// The VIP screen: the player's standing, and a page of benefits and a one-off reward for each
+// level. While the reward of the player's own level waits, it stays in view and the pages do not
+// turn.
 #pragma once
 
 #include <array>

@@ -73,7 +73,8 @@ void AddStanding(SceneObject& body, VipController& vip) {
         Kit::AddBar(panel, "progressVip", Spot::BottomLeft(176, 28, 390, 36), Theme::AMBER);
     vip.txtProgress =
         Kit::AddLabel(panel, "txtProgress", Spot::BottomLeft(176, 28, 390, 36), {}, Voice::Tag);
-    vip.helpBtn = Kit::AddIconButton(panel, "helpBtn", Spot::TopRight(-12, -8, 76, 76), "icons/info");
+    vip.helpBtn =
+        Kit::AddIconButton(panel, "helpBtn", Spot::TopRight(-12, -8, 76, 76), "icons/info");
     vip.helpBtn->onClick.Add(vip, &VipController::Help);
     Kit::AddIconButton(panel, "btnGetPoints", Spot::BottomRight(-12, 6, 76, 76), "icons/plus",
                        Tone::Blue)
@@ -83,13 +84,15 @@ void AddStanding(SceneObject& body, VipController& vip) {
 void AddPerk(SceneObject& list, Sprite picture, const Caption& words) {
     SceneObject& row = Kit::AddPanel(list, "perk", Spot::Sized(608, 80), Surface::Inset);
     Kit::AddPicture(row, "picture", Spot::Left(16, 0, 60, 60), std::move(picture));
-    Kit::AddLabel(row, "text", Spot::Fill({94, 4, 14, 4}), words, Voice::Body, Anchor::LEFT).size = 25;
+    Kit::AddLabel(row, "text", Spot::Fill({94, 4, 14, 4}), words, Voice::Body, Anchor::LEFT).size =
+        25;
 }
 
 SceneObject& AddPage(SceneObject& book, int level) {
     SceneObject& page = Kit::AddBox(book, fmt::format("page{}", level));
     page.SetActive(false);
-    Kit::AddLabel(page, "name", Spot::Top(70, -58, 240, 70), Words("vip_level", level), Voice::Banner)
+    Kit::AddLabel(page, "name", Spot::Top(70, -58, 240, 70), Words("vip_level", level),
+                  Voice::Banner)
         .size = 56;
     Kit::AddLabel(page, "heading", Spot::Top(0, -176, 560, 40), Words("title_benefit"),
                   Voice::Heading)
@@ -116,10 +119,10 @@ void AddBook(SceneObject& body, VipController& vip) {
     vip.lineVip = Kit::AddRibbon(book, "lineVip", Spot::Top(70, -8, 240, 50), Words("vip_next"))
                       .Object()
                       .Parent();
-    vip.previous = Kit::AddIconButton(book, "previous", Spot::TopLeft(32, -52, 88, 88), "icons/left",
-                                      Tone::Blue);
-    vip.next =
-        Kit::AddIconButton(book, "next", Spot::TopRight(-32, -52, 88, 88), "icons/right", Tone::Blue);
+    vip.previous = Kit::AddIconButton(book, "previous", Spot::TopLeft(32, -52, 88, 88),
+                                      "icons/left", Tone::Blue);
+    vip.next = Kit::AddIconButton(book, "next", Spot::TopRight(-32, -52, 88, 88), "icons/right",
+                                  Tone::Blue);
     vip.previous->onClick.Add(vip, &VipController::Previous);
     vip.next->onClick.Add(vip, &VipController::Next);
 }
@@ -167,8 +170,8 @@ void BuildVip(SceneObject& scene) {
 
     SceneObject& screen = AddMenuScene(scene, BackType::MENU).screen;
     AddMenuTitle(screen, Words("vip_screen_title"));
-    SceneObject& body =
-        Kit::AddBox(screen, "body", Spot::Centre(0, 12 - MENU_HEADER_HEIGHT / 2, WIDTH, BODY_HEIGHT));
+    SceneObject& body = Kit::AddBox(
+        screen, "body", Spot::Centre(0, 12 - MENU_HEADER_HEIGHT / 2, WIDTH, BODY_HEIGHT));
     AddStanding(body, vip);
     AddBook(body, vip);
     for (int level = 0; level <= VipStatus::MAX_LEVEL; ++level) {
@@ -183,7 +186,8 @@ void BuildDialogGetVipPoint(SceneObject& root) {
     popup.txtVip =
         Kit::AddLabel(frame.content, "txtVip", Spot::Top(0, -246, 500, 70), {}, Voice::Banner);
     popup.txtVip->size = 52;
-    popup.txtGetPoint = Kit::AddLabel(frame.content, "txtGetPoint", Spot::Top(0, -320, 540, 76), {});
+    popup.txtGetPoint =
+        Kit::AddLabel(frame.content, "txtGetPoint", Spot::Top(0, -320, 540, 76), {});
     SceneObject& answers = AddAnswerRow(frame.content);
     AddAnswer(answers, "btnDetail", Words("vip_details"), Tone::Blue)
         .onClick.Add(popup, &DialogGetVipPoint::ClickDetail);
@@ -195,8 +199,10 @@ void BuildUIDialogHelpVip(SceneObject& root) {
     auto& popup = root.Add<UIDialogHelpVip>();
     const PopupFrame frame = AddPopupFrame(popup, Words("vip_points"), 600);
     AddShowpiece(frame.content, Spot::Top(0, -20, 120, 120), "icons/vip");
-    popup.txtContent1 = Kit::AddLabel(frame.content, "txtContent1", Spot::Top(0, -166, 540, 84), {});
-    popup.txtContent2 = Kit::AddLabel(frame.content, "txtContent2", Spot::Top(0, -254, 540, 84), {});
+    popup.txtContent1 =
+        Kit::AddLabel(frame.content, "txtContent1", Spot::Top(0, -166, 540, 84), {});
+    popup.txtContent2 =
+        Kit::AddLabel(frame.content, "txtContent2", Spot::Top(0, -254, 540, 84), {});
     popup.txtContent2->color = Theme::GOLD;
     AddAnswer(AddAnswerRow(frame.content), "btnOk", Words("btn_ok"), Tone::Amber)
         .onClick.Add(popup, &UIDialogHelpVip::ClickOk);
