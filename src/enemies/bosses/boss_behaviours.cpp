@@ -50,7 +50,7 @@ void Boss120Controller::OnFrame() {
         return;
     }
     Start(Swell());
-    animBoss->SetBool("IsSpeed", true);
+    Object().Require<Animator>().SetBool("IsSpeed", true);
     isChangeState = true;
 }
 
@@ -63,7 +63,7 @@ Sequence Boss128controller::RotateStates() {
     while (true) {
         for (const StateTurn& turn : STATE_ROTATION) {
             co_await Seconds(turn.afterSeconds);
-            animBoss->SetInt("State", turn.state);
+            Object().Require<Animator>().SetInt("State", turn.state);
         }
     }
 }

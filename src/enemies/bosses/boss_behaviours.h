@@ -1,4 +1,4 @@
-// The timed habits of particular campaign bosses. Each speaks to its boss's animator through
+// The timed habits of particular campaign bosses. Each speaks to the animator beside it through
 // parameters alone, and ends with the boss.
 #pragma once
 
@@ -6,7 +6,6 @@
 
 #include "engine/scene/component.h"
 
-class Animator;
 class Enemy;
 
 /// Starts small; at half health it quickens ("IsSpeed") and swells, once.
@@ -14,7 +13,6 @@ class Boss120Controller final : public Component {
 public:
     Ref<Enemy> enemy;
     Ref<SceneObject> bossTrans;
-    Ref<Animator> animBoss;
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -29,7 +27,6 @@ private:
 /// the events "SetActivceGun1" to "SetActivceGun3" and "SetinActivceGun1" to "SetinActivceGun3".
 class Boss128controller final : public Component {
 public:
-    Ref<Animator> animBoss;
     /// Each carries a `VornShotCtrl`.
     Ref<SceneObject> Gun1;
     Ref<SceneObject> Gun2;

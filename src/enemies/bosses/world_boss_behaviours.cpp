@@ -28,8 +28,11 @@ BossWorldGunController::GunBossWorld GunsAt(int second) {
 
 Sequence BossWorldCup::Cycle() {
     while (true) {
-        const Ref<SceneObject> diver = miniBoss[Random::Int(0, std::ssize(miniBoss))];
+        const int lane = Random::Int(0, std::ssize(miniBoss));
+        const Ref<SceneObject> diver = miniBoss[lane];
+        SetAllActive({laneWarnings[lane]}, true);
         co_await Seconds(timeDelayAtt);
+        SetAllActive({laneWarnings[lane]}, false);
         Tween::MoveY(*diver, DIVE_Y, DIVE_SECONDS);
         co_await Seconds(timeDurationAtt);
         Tween::MoveY(*diver, WAITING_Y, DIVE_SECONDS);
@@ -46,7 +49,7 @@ void BossWorldGunController::OnFrame() {
         return;
     }
     GunState = due;
-    anim->SetInt("State", static_cast<int>(due) - 1);
+    Object().Require<Animator>().SetInt("State", static_cast<int>(due) - 1);
     Gun1->SetActive(due == GunBossWorld::State1);
     SetAllActive(Gun2, due == GunBossWorld::State2);
     SetAllActive(Gun3, due == GunBossWorld::State3);
@@ -61,9 +64,9 @@ Sequence BossWorldGunController1::LaserCycle() {
         Gun1->SetActive(false);
         SetAllActive(Gun2, true);
         co_await Seconds(LASER_REST_SECONDS);
-        anim->SetInt("NextState", 1);
+        Object().Require<Animator>().SetInt("NextState", 1);
         Lazer->SetActive(true);
         co_await Seconds(LASER_SECONDS);
-        anim->SetInt("NextState", 2);
+        Object().Require<Animator>().SetInt("NextState", 2);
     }
 }

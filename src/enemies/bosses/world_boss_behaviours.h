@@ -8,7 +8,6 @@
 
 #include "engine/scene/component.h"
 
-class Animator;
 class TimeController;
 
 /// Sends one of three minions diving down the screen, and then back up out of sight.
@@ -19,6 +18,8 @@ public:
     float timeDurationAtt = 0;
     float timeNextAtt = 0;
     std::array<Ref<SceneObject>, 3> miniBoss;
+    /// May be absent: for each minion, what is shown while it waits to dive.
+    std::array<Ref<SceneObject>, 3> laneWarnings;
 
     static constexpr float WAITING_Y = 9.8f;
 
@@ -33,7 +34,6 @@ class BossWorldGunController final : public Component {
 public:
     enum class GunBossWorld { Noting, State1, State2, State3 };
 
-    Ref<Animator> anim;
     Ref<SceneObject> Gun1;
     std::vector<Ref<SceneObject>> Gun2;
     std::vector<Ref<SceneObject>> Gun3;
@@ -49,7 +49,6 @@ private:
 /// Changes guns after a minute, and from then on fires a laser, which must switch itself off.
 class BossWorldGunController1 final : public Component {
 public:
-    Ref<Animator> anim;
     Ref<SceneObject> Gun1;
     std::vector<Ref<SceneObject>> Gun2;
     Ref<SceneObject> Lazer;

@@ -30,6 +30,13 @@ void TryShipChoice(Vector2 position, int roll) {
     }
 }
 
+void TryPower(Vector2 position, const GameManager& battle, int roll) {
+    if (roll < 100 - PERCENT_LOST_PER_BULLET_LEVEL * battle.GetLevelBullPlayer() && IsDropDue()) {
+        Loot::StampDrop();
+        Loot::DropBonus(position, BonusController::BULLET_ITEM_INDEX);
+    }
+}
+
 void TryShipOrPower(Vector2 position, const GameManager& battle) {
     const int kind = Random::Int(0, 100);
     const int roll = Random::Int(0, 100);
@@ -37,10 +44,7 @@ void TryShipOrPower(Vector2 position, const GameManager& battle) {
         TryShipChoice(position, roll);
         return;
     }
-    if (roll < 100 - PERCENT_LOST_PER_BULLET_LEVEL * battle.GetLevelBullPlayer() && IsDropDue()) {
-        Loot::StampDrop();
-        Loot::DropBonus(position, BonusController::BULLET_ITEM_INDEX);
-    }
+    TryPower(position, battle, roll);
 }
 
 }  // namespace
@@ -57,5 +61,15 @@ void RollBossFireDrops(Vector2 position, bool isBoss) {
         TryShipChoice(position, Random::Int(0, 100));
     } else if (battle->isBossWorld) {
         TryShipOrPower(position, *battle);
+    }
+}
+
+void RollTimedBossDrop(Vector2 position) {
+    const Ref<GameManager> battle = GameManager::Instance();
+    if (battle && (battle->endless || battle->fourPvP)) {
+        TryPower(position, *battle, Random::Int(0, 100));
+    }
+    if (battle && battle->bossCampaign) {
+        TryShipChoice(position, Random::Int(0, 100));
     }
 }

@@ -6,3 +6,5 @@
 
 /// Once for each pattern fired. In a world-boss battle every gun drops, not only a boss's.
 void RollBossFireDrops(Vector2 position, bool isBoss);
+/// A modular boss drops on a timer instead.
+void RollTimedBossDrop(Vector2 position);
