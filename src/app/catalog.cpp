@@ -113,6 +113,9 @@ void RegisterEnemies() {
     AddPopups({
     });
     AddTemplates({
+        {"BossEscort", BuildBossEscort},
+        {"BossHealer", BuildBossHealer},
+        {"BossBurning", BuildBossBurning},
     });
 }
 

@@ -11,3 +11,7 @@ void BuildArenaEdges(SceneObject& scene);
 // Popups
 
 // Templates
+// What modular bosses launch, and the fire on their wrecked parts.
+void BuildBossEscort(SceneObject& root);
+void BuildBossHealer(SceneObject& root);
+void BuildBossBurning(SceneObject& root);

@@ -71,7 +71,8 @@ struct AnimEventHandlers {
 
     template <bool value>
     static void SetBool(ZelAnimEvent& self, Event event) {
-        if (Animator* animator = self.owner ? self.owner->anim.Get() : self.Object().Get<Animator>()) {
+        if (Animator* animator =
+                self.owner ? self.owner->anim.Get() : self.Object().Get<Animator>()) {
             animator->SetBool(event.text, value);
         }
     }

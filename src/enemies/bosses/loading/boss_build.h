@@ -138,7 +138,8 @@ struct BossBuild {
                                  std::string_view selector);
     std::vector<BossWeapon*> Weapons(FieldReader& fields, std::string_view key,
                                      std::string_view selector);
-    std::string SpriteName(FieldReader& fields, std::string_view key, std::string_view sprite) const;
+    std::string SpriteName(FieldReader& fields, std::string_view key,
+                           std::string_view sprite) const;
     /// As the root's animator knows it.
     std::string PathTo(const SceneObject& object) const;
 };

@@ -138,7 +138,8 @@ void TieAttacks(const BossPhase& phase, const std::vector<Placed>& modules) {
     for (int index = 1; index < std::ssize(phase.shots); ++index) {
         const std::vector<BossAttack::Use>& uses = phase.shots[index].uses;
         const auto canBeLost = [&](const BossAttack::Use& use) {
-            return std::ranges::any_of(modules, [&](auto& own) { return Silences(own, *use.weapon); });
+            return std::ranges::any_of(modules,
+                                       [&](auto& own) { return Silences(own, *use.weapon); });
         };
         if (!std::ranges::all_of(uses, canBeLost)) {
             continue;

@@ -29,9 +29,16 @@ constexpr float BEAM_LENGTH = 16;
 constexpr float BEAM_WIDTH = 0.4f;
 constexpr float SIGHT_TURN_SPEED = 12;
 
-constexpr const char* MIRRORED_ANGLES[] = {
-    "angle",           "angleOffset",       "centerAngle",     "startAngle",       "shiftAngle",
-    "waveCenterAngle", "randomCenterAngle", "holeCenterAngle", "paintCenterAngle", "accelerationTurn"};
+constexpr const char* MIRRORED_ANGLES[] = {"angle",
+                                           "angleOffset",
+                                           "centerAngle",
+                                           "startAngle",
+                                           "shiftAngle",
+                                           "waveCenterAngle",
+                                           "randomCenterAngle",
+                                           "holeCenterAngle",
+                                           "paintCenterAngle",
+                                           "accelerationTurn"};
 
 Json ForCopy(Json shot, const BossWeapon& weapon) {
     for (const char* key : MIRRORED_ANGLES) {
