@@ -308,7 +308,7 @@ void GameManager::OutOfTime() {
     checkDelay = true;
     Time::SetScale(1);
     HidePauseButton();
-    Tween::LocalMoveY(*player, RETREAT_HEIGHT, RETREAT_SECONDS)
+    Tween::MoveY(*player, RETREAT_HEIGHT, RETREAT_SECONDS)
         .SetEase(Ease::InQuad)
         .OnComplete(*this, [this] { ShowOutOfTime(); });
 }

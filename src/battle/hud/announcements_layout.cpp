@@ -35,19 +35,24 @@ void AddWaveTitle(SceneObject& canvas) {
     SceneObject& title = Kit::AddBox(root, "titleWave", Spot::Centre(0, 250, 520, 170));
     title.SetActive(false);
     display.titleWave = title;
+    // Keeps the title readable through the ship's fire.
+    Kit::AddPlate(title, "shade", Spot::Sized(760, 420), "ui/glow_round", Theme::NIGHT);
     display.roundText = Kit::AddLabel(title, "round", Spot::Top(0, 0, 480, 44), {}, Voice::Heading);
     display.roundText->color = Theme::CYAN;
     display.roundText->letterSpacing = 10;
     display.waveText =
         Kit::AddLabel(title, "wave", Spot::Centre(0, -8, 480, 104), {}, Voice::Title);
     display.waveText->size = 84;
+    for (const Ref<Text>& words : {display.roundText, display.waveText}) {
+        words->outline = {3, Theme::NIGHT};
+    }
     Kit::AddPlate(title, "rule", Spot::Bottom(0, 8, 420, 8), "ui/divider");
     constexpr float END = WaveDisplay::TITLE_SECONDS;
     const auto fade = [&](const char* path) {
         return Track(path, Animated::Alpha, {{0, 0}, {0.25f, 1}, {END - 0.35f, 1}, {END, 0}});
     };
     Animate(title, END, false,
-            {fade("round"), fade("wave"), fade("rule"),
+            {fade("shade"), fade("round"), fade("wave"), fade("rule"),
              Track("wave", Animated::Scale, {{0, 1.5f}, {0.35f, 1}}),
              Track("rule", Animated::ScaleX, {{0, 0}, {0.6f, 1}})});
 

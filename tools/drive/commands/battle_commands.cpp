@@ -14,7 +14,6 @@
 #include "core/state/game_state.h"
 #include "drive/commands/families.h"
 #include "drive/driver.h"
-#include "enemies/basic/enemy.h"
 #include "engine/platform/parse_number.h"
 #include "engine/scene/time.h"
 
@@ -207,8 +206,4 @@ void AddBattleCommands(Driver& driver) {
     driver.Add({.name = "wave",
                 .holds = [](const std::string& number) { return WaveNumber() == number; },
                 .actual = WaveNumber});
-    driver.objectDetails.push_back([](SceneObject& object) {
-        const Enemy* enemy = object.Get<Enemy>();
-        return enemy ? fmt::format("hp={}", enemy->hp) : std::string();
-    });
 }

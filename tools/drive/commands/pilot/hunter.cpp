@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/basic/enemy.h"
+#include "enemies/stones/stone.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 
@@ -33,8 +34,10 @@ constexpr float FOR_BEING_BEHIND = 5;
 constexpr float FOR_A_SHIELD = 6;
 constexpr float FOR_BEING_SHUNNED = 12;
 
-/// Stones count as one, so that breaking one is progress too.
 float HitPointsOf(const Collider& shape) {
+    if (const Stone* stone = shape.Object().GetInParents<Stone>()) {
+        return stone->hp;
+    }
     const Enemy* enemy = shape.Object().Get<Enemy>();
     return enemy ? enemy->hp : 1;
 }

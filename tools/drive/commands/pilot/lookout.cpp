@@ -2,8 +2,11 @@
 
 #include <glm/common.hpp>
 
+#include "enemies/basic/enemy.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "kit/layers.h"
@@ -14,10 +17,53 @@ constexpr float SIGHT_RADIUS = 10;
 /// Anything that seems older or faster than this is a pooled object in a new life.
 constexpr double TRACK_SECONDS = 0.15;
 constexpr float FASTEST = 30;
+constexpr float BEAM_HALF_WIDTH = 0.2f;
 
 constexpr LayerMask GOALS = MaskOf(HitLayer::ENEMY) | MaskOf(HitLayer::PICKUP);
 constexpr LayerMask DANGERS =
     MaskOf(HitLayer::ENEMY_SHOT) | MaskOf(HitLayer::OBSTACLE) | MaskOf(HitLayer::TRAP);
+
+bool IsWarning(const Sprite& sprite) {
+    return sprite.Name().starts_with("shots/enemy_beam_warning");
+}
+
+Sighting Strip(Vector2 from, Vector2 to) {
+    return {.centre = (from + to) / 2.0f,
+            .axis = Normalized(to - from),
+            .half = {Distance(from, to) / 2, BEAM_HALF_WIDTH}};
+}
+
+/// A warning line has no shape, but a player keeps off it as off the beam that follows.
+void AddWarningLines(const SceneObject& boss, std::vector<Sighting>& threats) {
+    for (const SpriteRenderer* picture : boss.GetAllInChildren<SpriteRenderer>()) {
+        if (picture->IsLive() && IsWarning(picture->sprite)) {
+            const Vector2 size = picture->Size();
+            const Vector2 length = size.y > size.x ? Vector2{0, size.y} : Vector2{size.x, 0};
+            const Vector2 half = picture->Object().ToWorld(length / 2.0f) - picture->Object().Position();
+            const Vector2 centre = picture->WorldBounds().Centre();
+            threats.push_back(Strip(centre - half, centre + half));
+        }
+    }
+    for (const LineRenderer* line : boss.GetAllInChildren<LineRenderer>()) {
+        if (line->IsLive() && IsWarning(line->sprite) && line->points.size() >= 2) {
+            const auto place = [&](Vector2 point) {
+                return line->worldSpace ? point : line->Object().ToWorld(point);
+            };
+            threats.push_back(Strip(place(line->points.front()), place(line->points.back())));
+        }
+    }
+}
+
+/// The container of a boss or mini boss in view, if there is one.
+SceneObject* BossContainer(const View& view) {
+    for (const Sighting& target : view.targets) {
+        const Enemy* enemy = target.shape->Object().Get<Enemy>();
+        if (enemy && enemy->boss) {
+            return &enemy->Object().Root();
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -73,6 +119,9 @@ View Lookout::Look(bool mindsThreats) {
         if (mindsThreats && (object.HasTag(Tag::HOSTILE) || object.layer == HitLayer::TRAP)) {
             view.threats.push_back(sighting);
         }
+    }
+    if (const SceneObject* boss = mindsThreats ? BossContainer(view) : nullptr) {
+        AddWarningLines(*boss, view.threats);
     }
     return view;
 }

@@ -18,18 +18,28 @@ namespace {
 
 struct Skill {
     /// Units a second.
-    float speed;
+    float speed = 0;
     /// Looks that pass before it acts on one.
-    std::size_t reactionLooks;
+    std::size_t reactionLooks = 0;
     /// How far from the intended place the finger may land.
-    float tremor;
-    int stepsToNoticeReversal;
+    float tremor = 0;
+    /// The share by which it may misjudge a threat's velocity.
+    float misjudgement = 0;
+    /// The chance, at each look, that its attention goes elsewhere for a moment.
+    float lapseChance = 0;
+    int stepsToNoticeReversal = 0;
 };
 
 constexpr int STEPS_PER_LOOK = 4;
-constexpr Skill GHOST{.speed = 12, .reactionLooks = 0, .tremor = 0, .stepsToNoticeReversal = 2};
-/// Three looks and the wait for the next make a reaction time of about a quarter of a second.
-constexpr Skill FAIR{.speed = 8, .reactionLooks = 3, .tremor = 0.08f, .stepsToNoticeReversal = 20};
+constexpr int STEPS_PER_LAPSE = 30;
+constexpr Skill GHOST{.speed = 12, .stepsToNoticeReversal = 2};
+/// It reacts in about a quarter of a second, and has a lapse about every seven seconds.
+constexpr Skill FAIR{.speed = 8,
+                     .reactionLooks = 3,
+                     .tremor = 0.12f,
+                     .misjudgement = 0.15f,
+                     .lapseChance = 0.01f,
+                     .stepsToNoticeReversal = 20};
 
 /// Clear of the pause button.
 constexpr Rect FLYING_AREA{{-3.5f, -6.2f}, {3.5f, 4.8f}};
@@ -96,8 +106,17 @@ void Pilot::MakeGhostly(bool ghostly) const {
 void Pilot::Think() {
     const Skill& skill = SkillOf(kind);
     mind.views.push_back(mind.lookout.Look(kind == Kind::Fair));
+    for (Sighting& threat : mind.views.back().threats) {
+        threat.velocity += chance.InsideUnitCircle() * Length(threat.velocity) * skill.misjudgement;
+    }
     if (mind.views.size() > skill.reactionLooks + 1) {
         mind.views.pop_front();
+    }
+    if (chance.Float(0, 1) < skill.lapseChance) {
+        mind.lapseUntil = mind.steps + STEPS_PER_LAPSE;
+    }
+    if (mind.steps < mind.lapseUntil) {
+        return;
     }
     const View& view = mind.views.front();
     const auto age = static_cast<float>(Time::PreciseNow() - view.time);
@@ -105,7 +124,7 @@ void Pilot::Think() {
     const Vector2 goal =
         glm::clamp(mind.hunter.Goal(view, age, flight.position), FLYING_AREA.min, FLYING_AREA.max);
     mind.destination =
-        SafestWayTo(goal, flight, view, age) + tremor.InsideUnitCircle() * skill.tremor;
+        SafestWayTo(goal, flight, view, age) + chance.InsideUnitCircle() * skill.tremor;
 }
 
 void Pilot::NoticeReversal() {

@@ -16,7 +16,7 @@ class Pilot {
 public:
     enum class Kind { Ghost, Fair };
 
-    Pilot(Kind pilotKind, std::uint64_t seed) : kind(pilotKind), tremor(seed) {}
+    Pilot(Kind pilotKind, std::uint64_t seed) : kind(pilotKind), chance(seed) {}
 
     /// Before each step.
     void Fly();
@@ -32,6 +32,8 @@ private:
         std::deque<View> views;
         Vector2 destination;
         int steps = 0;
+        /// Until this step it keeps to its last decision.
+        int lapseUntil = 0;
         /// The last stroke of the finger, and where the ship was before it.
         Vector2 stroke;
         Vector2 strokeFrom;
@@ -48,7 +50,7 @@ private:
     void LiftFinger();
 
     Kind kind;
-    RandomSource tremor;
+    RandomSource chance;
     Ref<SceneObject> ship;
     Mind mind;
     bool touching = false;
