@@ -8,8 +8,8 @@
 
 #include "battle/flow/game_manager.h"
 #include "battle/waves/level_manager.h"
-#include "engine/platform/assets.h"
 #include "core/profile/purchases.h"
+#include "engine/platform/assets.h"
 #include "engine/scene/templates.h"
 #include "support/game_test.h"
 

@@ -53,8 +53,9 @@ TEST_F(Endless, ResumingOnTheLastWaveStillMeansFightingItsBoss) {
 TEST_F(Endless, SavingLosesNothingOfTheRun) {
     Run("set SaveGameNew 1\nset SaveLife 2\nset EndlessWaveIndex 4\nset SavePower 6\n"
         "set SaveTypeShip 2\nset ActiveItemBoom 1\nstart\nbattle endless");
-    const std::string unchanged = "expect EndlessWaveIndex 4\nexpect SavePower 6\nexpect SaveLife 2\n"
-                                  "expect SaveTypeShip 2\nexpect ActiveItemBoom 1\nexpect SaveGameNew 1";
+    const std::string unchanged =
+        "expect EndlessWaveIndex 4\nexpect SavePower 6\nexpect SaveLife 2\n"
+        "expect SaveTypeShip 2\nexpect ActiveItemBoom 1\nexpect SaveGameNew 1";
     Battle().SaveEndless();
     Run(unchanged);
 

@@ -98,7 +98,8 @@ TEST_F(BattleFlow, ABossKilledDuringTheReviveOfferStillWinsTheBattle) {
 }
 
 TEST_F(BattleFlow, EventLevelsPayCoinsAndOpenTheNext) {
-    constexpr std::string_view LEVEL = R"({"level": {"waveLength": 2, "levelEvent": ["5-3", "8"]}})";
+    constexpr std::string_view LEVEL =
+        R"({"level": {"waveLength": 2, "levelEvent": ["5-3", "8"]}})";
     WriteData("waves/DataEvent/Level3", LEVEL);
     WriteData("waves/DataEvent/Level20", LEVEL);
     Run("start\nbattle event 3");

@@ -5,10 +5,10 @@
 TEST(BattleGold, CampaignLevelsPayByBandDifficultyAndRatio) {
     const struct {
         int level, difficulty, ratio, vip, gold;
-    } cases[] = {{1, 0, 1, 0, 1100},  {8, 0, 1, 0, 2200},    {8, 0, 10, 0, 220},
-                 {8, 1, 1, 0, 2600},  {25, 1, 10, 0, 400},   {60, 2, 1, 0, 8900},
-                 {0, 0, 0, 0, 1000},  {100, 0, 1, 3, 8200},  {101, 0, 1, 0, 5800},
-                 {7, 0, 100, 0, 17},  {140, 2, 1, 12, 15000}};
+    } cases[] = {{1, 0, 1, 0, 1100}, {8, 0, 1, 0, 2200},    {8, 0, 10, 0, 220},
+                 {8, 1, 1, 0, 2600}, {25, 1, 10, 0, 400},   {60, 2, 1, 0, 8900},
+                 {0, 0, 0, 0, 1000}, {100, 0, 1, 3, 8200},  {101, 0, 1, 0, 5800},
+                 {7, 0, 100, 0, 17}, {140, 2, 1, 12, 15000}};
     for (const auto& [level, difficulty, ratio, vip, gold] : cases) {
         EXPECT_EQ(EndGameGoldManager::TotalCampainGoldReward(level, difficulty, ratio, vip), gold)
             << "level " << level;

@@ -15,7 +15,8 @@ namespace {
 std::string EnemyRow(std::string_view extras = "") {
     return fmt::format(R"({{"Hp": "500", "point": 1, "isDrop": "TRUE", "percentDrop": 0,
         "isFire": false, "isLoop": false, "timeLoop": 1, "delayStartFire": 0, "speedBullet": 20,
-        "typeEnemy": 2{}}})", extras);
+        "typeEnemy": 2{}}})",
+                       extras);
 }
 
 constexpr std::string_view PATH_ROW = R"({"isCuver": false, "loopPath": false, "delayTimeStart": 0,
@@ -25,7 +26,8 @@ constexpr std::string_view PATH_ROW = R"({"isCuver": false, "loopPath": false, "
 
 std::string StoneRow(float delay) {
     return fmt::format(R"({{"x": 3, "isDrop": true, "point": 1, "type": 2, "percentDrop": 10,
-        "hp": 50, "speed": 0.1, "delayTime": {}}})", delay);
+        "hp": 50, "speed": 0.1, "delayTime": {}}})",
+                       delay);
 }
 
 }  // namespace
@@ -106,8 +108,9 @@ TEST_F(Waves, StonesThatFellDueDuringAReviveOfferKeepTheirSpacing) {
 TEST_F(Waves, APlacedGoalComesInLateAndEndsItsWave) {
     Templates::Register("Buoy", [](SceneObject&) {});
     WriteLevel(1, 1);
-    WriteData("waves/Level1-1",
-              R"({"placed": [{"template": "Buoy", "x": 2, "y": 3, "delay": 4, "endsWave": true}]})");
+    WriteData(
+        "waves/Level1-1",
+        R"({"placed": [{"template": "Buoy", "x": 2, "y": 3, "delay": 4, "endsWave": true}]})");
     Run("start\nbattle campaign 1\nuntil text 1/1\nwait 5.5");
     EXPECT_EQ(Scenes::Find("Buoy"), nullptr);
     Run("wait 1\nexpect state Playing");

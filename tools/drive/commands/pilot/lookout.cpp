@@ -39,7 +39,8 @@ void AddWarningLines(const SceneObject& boss, std::vector<Sighting>& threats) {
         if (picture->IsLive() && IsWarning(picture->sprite)) {
             const Vector2 size = picture->Size();
             const Vector2 length = size.y > size.x ? Vector2{0, size.y} : Vector2{size.x, 0};
-            const Vector2 half = picture->Object().ToWorld(length / 2.0f) - picture->Object().Position();
+            const Vector2 half =
+                picture->Object().ToWorld(length / 2.0f) - picture->Object().Position();
             const Vector2 centre = picture->WorldBounds().Centre();
             threats.push_back(Strip(centre - half, centre + half));
         }
