@@ -137,6 +137,7 @@ void RegisterShop() {
         {"DialogGetVipPoint", BuildDialogGetVipPoint},
         {"DialogInapp", BuildDialogInapp},
         {"DialogSaleItem", BuildDialogSaleItem},
+        {"InterstitialAds", BuildInterstitialAds},
         {"StartPackController", BuildStartPackController},
         {"UIBestSale", BuildUIBestSale},
         {"UIDialogHelpVip", BuildUIDialogHelpVip},
@@ -144,9 +145,11 @@ void RegisterShop() {
         {"UIRecommendStartpack", BuildUIRecommendStartpack},
         {"UIRentGun", BuildUIRentGun},
         {"UiSubscription", BuildUiSubscription},
+        {"VideoAds", BuildVideoAds},
     });
     AddTemplates({
         {"DialogBuyItem", BuildDialogBuyItem},
+        {"FloatAdManager", BuildFloatAdManager},
         {"ItemController", BuildItemController},
     });
 }

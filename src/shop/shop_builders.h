@@ -12,6 +12,7 @@ void BuildVip(SceneObject& scene);
 void BuildDialogGetVipPoint(SceneObject& root);
 void BuildDialogInapp(SceneObject& root);
 void BuildDialogSaleItem(SceneObject& root);
+void BuildInterstitialAds(SceneObject& root);
 void BuildStartPackController(SceneObject& root);
 void BuildUIBestSale(SceneObject& root);
 void BuildUIDialogHelpVip(SceneObject& root);
@@ -19,7 +20,9 @@ void BuildUILiveOps(SceneObject& root);
 void BuildUIRecommendStartpack(SceneObject& root);
 void BuildUIRentGun(SceneObject& root);
 void BuildUiSubscription(SceneObject& root);
+void BuildVideoAds(SceneObject& root);
 
 // Templates
 void BuildDialogBuyItem(SceneObject& root);
+void BuildFloatAdManager(SceneObject& root);
 void BuildItemController(SceneObject& root);

@@ -25,10 +25,11 @@ public:
     bool notBuy = false;
 
     Ref<SceneObject> txtHaveThis;
-    /// Absent on a mere marker, as the next two may be.
+    /// Not needed with `notBuy`.
     Ref<Text> txtCost;
+    /// Optional.
     Ref<Text> txtRequire;
-    /// Shown while the level is not owned.
+    /// Optional; shown while the level is not owned.
     Ref<SceneObject> sameThis;
 
     void ClickBuy();

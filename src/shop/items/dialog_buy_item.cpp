@@ -7,6 +7,7 @@
 void DialogBuyItem::Show(int item, int gold, Action OnYesAction, Action OnNoAction) {
     constexpr float SLIDE_SECONDS = 0.3f;
     checkShow = true;
+    panel->SetActive(true);
     Tween::MoveY(Object(), 0, SLIDE_SECONDS);
     YesAction = std::move(OnYesAction);
     NoAction = std::move(OnNoAction);
@@ -25,4 +26,5 @@ void DialogBuyItem::Hide() {
     Tween::KillAll(Object());
     Object().SetPosition(savePosition);
     checkShow = false;
+    panel->SetActive(false);
 }

@@ -10,6 +10,8 @@ class Text;
 
 class DialogBuyItem final : public Singleton<DialogBuyItem> {
 public:
+    /// Switched off while it is out of sight.
+    Ref<SceneObject> panel;
     Ref<ImageChange> images;
     Ref<Text> goldText;
     bool checkShow = false;

@@ -50,6 +50,8 @@ void BuildDialogBuyItem(SceneObject& root) {
     root.SetLocalPosition(BELOW_THE_SCREEN);
     auto& dialog = root.Add<DialogBuyItem>();
     SceneObject& content = AddWorldPanel(root, Words("popup_buy_with"), {Theme::POPUP_WIDTH, 540});
+    dialog.panel = content.Parent();
+    dialog.panel->SetActive(false);
     Image& picture = AddShowpiece(content, Spot::Top(0, -16, 160, 160), {});
     dialog.images = picture.Object().Add<ImageChange>();
     dialog.images->tmp = picture;

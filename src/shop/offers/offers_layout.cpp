@@ -149,7 +149,7 @@ void AddStartPack(SceneObject& list, int number) {
     entry.txtPrice = Kit::LabelOf(*entry.btnBuy);
     const Spot besidePrice = Spot::TopRight(-180, -26, 104, 42);
     Text& worth = Kit::AddLabel(card, "worth", besidePrice,
-                                UIRecommendStartpack::priceSale[number - 1], Voice::Note);
+                                UIRecommendStartpack::priceSale[number - 1], Voice::Tag);
     AddStrike(worth, 84);
     entry.iconSale = worth.Object();
     Text& owned =

@@ -16,22 +16,23 @@ constexpr float WIDTH = 624;
 constexpr float STRIP_HEIGHT = 104;
 constexpr float TABS_TOP = 238;
 constexpr float TAB_HEIGHT = 76;
-constexpr Vector2 CELL{198, 346};
+constexpr Vector2 CELL{198, 330};
 constexpr float ROW_HEIGHT = 196;
 
 struct ItemLook {
     int coin;
     std::string_view sku;
     const char* nameKey;
+    std::string_view picture;
 };
 
 constexpr ItemLook ITEMS[] = {
-    {Products::POWER_UPS, "powers", "shop_power_pack"},
-    {Products::SUPERS, "supers", "title_super_pack"},
-    {Products::LIVES, "lives", "title_heart_pack"},
-    {Products::BOMBS, "bombs", "title_bomb_pack"},
-    {Products::SHIELDS, "shields", "title_shield_pack"},
-    {static_cast<int>(DroneTicket), "droneticket", "txt_drone_ticket"},
+    {Products::POWER_UPS, "powers", "shop_power_pack", "items/power"},
+    {Products::SUPERS, "supers", "title_super_pack", "items/super"},
+    {Products::LIVES, "lives", "title_heart_pack", "items/life"},
+    {Products::BOMBS, "bombs", "title_bomb_pack", "items/bomb"},
+    {Products::SHIELDS, "shields", "title_shield_pack", "items/shield"},
+    {static_cast<int>(DroneTicket), "droneticket", "txt_drone_ticket", "icons/ticket"},
 };
 
 constexpr SalePackType PACKS[] = {OfferPack, SupplyPack,    GunPack,         KingPack,
@@ -82,7 +83,7 @@ void AddCurrencyPacks(const ScrollView& list, std::span<const Products::Currency
         Kit::AddAmount(card, "amount", Spot::Top(0, -18, CELL.x - 20, 40), PictureOf(pack.currency),
                        Grouped(pack.amount))
             .color = light;
-        Kit::AddPicture(card, "picture", Spot::Top(0, -68, 190, 160),
+        Kit::AddPicture(card, "picture", Spot::Top(0, -62, 190, 160),
                         fmt::format("packs/{}{}", currency, size++));
         Text& doubled = Kit::AddRibbon(card, "gobPlus", Spot::Bottom(0, 90, 140, 50), "+100%");
         AddBuyButton(card, CellButtonSpot(), pack.coin, pack.sku).gobPlus =
@@ -98,13 +99,13 @@ void AddItems(const ScrollView& list) {
                                    Words(item.nameKey), Voice::Value);
         name.size = 24;
         name.wrap = true;
-        Kit::AddPicture(card, "picture", Spot::Top(0, -74, 124, 124), PictureOf(lot.kind));
-        Kit::AddLabel(card, "amount", Spot::Bottom(0, 110, 120, 38), fmt::format("x{}", lot.amount),
+        Kit::AddPicture(card, "picture", Spot::Top(0, -68, 116, 116), item.picture);
+        Kit::AddLabel(card, "amount", Spot::Bottom(0, 108, 120, 36), fmt::format("x{}", lot.amount),
                       Voice::Value)
             .color = Theme::CYAN;
         InappButton& product = AddBuyButton(card, CellButtonSpot(), item.coin, item.sku);
         if (item.coin < Products::SALE_PACK_COUNT) {
-            AllowSale(product, card, Spot::Top(0, -156, 140, 46), Spot::Bottom(0, 86, 120, 26));
+            AllowSale(product, card, Spot::Top(0, -142, 140, 46), Spot::Bottom(0, 84, 120, 26));
         }
     }
 }
@@ -220,7 +221,7 @@ void AddFreeGold(DialogInapp& shop, SceneObject& content) {
         Kit::AddPanel(content, "freeGold", Spot::Top(0, -122, WIDTH, STRIP_HEIGHT), Surface::Card);
     Kit::AddPicture(strip, "picture", Spot::Left(14, 0, 84, 84), "items/gift");
     shop.txtContentFreeGold = Kit::AddLabel(
-        strip, "txtContentFreeGold", Spot::Left(110, 0, 300, 88), {}, Voice::Body, Anchor::LEFT);
+        strip, "txtContentFreeGold", Spot::Left(110, 0, 296, 88), {}, Voice::Body, Anchor::LEFT);
     shop.txtContentFreeGold->size = 24;
     shop.btnFreeGold = Kit::AddButton(strip, "btnFreeGold", Spot::Right(-14, -2, 186, 80), {});
     shop.btnFreeGold->disabledTint = Color::WHITE;
@@ -245,7 +246,9 @@ void AddGoldReceipt(DialogInapp& shop, SceneObject& content) {
 
 void BuildDialogInapp(SceneObject& root) {
     auto& shop = root.Add<DialogInapp>();
-    const PopupFrame frame = AddPopupFrame(shop, Words("shop_title"), 1176, 688);
+    const PopupFrame frame = AddPopupFrame(shop, Words("shop_title"), 1144, 688);
+    // The wallet stays above popups, and must not cover the title.
+    Widget::Of(frame.panel).SetAnchoredPosition({0, -48});
     AddVipStrip(shop, frame.content);
     AddFreeGold(shop, frame.content);
     AddTabs(shop, frame.content);

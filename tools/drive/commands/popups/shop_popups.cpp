@@ -4,6 +4,10 @@
 #include "drive/commands/popups/popup_samples.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shop/house_ads/ad_popups.h"
+#include "shop/house_ads/float_ad_manager.h"
 #include "shop/items/dialog_buy_item.h"
 #include "shop/offers/dialog_sale_item.h"
 #include "shop/offers/ui_best_sale.h"
@@ -42,6 +46,39 @@ void ShowItemQuestion() {
     Templates::Instantiate("DialogBuyItem")->Require<DialogBuyItem>().Show(3, 4000, {}, {});
 }
 
+AdsItem SampleAd() {
+    AdsItem item;
+    item.adsTitle = "Vexmoor";
+    item.adsDescription = "Fly ten ships against the invaders, through 140 levels and 35 bosses.";
+    item.adsRate = "4.8";
+    item.adsUrl = "https://example.com/vexmoor";
+    return item;
+}
+
+constexpr std::string_view AD_ICON = "ui/window_icon";
+
+void ShowPictureAd() {
+    ZembraAPI::InterstitialAds::Instance().ShowInterstitalAds(SampleAd(), "portraits/ship10",
+                                                              AD_ICON, {});
+}
+
+void ShowVideoAd() {
+    ZembraAPI::VideoAds::Instance().ShowVideoAds(SampleAd(), "https://example.com/trailer.mp4", {},
+                                                 AD_ICON, {});
+}
+
+void ShowFloatingAd() {
+    if (!ZembraAPI::FloatAdManager::Existing()) {
+        Templates::Instantiate("FloatAdManager");
+    }
+    auto& ad = ZembraAPI::FloatAdManager::Instance();
+    ad.adsItem = SampleAd();
+    ad.adsIcon->sprite = AD_ICON;
+    ad.floatAdTitle->SetText(ad.adsItem->adsTitle);
+    ad.isCanShow = true;
+    ad.ShowAd({0, -130}, {120, 150});
+}
+
 }  // namespace
 
 PopupSamples ShopPopups() {
@@ -55,8 +92,11 @@ PopupSamples ShopPopups() {
         {"UIDialogHelpVip", [] { UIDialogHelpVip::Instance().Show(); }},
         {"UIRentGun", ShowRent},
         {"UILiveOps", ShowLiveOffer},
+        {"InterstitialAds", ShowPictureAd},
+        {"VideoAds", ShowVideoAd},
         // Not popups, but panels that no scene places.
         {"ItemController", [] { Templates::Instantiate("ItemController"); }},
+        {"FloatAdManager", ShowFloatingAd},
         {"DialogBuyItem", ShowItemQuestion},
     };
 }
