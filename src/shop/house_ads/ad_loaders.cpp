@@ -132,7 +132,8 @@ const VideoStream* VideoAdLoader::FindPictureStream() {
 }
 
 void VideoAdLoader::TakeAddress(const VideoStream& stream, AddressStep done) {
-    const auto finish = BoundTo(*this, [this, done](const std::string& url) { (this->*done)(url); });
+    const auto finish =
+        BoundTo(*this, [this, done](const std::string& url) { (this->*done)(url); });
     if (stream.needsResolving) {
         resolver->ResolveAddress(stream, finish);
     } else {

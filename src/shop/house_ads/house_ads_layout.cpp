@@ -72,6 +72,6 @@ void BuildFloatAdManager(SceneObject& root) {
     ad.floatAdButton = face;
     ad.floatAdRectTransform = Widget::Of(face);
     ad.adsIcon = Kit::AddPicture(face, "adsIcon", Spot::Fill({12, 12, 12, 42}), {});
-    ad.floatAdTitle =
-        AddOutsideText(face, "floatAdTitle", Spot::Bottom(0, 8, 108, 30), Voice::Tag, Anchor::CENTRE);
+    ad.floatAdTitle = AddOutsideText(face, "floatAdTitle", Spot::Bottom(0, 8, 108, 30), Voice::Tag,
+                                     Anchor::CENTRE);
 }
