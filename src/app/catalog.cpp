@@ -121,6 +121,7 @@ void RegisterEnemies() {
 
 void RegisterHome() {
     AddScenes({
+        {"Upgrade", BuildUpgrade},
     });
     AddPopups({
     });

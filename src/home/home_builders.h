@@ -5,6 +5,7 @@
 class SceneObject;
 
 // Scenes
+void BuildUpgrade(SceneObject& scene);
 
 // Popups
 
