@@ -43,8 +43,8 @@ SceneObject& AddEffect(SceneObject& stage, std::string_view name, std::string_vi
 
 SceneObject& HangarParts::AddStage(SceneObject& view) {
     return Kit::AddBox(view, "stage",
-                       Spot::Fill({Theme::MARGIN, TABS_TOP + TABS_HEIGHT + Theme::GAP, Theme::MARGIN,
-                                   DESK_BOTTOM + DESK_HEIGHT + Theme::GAP}));
+                       Spot::Fill({Theme::MARGIN, TABS_TOP + TABS_HEIGHT + Theme::GAP,
+                                   Theme::MARGIN, DESK_BOTTOM + DESK_HEIGHT + Theme::GAP}));
 }
 
 SceneObject& HangarParts::AddDesk(SceneObject& view, std::string_view name) {

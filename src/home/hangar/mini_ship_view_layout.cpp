@@ -26,10 +26,11 @@ Spot PieceSpot() {
 Purchases AddPurchases(SceneObject& parent, std::string_view verb, TextKey words) {
     Button& withTickets = AddPriceButton(parent, fmt::format("btn{}Ticket", verb), TicketSpot(),
                                          Words(words), Tone::Amber);
-    Button& withPieces =
-        AddPriceButton(parent, fmt::format("btn{}Piece", verb), PieceSpot(), Words(words), Tone::Blue);
+    Button& withPieces = AddPriceButton(parent, fmt::format("btn{}Piece", verb), PieceSpot(),
+                                        Words(words), Tone::Blue);
     return {withTickets, withPieces, AddPrice(withTickets, "icons/ticket", -100, 130),
-            AddPrice(withTickets, "icons/gold", 70, 200), AddPrice(withPieces, "icons/piece", 0, 200)};
+            AddPrice(withTickets, "icons/gold", 70, 200),
+            AddPrice(withPieces, "icons/piece", 0, 200)};
 }
 
 SceneObject& AddMaxMarker(SceneObject& parent, const Spot& spot) {
@@ -62,7 +63,8 @@ void AddUpgrading(SceneObject& panel, UIMiniShip& mini) {
     for (int i = 0; i < Hangar::MINI_SHIP_COUNT; ++i) {
         SceneObject& level = Kit::AddBox(*mini.uiUnlock, "level");
         mini.unlockShip.emplace_back(level);
-        mini.imgIndexShip.push_back(AddPips(level, Spot::Top(0, -82, 636, 24), UIMiniShip::MAX_POWER));
+        mini.imgIndexShip.push_back(
+            AddPips(level, Spot::Top(0, -82, 636, 24), UIMiniShip::MAX_POWER));
     }
 }
 
@@ -108,8 +110,9 @@ void HangarParts::BuildMiniShipView(SceneObject& view, UIUpgradeShip& host) {
         Kit::AddRow(view, "picker", Spot::Bottom(0, Theme::MARGIN, WIDTH, PICKER_HEIGHT), 7);
     for (int i = 0; i < Hangar::MINI_SHIP_COUNT; ++i) {
         AddCraft(view, i + 1, host);
-        Button& button = AddPickerButton(picker, fmt::format("btnMiniShip{}", i + 1),
-                                         Spot::Sized(90, PICKER_HEIGHT), ShipArt::MiniHull(i + 1), i == 0);
+        Button& button =
+            AddPickerButton(picker, fmt::format("btnMiniShip{}", i + 1),
+                            Spot::Sized(90, PICKER_HEIGHT), ShipArt::MiniHull(i + 1), i == 0);
         button.onClick.Add(host, [&host, i] { host.ClickSelectMini(i); });
         host.btnMiniShip.emplace_back(button);
     }
@@ -120,6 +123,7 @@ void HangarParts::BuildMiniShipView(SceneObject& view, UIUpgradeShip& host) {
     host.btnNext = AddArrow(stage, "btnNext", 1);
     mini.imgStar = AddStarRow(stage);
     mini.btnTryNow = AddTryButton(stage, "btnTryNow");
-    mini.txtTicket = Kit::AddAmount(stage, "tickets", Spot::BottomLeft(0, 44, 186, 40), "icons/ticket");
+    mini.txtTicket =
+        Kit::AddAmount(stage, "tickets", Spot::BottomLeft(0, 44, 186, 40), "icons/ticket");
     mini.txtPiece = Kit::AddAmount(stage, "pieces", Spot::BottomLeft(0, 2, 186, 40), "icons/piece");
 }

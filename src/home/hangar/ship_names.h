@@ -13,7 +13,7 @@ constexpr std::string_view ShipName(int ship, int skin = 0) {
         {"Jade Dart", "Venom Dart", "Royal Dart"},
         {"Sun Hammer", "Iron Dusk"},
         {"Phantom Assassin", "Shadow Veil", "Blood Moon"},
-        {"Light Lance", "Solar Spear", "Prism Ray"},
+        {"Light Lance", "Dusk Spear", "Prism Ray"},
         {"Sound Breaker", "Echo Storm"},
         {"Thunder Blade", "Storm Edge", "Volt Fang"},
         {"Pirate King", "Ghost Galleon", "Dread Corsair"},

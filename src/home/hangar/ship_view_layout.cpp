@@ -50,14 +50,15 @@ SceneObject& AddRequirement(SceneObject& card, const Spot& spot) {
 }
 
 UpgradeWP& AddUpgradeCard(SceneObject& desk, int ship, bool isLimit) {
-    const Spot side = Spot::At(isLimit ? Anchor::RIGHT : Anchor::LEFT, 0, 0, HALF_WIDTH, DESK_HEIGHT);
+    const Spot side =
+        Spot::At(isLimit ? Anchor::RIGHT : Anchor::LEFT, 0, 0, HALF_WIDTH, DESK_HEIGHT);
     SceneObject& card = Kit::AddPanel(desk, isLimit ? "limit" : "power", side);
     Kit::AddLabel(card, "heading", Spot::Top(0, -10, 290, 40),
                   Words(isLimit ? "btn_limit_lv" : "title_power"), Voice::Heading)
         .size = 26;
-    UpgradeWP& step = AddStepButton(card, isLimit ? "upgradeLimit" : "upgradePower",
-                                    Spot::Bottom(0, 12, 296, 104), ship,
-                                    isLimit ? Tone::Blue : Tone::Amber);
+    UpgradeWP& step =
+        AddStepButton(card, isLimit ? "upgradeLimit" : "upgradePower",
+                      Spot::Bottom(0, 12, 296, 104), ship, isLimit ? Tone::Blue : Tone::Amber);
     step.isLimit = isLimit;
     step.listImgIndex = AddPips(card, Spot::Top(0, -54, 290, 24),
                                 isLimit ? ShipStep::MAX_LIMIT : ShipStep::MAX_POWER);
@@ -121,14 +122,16 @@ void AddPicker(SceneObject& view, IconPickUpgrade& screen) {
     // Room for the badges, which stand proud of the cards.
     constexpr float HEADROOM = 12;
     const Spot band = Spot::Bottom(0, Theme::MARGIN, 720, PICKER_HEIGHT + HEADROOM);
-    screen.shipList = ScrollView::Create(band.Create(view, "shipList"), ScrollView::Axis::Horizontal);
-    screen.shipList->content->SetWidth(Hangar::SHIP_COUNT * SPACING + 2 * Theme::MARGIN - Theme::GAP);
+    screen.shipList =
+        ScrollView::Create(band.Create(view, "shipList"), ScrollView::Axis::Horizontal);
+    screen.shipList->content->SetWidth(Hangar::SHIP_COUNT * SPACING + 2 * Theme::MARGIN -
+                                       Theme::GAP);
     for (int ship = 1; ship <= Hangar::SHIP_COUNT; ++ship) {
         const Spot spot = Spot::BottomLeft(Theme::MARGIN + (ship - 1) * SPACING, 0,
                                            SPACING - Theme::GAP, PICKER_HEIGHT);
         Button& button =
-            AddPickerButton(Kit::ContentOf(*screen.shipList), fmt::format("spaceship{}", ship), spot,
-                            ShipArt::Hull(ship), ship == 1);
+            AddPickerButton(Kit::ContentOf(*screen.shipList), fmt::format("spaceship{}", ship),
+                            spot, ShipArt::Hull(ship), ship == 1);
         screen.spaceships.emplace_back(button);
         screen.listNotiGun.emplace_back(Kit::AddNoticeDot(button.Object(), "notiGun"));
         screen.listNotiNewGun.emplace_back(Kit::AddNoticeDot(button.Object(), "notiNewGun"));
@@ -158,7 +161,8 @@ void AddControls(SceneObject& stage, IconPickUpgrade& screen, UIUpgradeShip& hos
     screen.btnSkin = Kit::AddButton(stage, "btnSkin", Spot::BottomLeft(0, 0, 186, 82), "icons/skin",
                                     Words("hangar_skins"));
     AddWingButton(stage, screen);
-    screen.txtTimeRent = Kit::AddAmount(stage, "uiRentGun", Spot::TopLeft(0, -70, 170, 40), "icons/clock");
+    screen.txtTimeRent =
+        Kit::AddAmount(stage, "uiRentGun", Spot::TopLeft(0, -70, 170, 40), "icons/clock");
     screen.uiRentGun = screen.txtTimeRent->Object().Parent();
     screen.uiRentGun->SetActive(false);
 }

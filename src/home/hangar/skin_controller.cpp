@@ -25,7 +25,9 @@ void SkinController::OnCreate() {
 }
 
 void SkinController::OnEnable() {
-    const auto ifKnown = [this](int skin) { return skin > 0 && skin < std::ssize(skins) ? skin : 0; };
+    const auto ifKnown = [this](int skin) {
+        return skin > 0 && skin < std::ssize(skins) ? skin : 0;
+    };
     inActive = ifKnown(Hangar::SKIN_WORN[typeSpaceship].Get());
     // After a try-out the view opens on the tried skin, which is not thereby worn.
     const int tried = ifKnown(std::exchange(ItemManager::skinTryNow, 0));

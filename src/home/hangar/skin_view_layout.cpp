@@ -34,7 +34,8 @@ void AddSkin(SkinController& browser, SceneObject& stage, SceneObject& panel, in
     }
     browser.dmgSkin.emplace_back(damage.Object());
     if (skin > 0) {
-        browser.findIts.emplace_back(facts.hintKey.empty() ? nullptr : &AddHint(panel, facts.hintKey));
+        browser.findIts.emplace_back(facts.hintKey.empty() ? nullptr
+                                                           : &AddHint(panel, facts.hintKey));
     }
 }
 
@@ -58,9 +59,11 @@ void AddBrowser(SceneObject& view, int ship, ImageChange& hangarPicture) {
     browser.tryNow = AddTryButton(stage, "tryNow");
     browser.findIt = AddHint(panel, "hangar_skin_from_awards");
 
-    browser.btnBuy = Kit::AddButton(panel, "btnBuy", Spot::Bottom(0, 16, 300, 100), {}, Tone::Amber);
+    browser.btnBuy =
+        Kit::AddButton(panel, "btnBuy", Spot::Bottom(0, 16, 300, 100), {}, Tone::Amber);
     browser.txtBuy = Kit::LabelOf(*browser.btnBuy);
-    browser.txtPrice = Kit::AddAmount(panel, "price", Spot::BottomRight(-20, 44, 150, 52), "icons/crystal");
+    browser.txtPrice =
+        Kit::AddAmount(panel, "price", Spot::BottomRight(-20, 44, 150, 52), "icons/crystal");
     browser.price = browser.txtPrice->Object().Parent();
 }
 
@@ -75,9 +78,11 @@ void HangarParts::BuildSkinViews(SceneObject& view, IconPickUpgrade& screen, UIU
         browser.SetActive(false);
         host.mainSkin.emplace_back(holder);
         screen.skins.emplace_back(browser);
-        const Ref<ImageChange> picture = screen.groupSpaceships[ship - 1]->GetInChildren<ImageChange>();
+        const Ref<ImageChange> picture =
+            screen.groupSpaceships[ship - 1]->GetInChildren<ImageChange>();
         AddBrowser(browser, ship, *picture);
     }
-    Button& done = Kit::AddButton(view, "btnCloseSkins", Spot::Bottom(0, 44, 300, 88), Words("btn_done"));
+    Button& done =
+        Kit::AddButton(view, "btnCloseSkins", Spot::Bottom(0, 44, 300, 88), Words("btn_done"));
     done.onClick.Add(screen, [&screen] { screen.CloseSkinView(); });
 }

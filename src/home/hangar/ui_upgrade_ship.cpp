@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int STARS_OF_SHIP[Hangar::SHIP_COUNT] = {1, 1, 1, 2, 2, 3, 4, 4, 5, 5};
-constexpr int NONE = -1;
+constexpr int NO_INDEX = -1;
 
 void ShowOnly(std::span<const Ref<SceneObject>> objects, int index) {
     for (int i = 0; i < std::ssize(objects); ++i) {
@@ -64,8 +64,8 @@ void UIUpgradeShip::ShowMainLock(int indexShip) {
 }
 
 void UIUpgradeShip::HideAllMain() {
-    ShowOnly(listMainUnlock, NONE);
-    ShowOnly(listMainLock, NONE);
+    ShowOnly(listMainUnlock, NO_INDEX);
+    ShowOnly(listMainLock, NO_INDEX);
 }
 
 void UIUpgradeShip::ShowUiMainSkin(int indexShip) {
@@ -76,7 +76,7 @@ void UIUpgradeShip::ShowUiMainSkin(int indexShip) {
 }
 
 void UIUpgradeShip::HideUiMainSkin() {
-    ShowOnly(mainSkin, NONE);
+    ShowOnly(mainSkin, NO_INDEX);
     uiMainSkin->SetActive(false);
     groupMain->SetActive(true);
     tabMainShip->Object().Parent()->SetActive(true);
