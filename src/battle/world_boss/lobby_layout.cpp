@@ -100,7 +100,6 @@ void AddTurns(SceneObject& screen, Lobby& lobby) {
     SceneObject& row = Kit::AddRow(screen, "turns", Spot::Bottom(0, TURNS_Y, WIDTH, 68));
     lobby.totalTurn = Kit::AddFigureRow(row, "held", Spot::Sized(260, 68), Words("worldboss_turns"),
                                         "icons/boss");
-    lobby.totalTurn->SetText("0");
     lobby.Time = Kit::AddFigureRow(row, "countTime", Spot::Sized(398, 68),
                                    Words("worldboss_next_turn"), "icons/clock");
     lobby.countTime = lobby.Time->Object().Parent();
