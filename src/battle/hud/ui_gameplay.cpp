@@ -42,8 +42,10 @@ bool IsMatch() {
 }
 
 bool CanPause() {
-    return GameManager::Instance()->countMove >= SHIP_FLYING &&
-           GameManager::state == State::Playing && !GameContext::Instance().isTutorial;
+    const GameManager& battle = *GameManager::Instance();
+    // A world-boss turn that has run out of time is over, though its state is still Playing.
+    return GameManager::state == State::Playing && !battle.checkDelay &&
+           battle.countMove >= SHIP_FLYING && !GameContext::Instance().isTutorial;
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST_F(ResultTest, MilestoneGrantsTheRewardOfTheStageJustCleared) {
                           ItemManager::GetEpicChest()};
     };
     Enter("endless");
+    // No waves are needed.
+    GameManager::Instance()->StopAllSequences();
     for (int stage = 1; stage <= 6; ++stage) {
         Run(fmt::format("set Gold 0\nset TotalCrystal 0\nset mileStoneWave {}", stage + 1));
         auto expected = holdings();
