@@ -215,7 +215,8 @@ TEST_F(BossTest, OnlyTheBosssDeathEndsABossBattle) {
     Step(2);
     EXPECT_NE(GameManager::state, GameManager::State::WaitWin);
 
-    Run("wait 5\nbattle boss 12 1\npilot ghost\nuntil state Win 400");
+    Run("wait 5\nbattle boss 12 1\npilot ghost\nwait 5\nhurt boss 100\nwait 1\nexpect state Playing");
+    Run("hurt boss 100\nuntil state Win 10");
 }
 
 }  // namespace

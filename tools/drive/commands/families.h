@@ -5,6 +5,7 @@ class Driver;
 
 void AddProfileCommands(Driver& driver);
 void AddAdsCommand(Driver& driver);
+void AddBossCommands(Driver& driver);
 void AddTimeCommands(Driver& driver);
 void AddSceneCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
@@ -21,6 +22,7 @@ void AddPilotCommands(Driver& driver);
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddProfileCommands,
     AddAdsCommand,
+    AddBossCommands,
     AddTimeCommands,
     AddSceneCommands,
     AddScreenCommands,

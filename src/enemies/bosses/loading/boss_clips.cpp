@@ -262,6 +262,8 @@ void AddJump(const BossBuild& boss, int phase, AnimationGraph& graph) {
     ClipWriter jump(boss, phase, PhaseStateName(phase, "Jump"), JUMP_SECONDS);
     jump.Event(0, "OnJump", 1);
     jump.Event(JUMP_SECONDS, "OnJump", 0);
+    // It counts as the main shot that it cut short, or a run of jumps would crowd out the attacks.
+    jump.Event(JUMP_SECONDS, "OnShotTypeEnd");
     AddClip(graph, jump, leadIn);
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr Color HEALTH = Color::Hex(0xff5a62);
 constexpr Vector2 BAR_SIZE{400, 22};
+constexpr Vector2 MODULE_BAR_SIZE{70, 14};
 constexpr float BAR_FROM_TOP = 106;
 
 SpriteRenderer& AddGlow(SceneObject& parent, Sprite sprite, float size, Color color) {
@@ -93,14 +94,12 @@ ZelProgressBar& BossLayout::AddModuleBar(SceneObject& module, float offsetY) {
     SceneObject& upright = module.AddChild("gauge");
     upright.Add<ZelKeepRotation>();
     upright.SetLocalScale({module.WorldScale().x < 0 ? -1 : 1, 1});
-    SceneObject& canvas =
-        Canvas::CreateInWorld(upright.AddChild("place", {0, offsetY}), "canvas", {72, 12});
+    SceneObject& place = upright.AddChild("place", {0, offsetY});
+    SceneObject& canvas = Canvas::CreateInWorld(place, "canvas", MODULE_BAR_SIZE);
     canvas.drawOrder = DrawLayer::EFFECTS;
-    Image& back = Spot::Fill().Create(canvas, "bar").Object().Add<Image>("enemies/health_back");
-    SceneObject& inside = Spot::Fill(Insets::All(3)).Create(back.Object(), "fill").Object();
-    auto& bar = back.Object().Add<ZelProgressBar>();
-    bar.imgFill = inside.Add<Image>("enemies/health_fill");
-    back.decoration = bar.imgFill->decoration = true;
+    Image& fill = Kit::AddBar(canvas, "bar", Spot::Fill(), Theme::GOOD);
+    auto& bar = fill.Object().Parent()->Add<ZelProgressBar>();
+    bar.imgFill = fill;
     return bar;
 }
 
@@ -109,10 +108,8 @@ SceneObject& BossLayout::AddHealthBar(SceneObject& container) {
     canvas.drawOrder = DrawOrder{DrawLayer::INTERFACE.layer - 1};
     const Spot spot = Spot::Top(0, -BAR_FROM_TOP, BAR_SIZE.x, BAR_SIZE.y);
     Image& fill = Kit::AddBar(canvas, "bar", spot, HEALTH);
-    const Spot fromLeft = Spot::Left(3, 0, BAR_SIZE.x - 6, BAR_SIZE.y);
-    SceneObject& scaled = fromLeft.Create(*fill.Object().Parent(), "hpBoss").Object();
-    fill.Object().SetParent(&scaled, Keep::Local);
-    return scaled;
+    Widget::Of(fill.Object()).SetPivot({0, 0.5f});
+    return fill.Object();
 }
 
 SceneObject& BossLayout::AddPhaseBurst(SceneObject& rig) {
