@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "battle/flow/game_manager.h"
@@ -7,6 +8,7 @@
 #include "enemies/modular/zel_boss_controller.h"
 #include "enemies/modular/zel_boss_move.h"
 #include "engine/motion/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/json.h"
 #include "engine/scene/scenes.h"
@@ -173,6 +175,18 @@ TEST_F(BossTest, APlainBossTakesItsAttacksInTurnAndChangesPhaseWhenWounded) {
     EXPECT_TRUE(Watch(boss, 30).contains("P1_S3"));
 }
 
+TEST_F(BossTest, APlainBossIsHitOnBothWingsButNotBesideThem) {
+    const SceneObject& boss = Spawn("boss01", FileOf("boss01")).Object();
+    Wait(4);
+    const auto isHitAt = [&](float x) {
+        return std::ranges::any_of(boss.GetAll<Collider>(), [&](const Collider* shape) {
+            return shape->Contains(boss.ToWorld({x, 0.3f}));
+        });
+    };
+    EXPECT_TRUE(isHitAt(-1.6f) && isHitAt(0) && isHitAt(1.6f));
+    EXPECT_FALSE(isHitAt(-2.6f) || isHitAt(2.6f));
+}
+
 TEST_F(BossTest, EveryKindOfWeaponAndBehaviourRuns) {
     Json file = FileOf("boss01");
     const Json weapons = Json::parse(R"([
@@ -215,7 +229,8 @@ TEST_F(BossTest, OnlyTheBosssDeathEndsABossBattle) {
     Step(2);
     EXPECT_NE(GameManager::state, GameManager::State::WaitWin);
 
-    Run("wait 5\nbattle boss 12 1\npilot ghost\nwait 5\nhurt boss 100\nwait 1\nexpect state Playing");
+    Run("wait 5\nbattle boss 12 1\npilot ghost\nwait 5\nhurt boss 100\nwait 1\nexpect state "
+        "Playing");
     Run("hurt boss 100\nuntil state Win 10");
 }
 
