@@ -104,6 +104,20 @@ void RegisterPlayer() {
     AddPopups({
     });
     AddTemplates({
+        {"BullPlayer", BuildBullPlayer},
+        {"BullPlayerNew2", BuildBullPlayerNew2},
+        {"Rocket", BuildRocket},
+        {"RocketMiniShip", BuildRocketMiniShip},
+        {"fireball", BuildFireball},
+        {"EffHitBull10", BuildEffHitBull10},
+        {"EffHitShield", BuildEffHitShield},
+        {"ShipExplosion", BuildShipExplosion},
+        {"ShipTakeBonus", BuildShipTakeBonus},
+        {"Zel/Debuffs/Disoriented", BuildDebuffDisoriented},
+        {"Zel/Debuffs/Jammed", BuildDebuffJammed},
+        {"Zel/ScreenEffect/Blind", BuildScreenBlind},
+        {"Zel/ScreenEffect/Frozen", BuildScreenFrozen},
+        {"Zel/ScreenEffect/Slowed", BuildScreenSlowed},
     });
 }
 
@@ -113,10 +127,29 @@ void RegisterEnemies() {
     AddPopups({
     });
     AddTemplates({
-        {"BossEscort", BuildBossEscort},
-        {"BossHealer", BuildBossHealer},
-        {"BossBurning", BuildBossBurning},
+        {"EnemyNew", BuildEnemyNew},
+        {"EnemyBomb", BuildEnemyBomb},
+        {"EnemyGunner", BuildEnemyGunner},
+        {"EnemyFlier", BuildEnemyFlier},
+        {"BullEnemy", BuildBullEnemy},
+        {"Egg", BuildEgg},
+        {"Hatchling", BuildHatchling},
+        {"Creature", BuildCreature},
+        {"Rock", BuildRock},
+        {"StoneSpecial", BuildStoneSpecial},
+        {"StoneBullet", BuildStoneBullet},
+        {"MiniBossMama", BuildMiniBossMama},
+        {"MiniBossShit", BuildMiniBossShit},
+        {"MiniBossStone", BuildMiniBossStone},
+        {"MiniBossTwin", BuildMiniBossTwin},
+        {"SpiderWeb", BuildSpiderWeb},
+        {"WebTrap", BuildWebTrap},
+        {"GravityWell", BuildGravityWell},
+        {"JamField", BuildJamField},
+        {"ConfusionField", BuildConfusionField},
+        {"EnemyMuzzleFlash", BuildEnemyMuzzleFlash},
     });
+    RegisterEnemyEffects();
 }
 
 void RegisterHome() {

@@ -6,6 +6,7 @@
 
 class MiniShipController : public Component {
 public:
+    static void BuildAll(class Player&, SceneObject&) {}  // PENDING
     /// Seconds left.
     float timeLife = 0;
     /// 1 left, 2 right.

@@ -7,8 +7,15 @@ class Text;
 
 class PowerController final : public SingletonGame<PowerController> {
 public:
+    /// Brings the scene's label up to date, if it has one.
+    static void Refresh();
+
+    /// The caption.
     Ref<Text> txtPower;
+    /// The level.
     Ref<Text> mesh;
 
     void UpdateText();
+
+    void OnFirstFrame() override;
 };

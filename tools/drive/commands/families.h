@@ -13,6 +13,7 @@ void AddPopupCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);
+void AddEnemyDetails(Driver& driver);
 void AddDeviceCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
@@ -30,6 +31,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddInputCommands,
     AddMonkeyCommand,
     AddStatsCommand,
+    AddEnemyDetails,
     AddDeviceCommands,
     AddBattleCommands,
     AddOutcomeCommands,

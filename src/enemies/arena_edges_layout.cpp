@@ -1,4 +1,0 @@
-#include "enemies/enemies_builders.h"
-
-// PENDING
-void BuildArenaEdges(SceneObject&) {}
