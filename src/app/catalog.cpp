@@ -148,6 +148,9 @@ void RegisterEnemies() {
         {"JamField", BuildJamField},
         {"ConfusionField", BuildConfusionField},
         {"EnemyMuzzleFlash", BuildEnemyMuzzleFlash},
+        {"BossEscort", BuildBossEscort},
+        {"BossHealer", BuildBossHealer},
+        {"BossBurning", BuildBossBurning},
     });
     RegisterEnemyEffects();
 }

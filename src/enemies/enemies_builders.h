@@ -32,5 +32,9 @@ void BuildGravityWell(SceneObject& root);
 void BuildJamField(SceneObject& root);
 void BuildConfusionField(SceneObject& root);
 void BuildEnemyMuzzleFlash(SceneObject& root);
+/// What modular bosses launch, and the fire on their wrecked parts.
+void BuildBossEscort(SceneObject& root);
+void BuildBossHealer(SceneObject& root);
+void BuildBossBurning(SceneObject& root);
 /// The explosions and hit effects, which differ only in their look.
 void RegisterEnemyEffects();

@@ -27,17 +27,25 @@ constexpr float VANISHED = 0.001f;
 
 AnimationGraph BodyGraph() {
     return {
-        .clips = {
-            {"rest", 1, true, {EvenKeys("", Animated::Scale, 0, {1}),
-                               EvenKeys("sprite", Animated::Y, 0, {0}),
-                               EvenKeys("sprite", Animated::ScaleX, 0, {1})}},
-            {"idle", 1.2f, true, {EvenKeys("", Animated::Scale, 0, {1}),
-                                  EvenKeys("sprite", Animated::Y, 1.2f, {0, 0.05f, 0}),
-                                  EvenKeys("sprite", Animated::ScaleX, 1.2f, {1, 0.92f, 1, 0.92f, 1})}},
-            {"hide", 1, false,
-             {EvenKeys("", Animated::Scale, 1, {1, 1.15f, 0.9f, 1.15f, 0.8f, 1.1f, VANISHED})}},
-            {"show", 0.3f, false, {EvenKeys("", Animated::Scale, 0.3f, {VANISHED, 1.2f, 1})}},
-        },
+        .clips =
+            {
+                {"rest",
+                 1,
+                 true,
+                 {EvenKeys("", Animated::Scale, 0, {1}), EvenKeys("sprite", Animated::Y, 0, {0}),
+                  EvenKeys("sprite", Animated::ScaleX, 0, {1})}},
+                {"idle",
+                 1.2f,
+                 true,
+                 {EvenKeys("", Animated::Scale, 0, {1}),
+                  EvenKeys("sprite", Animated::Y, 1.2f, {0, 0.05f, 0}),
+                  EvenKeys("sprite", Animated::ScaleX, 1.2f, {1, 0.92f, 1, 0.92f, 1})}},
+                {"hide",
+                 1,
+                 false,
+                 {EvenKeys("", Animated::Scale, 1, {1, 1.15f, 0.9f, 1.15f, 0.8f, 1.1f, VANISHED})}},
+                {"show", 0.3f, false, {EvenKeys("", Animated::Scale, 0.3f, {VANISHED, 1.2f, 1})}},
+            },
         .transitions = {When("", "idle", "state", 1), When("rest", "hide", "isHide", 1),
                         When("idle", "hide", "isHide", 1), When("hide", "show", "isShow", 1)},
     };
@@ -124,11 +132,14 @@ void BuildEnemyBomb(SceneObject& root) {
     SpriteRenderer& light = AddPicture(picture, "light", "fx/glow");
     light.additive = true;
     light.color = Color::Hex(0xff5030, 0);
-    bomb.animBomb = picture.Add<Animator>(AnimationGraph{.clips = {
-        {"fuse", FUSE_SECONDS, false,
-         {EvenKeys("", Animated::Angle, FUSE_SECONDS, {0, 540}),
-          EvenKeys("light", Animated::Scale, FUSE_SECONDS, {0.8f, 2}),
-          EvenKeys("light", Animated::Alpha, FUSE_SECONDS, {0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1})}}}});
+    bomb.animBomb = picture.Add<Animator>(
+        AnimationGraph{.clips = {{"fuse",
+                                  FUSE_SECONDS,
+                                  false,
+                                  {EvenKeys("", Animated::Angle, FUSE_SECONDS, {0, 540}),
+                                   EvenKeys("light", Animated::Scale, FUSE_SECONDS, {0.8f, 2}),
+                                   EvenKeys("light", Animated::Alpha, FUSE_SECONDS,
+                                            {0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1})}}}});
     bomb.posYStart = 4.6f;
     bomb.timeStartMove = 1.8f;
     bomb.timeDelayDestroy = FUSE_SECONDS;

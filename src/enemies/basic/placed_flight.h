@@ -7,7 +7,8 @@
 
 class PlacedFlight final : public Component {
 public:
-    PlacedFlight(Vector2 entryOffset, float entrySeconds) : way(entryOffset), seconds(entrySeconds) {}
+    PlacedFlight(Vector2 entryOffset, float entrySeconds)
+        : way(entryOffset), seconds(entrySeconds) {}
 
     void OnFirstFrame() override {
         const Vector2 start = Object().Position();

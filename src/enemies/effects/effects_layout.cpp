@@ -45,7 +45,8 @@ void BuildEffect(SceneObject& root, const EffectTemplate& effect) {
 
 void RegisterEnemyEffects() {
     for (const EffectTemplate& effect : EFFECT_TEMPLATES) {
-        Templates::Register(effect.name, [&effect](SceneObject& root) { BuildEffect(root, effect); });
+        Templates::Register(effect.name,
+                            [&effect](SceneObject& root) { BuildEffect(root, effect); });
     }
 }
 

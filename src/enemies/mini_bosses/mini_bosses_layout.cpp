@@ -53,14 +53,22 @@ ZelProgressBar& AddHealthBar(SceneObject& body, float height, float width) {
 
 AnimationGraph BodyGraph() {
     return {
-        .clips = {
-            {"idle", 2, true, {EvenKeys("sprite", Animated::Y, 2, {0, 0.08f, 0}),
-                               EvenKeys("sprite", Animated::Scale, 2, {1, 1.02f, 1}),
-                               EvenKeys("charge_up", Animated::Active, 0, {0})}},
-            {"attack", 0.3f, true, {EvenKeys("sprite", Animated::Scale, 0.3f, {1.02f, 1.07f, 1.02f}),
-                                    EvenKeys("charge_up", Animated::Active, 0, {1})}},
-        },
-        .transitions = {When("idle", "attack", "isAttack", 1), When("attack", "idle", "isAttack", 0)},
+        .clips =
+            {
+                {"idle",
+                 2,
+                 true,
+                 {EvenKeys("sprite", Animated::Y, 2, {0, 0.08f, 0}),
+                  EvenKeys("sprite", Animated::Scale, 2, {1, 1.02f, 1}),
+                  EvenKeys("charge_up", Animated::Active, 0, {0})}},
+                {"attack",
+                 0.3f,
+                 true,
+                 {EvenKeys("sprite", Animated::Scale, 0.3f, {1.02f, 1.07f, 1.02f}),
+                  EvenKeys("charge_up", Animated::Active, 0, {1})}},
+            },
+        .transitions = {When("idle", "attack", "isAttack", 1),
+                        When("attack", "idle", "isAttack", 0)},
     };
 }
 
@@ -127,15 +135,19 @@ SceneObject& AddClawBeam(SceneObject& body, Vector2 claw) {
     ray.Add<Collider>(Shape::Box({0.18f, BEAM_LENGTH}));
     AddSound(ray, "LaserBeam");
     Effects::Add(attack, "charge_up");
-    attack.Add<Animator>(AnimationGraph{.clips = {
-        {"fire", 3, false,
-         {EvenKeys("warning", Animated::Active, WARNING_SECONDS, {1, 0}),
-          EvenKeys("ray", Animated::Active, WARNING_SECONDS, {0, 1}),
-          EvenKeys("ray", Animated::ScaleX, 3, {1, 1, 1, 0.7f, 1.2f, 0.9f, 1.1f, 0.9f, 1.1f, 0.9f, 1, 0.4f})}}}});
+    attack.Add<Animator>(AnimationGraph{
+        .clips = {{"fire",
+                   3,
+                   false,
+                   {EvenKeys("warning", Animated::Active, WARNING_SECONDS, {1, 0}),
+                    EvenKeys("ray", Animated::Active, WARNING_SECONDS, {0, 1}),
+                    EvenKeys("ray", Animated::ScaleX, 3,
+                             {1, 1, 1, 0.7f, 1.2f, 0.9f, 1.1f, 0.9f, 1.1f, 0.9f, 1, 0.4f})}}}});
     return attack;
 }
 
-ThunderEffect& AddLightning(SceneObject& parent, SceneObject& start, SceneObject& end, float width) {
+ThunderEffect& AddLightning(SceneObject& parent, SceneObject& start, SceneObject& end,
+                            float width) {
     SceneObject& object = parent.AddInactiveChild("lightning");
     auto& thunder = object.Add<ThunderEffect>();
     thunder.m_StartObject = start;

@@ -46,7 +46,9 @@ Stone& AddCreature(SceneObject& root, Sprite look, float radius) {
 }
 
 AnimationClip Flapping(std::string name, float seconds) {
-    return {std::move(name), seconds, true,
+    return {std::move(name),
+            seconds,
+            true,
             {EvenKeys("wings/right", Animated::Angle, seconds, {-22, 24, -22}),
              EvenKeys("wings/mirror/left", Animated::Angle, seconds, {-22, 24, -22}),
              EvenKeys("body", Animated::Angle, seconds, {-5, 5, -5})}};

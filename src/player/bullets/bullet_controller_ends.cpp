@@ -1,8 +1,8 @@
 // Hits, weakening, bursts and the way back to the pool.
+#include "battle/flow/game_manager.h"
 #include "core/pools/pool_utils.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/clip_names.h"
-#include "battle/flow/game_manager.h"
 #include "enemies/effects/zel_effect_manager.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"

@@ -256,11 +256,10 @@ void PlayerController::Shoot() {
 void PlayerController::Fire(bool superVolley) {
     using Volley = void (PlayerController::*)(int);
     static constexpr std::array<Volley, Weapon::TYPE_COUNT> VOLLEYS{
-        &PlayerController::FireRed,    &PlayerController::FireGreen,
-        &PlayerController::FireYellow, &PlayerController::FireBull4,
-        &PlayerController::FireLaze,   &PlayerController::FireBull6,
-        &PlayerController::FireBull7,  &PlayerController::FireBull8,
-        &PlayerController::FireBull9,  &PlayerController::FireBull10,
+        &PlayerController::FireRed,    &PlayerController::FireGreen, &PlayerController::FireYellow,
+        &PlayerController::FireBull4,  &PlayerController::FireLaze,  &PlayerController::FireBull6,
+        &PlayerController::FireBull7,  &PlayerController::FireBull8, &PlayerController::FireBull9,
+        &PlayerController::FireBull10,
     };
     if (!IsWeaponType(typeBull) || levelBull < 0 || levelBull > Weapon::SUPER_LEVEL) {
         return;

@@ -66,8 +66,8 @@ void PlayerController::ShowScreenEffect(ScreenEffect type) {
     Ref<SceneObject>& effect = screenEffects.at(index);
     if (!effect) {
         const Camera* camera = Camera::Main();
-        effect =
-            Load(screenEffectPath, SCREEN_EFFECT_NAMES[index], camera ? &camera->Object() : nullptr);
+        effect = Load(screenEffectPath, SCREEN_EFFECT_NAMES[index],
+                      camera ? &camera->Object() : nullptr);
     }
     if (auto* animator = effect->GetInChildren<Animator>()) {
         animator->Play("Effect");

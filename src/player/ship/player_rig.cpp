@@ -113,8 +113,9 @@ AnimationGraph OneClip(std::string name, float seconds, bool loops, AnimationTra
 void AddSkillGun(Ship10Controller& kit) {
     SceneObject& gun = kit.Object().AddInactiveChild("skillShip10");
     kit.skillShip10 = gun;
-    kit.animSkill10 = gun.Add<Animator>(OneClip(
-        "SkillGun10Start", 0.4f, false, {"", Animated::Scale, {{0, 0.3f}, {0.4f, 1, Ease::OutBack}}}));
+    kit.animSkill10 =
+        gun.Add<Animator>(OneClip("SkillGun10Start", 0.4f, false,
+                                  {"", Animated::Scale, {{0, 0.3f}, {0.4f, 1, Ease::OutBack}}}));
     SceneObject& orbit = gun.AddChild("orbit");
     orbit.Add<Animator>(
         OneClip("Orbit", 3, true, {"", Animated::Angle, {{0, 0}, {3, 360, Ease::Linear}}}));

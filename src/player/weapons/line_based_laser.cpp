@@ -130,7 +130,8 @@ void LineBasedLaser::SetLaserArcVertices(float distancePoint, bool useHitPoint) 
     for (int i = 1; i < laserArcSegments; ++i) {
         const auto along = static_cast<float>(i);
         const float swing = std::sin(along + Time::Now() * jitter.Float(0.5f, 1.3f));
-        points[i] = {ARC_POINT_SPACING * along, std::clamp(swing, laserArcMaxYDown, laserArcMaxYUp)};
+        points[i] = {ARC_POINT_SPACING * along,
+                     std::clamp(swing, laserArcMaxYDown, laserArcMaxYUp)};
     }
     if (useHitPoint) {
         points.back() = {distancePoint, 0};

@@ -1,12 +1,12 @@
 // Ship 10: slow shells that burst into seeking fragments, between two beams.
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "player/bullets/bullet_controller.h"
-#include "player/ship/player_controller.h"
-#include "player/weapons/weapon_rules.h"
-#include "engine/physics/collider.h"
 #include "player/ship/player.h"
+#include "player/ship/player_controller.h"
 #include "player/ship/ship10_controller.h"
 #include "player/weapons/targeting.h"
+#include "player/weapons/weapon_rules.h"
 
 namespace {
 

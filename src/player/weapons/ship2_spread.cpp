@@ -68,6 +68,7 @@ void PlayerController::FireGreen(int level) {
     for (const Shot& shot : VOLLEYS[level]) {
         const float base = shot.damage * WingFactorAt(level);
         BulletController::Spawn(Object().Position() + shot.barrel, shot.angle)
-            .setBull(skin.sprite, SHAPE, Weapon::WithUpgrades(base, SHIP) + skin.bonus * base, SPEED);
+            .setBull(skin.sprite, SHAPE, Weapon::WithUpgrades(base, SHIP) + skin.bonus * base,
+                     SPEED);
     }
 }

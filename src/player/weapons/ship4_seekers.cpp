@@ -4,8 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "player/bullets/bullet_controller.h"
 #include "player/ship/player_controller.h"
-#include "player/weapons/weapon_rules.h"
 #include "player/weapons/targeting.h"
+#include "player/weapons/weapon_rules.h"
 
 namespace {
 

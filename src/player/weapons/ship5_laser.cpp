@@ -2,10 +2,10 @@
 // drawn all the time, but hurts only on each shot of the fire timer.
 #include "engine/scene/scene_object.h"
 #include "player/bullets/bullet_controller.h"
-#include "player/ship/player_controller.h"
-#include "player/weapons/weapon_rules.h"
 #include "player/ship/player.h"
+#include "player/ship/player_controller.h"
 #include "player/weapons/targeting.h"
+#include "player/weapons/weapon_rules.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ constexpr int FIRST_LEVEL_WITH_SIDE_GUNS = 2;
 constexpr float SIDE_ANGLE = 10;
 constexpr float SIDE_SPEEDS[] = {32, 26, 20};
 
-constexpr Weapon::ByLevel<float> dmgLaze{1.815f, 3.63f,   5.445f, 7.26f,   9.075f, 10.89f,  12.705f,
-                                         14.52f, 16.335f, 18.15f, 19.965f, 21.78f, 23.595f, 37.8125f};
+constexpr Weapon::ByLevel<float> dmgLaze{1.815f,  3.63f,   5.445f,  7.26f,   9.075f,
+                                         10.89f,  12.705f, 14.52f,  16.335f, 18.15f,
+                                         19.965f, 21.78f,  23.595f, 37.8125f};
 constexpr Weapon::ByLevel<float> dmgSubShip5{0, 0,    2,    2.2f, 2.4f, 2.6f, 2.8f,
                                              3, 3.2f, 3.4f, 3.6f, 3.8f, 4,    4.2f};
 

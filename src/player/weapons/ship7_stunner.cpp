@@ -1,10 +1,10 @@
 // Ship 7: a ragged stream of stunning bolts, and two side guns that fire in short bursts.
+#include "engine/math/random.h"
 #include "engine/scene/scene_object.h"
 #include "player/bullets/bullet_controller.h"
 #include "player/ship/player_controller.h"
-#include "player/weapons/weapon_rules.h"
-#include "engine/math/random.h"
 #include "player/weapons/targeting.h"
+#include "player/weapons/weapon_rules.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "player/bullets/bullet_controller.h"
+#include "player/ship/player.h"
 #include "player/ship/player_controller.h"
 #include "player/weapons/weapon_rules.h"
-#include "player/ship/player.h"
 
 namespace {
 

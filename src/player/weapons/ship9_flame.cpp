@@ -1,16 +1,16 @@
 // Ship 9: a piercing column of flame that moves with the ship, rockets and a spray of wisps on
 // timers of their own, and now and then a shield that is thrown off as a fire ball.
-#include "engine/scene/scene_object.h"
-#include "player/bullets/bullet_controller.h"
-#include "player/ship/player_controller.h"
-#include "player/weapons/weapon_rules.h"
 #include "battle/flow/game_manager.h"
 #include "core/pools/pool_utils.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/scene/scene_object.h"
+#include "player/bullets/bullet_controller.h"
 #include "player/ship/player.h"
+#include "player/ship/player_controller.h"
 #include "player/weapons/targeting.h"
+#include "player/weapons/weapon_rules.h"
 
 namespace {
 
