@@ -31,6 +31,8 @@ public:
     void OnClickFloatAds();
     /// -1: there is no list of ads to move through.
     int GetNextFloatAdIndex() const { return -1; }
+
+    void OnCreate() override;
 };
 
 }  // namespace ZembraAPI

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "rewards/panel/reward.h"
@@ -12,22 +13,35 @@ class Text;
 
 class ItemController final : public Component {
 public:
+    static constexpr int goldPower = 1000;
+    static constexpr int goldSuper = 2000;
+    static constexpr int goldHeath = 5000;
+    static constexpr int goldBoom = 4000;
+    static constexpr int goldShied = 3000;
+    static constexpr int goldSpaceship2 = 500;
+    static constexpr int goldSpaceship3 = 1000;
+    static constexpr int goldSpaceship4 = 1500;
+    static constexpr int goldSpaceship5 = 2000;
+    static constexpr int goldSpaceship6 = 3000;
+    static constexpr int goldSpaceship7 = 4000;
+
     struct Ware {
+        std::string_view button;
         Reward unit;
         int gold;
     };
     static constexpr std::array<Ware, 11> WARES{{
-        {{TypeRewardAll::ITEM_POWER, 1}, 1000},
-        {{TypeRewardAll::ITEM_SUPER, 1}, 2000},
-        {{TypeRewardAll::ITEM_LIFE, 1}, 5000},
-        {{TypeRewardAll::ITEM_BOMB, 1}, 4000},
-        {{TypeRewardAll::ITEM_SHIELD, 1}, 3000},
-        {Reward::StartShip(2), 500},
-        {Reward::StartShip(3), 1000},
-        {Reward::StartShip(4), 1500},
-        {Reward::StartShip(5), 2000},
-        {Reward::StartShip(6), 3000},
-        {Reward::StartShip(7), 4000},
+        {"btnPower", {TypeRewardAll::ITEM_POWER, 1}, goldPower},
+        {"btnSuper", {TypeRewardAll::ITEM_SUPER, 1}, goldSuper},
+        {"btnHeath", {TypeRewardAll::ITEM_LIFE, 1}, goldHeath},
+        {"btnBoom", {TypeRewardAll::ITEM_BOMB, 1}, goldBoom},
+        {"btnShied", {TypeRewardAll::ITEM_SHIELD, 1}, goldShied},
+        {"btnSpaceship2", Reward::StartShip(2), goldSpaceship2},
+        {"btnSpaceship3", Reward::StartShip(3), goldSpaceship3},
+        {"btnSpaceship4", Reward::StartShip(4), goldSpaceship4},
+        {"btnSpaceship5", Reward::StartShip(5), goldSpaceship5},
+        {"btnSpaceship6", Reward::StartShip(6), goldSpaceship6},
+        {"btnSpaceship7", Reward::StartShip(7), goldSpaceship7},
     }};
 
     struct Row {

@@ -22,13 +22,12 @@ SceneObject& AddWorldPanel(SceneObject& root, const Caption& title, Vector2 size
     return Kit::AddBox(panel, "content", Spot::Fill({28, 112, 28, 28}));
 }
 
-ItemController::Row AddWare(SceneObject& grid, const ItemController::Ware& ware,
-                            std::size_t number) {
+ItemController::Row AddWare(SceneObject& grid, const ItemController::Ware& ware) {
     SceneObject& card = Kit::AddPanel(grid, "ware", Spot::Sized(0, 0), Surface::Card);
     Kit::AddPicture(card, "picture", Spot::TopLeft(14, -16, 92, 92), ware.unit.Picture());
     Text& count = Kit::AddLabel(card, "count", Spot::TopRight(-8, -40, 80, 44), {}, Voice::Value);
     Button& button =
-        Kit::AddButton(card, fmt::format("btnWare{}", number), Spot::Centre(0, -56, 172, 76),
+        Kit::AddButton(card, ware.button, Spot::Centre(0, -56, 172, 76),
                        "icons/gold", Grouped(ware.gold));
     button.pressedScale = 1;
     return {count, button.Object().Add<EventClickButton>()};
@@ -41,7 +40,7 @@ void BuildItemController(SceneObject& root) {
     SceneObject& content = AddWorldPanel(root, Words("shop_tab_items"), {672, 1020});
     SceneObject& grid = Kit::AddGrid(content, "wares", Spot::Fill(), {196, 210}, 12);
     for (std::size_t row = 0; row < panel.rows.size(); ++row) {
-        panel.rows[row] = AddWare(grid, ItemController::WARES[row], row);
+        panel.rows[row] = AddWare(grid, ItemController::WARES[row]);
     }
 }
 
