@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/localization/tr.h"
+#include "home/hangar/ship_names.h"
 #include "shop/purchases/products.h"
 
 namespace {
@@ -11,7 +12,7 @@ enum class Naming { Literal, TextKey };
 
 struct Pack {
     Naming naming;
-    const char* name;
+    std::string_view name;
     std::string_view picture;
     std::string_view sku;
 };
@@ -22,25 +23,25 @@ constexpr std::array<Pack, Products::SALE_PACK_COUNT> PACKS{{
     {Naming::TextKey, "title_ultra_pack", "packs/ultra", "ultrapack"},
     {Naming::TextKey, "title_lite_pack", "packs/lite", "litepack"},
     {Naming::Literal, "Drone Ticket", "packs/tickets", "droneticket"},
-    {Naming::Literal, "Thunder Blade", "portraits/ship4", "ship4"},
-    {Naming::Literal, "Light Phantom", "portraits/ship5", "ship5"},
-    {Naming::Literal, "Sound Breaker", "portraits/ship6", "ship6"},
-    {Naming::Literal, "Phantom Assassin", "portraits/ship7", "ship7"},
+    {Naming::Literal, ShipName(4), "portraits/ship4", "ship4"},
+    {Naming::Literal, ShipName(5), "portraits/ship5", "ship5"},
+    {Naming::Literal, ShipName(6), "portraits/ship6", "ship6"},
+    {Naming::Literal, ShipName(7), "portraits/ship7", "ship7"},
     {Naming::TextKey, "txt_legendary_pack", "packs/legendary", "legendarypack"},
     {Naming::Literal, "x2 Gold Purchase", "packs/double_gold", ""},
     {Naming::TextKey, "title_king_pack", "packs/king", "kingpack"},
     {Naming::Literal, "x2 Crystal Purchase", "packs/double_crystal", ""},
-    {Naming::Literal, "Pirate King", "portraits/ship8", "ship8"},
+    {Naming::Literal, ShipName(8), "portraits/ship8", "ship8"},
     {Naming::TextKey, "title_battlecruiser_pack", "portraits/ship9", "supership"},
     {Naming::TextKey, "title_milionaire_pack", "packs/millionaire", "millionaire"},
-    {Naming::Literal, "Terminator", "portraits/ship9", "ship9"},
+    {Naming::Literal, ShipName(9), "portraits/ship9", "ship9"},
 }};
 
 }  // namespace
 
 std::string SalePacks::Name(int type) {
     const Pack& pack = PACKS.at(type);
-    return pack.naming == Naming::TextKey ? Tr(pack.name) : pack.name;
+    return pack.naming == Naming::TextKey ? Tr(pack.name) : std::string(pack.name);
 }
 
 std::string_view SalePacks::Picture(int type) {

@@ -1,21 +1,16 @@
-#include "core/localization/tr.h"
 #include "core/sound/sound_manager.h"
+#include "home/hangar/ship_names.h"
 #include "shop/goods/goods_layout.h"
-#include "shop/offers/sale_pack_type.h"
-#include "shop/offers/sale_packs.h"
 #include "shop/rent/rent_popups.h"
 #include "shop/shop_builders.h"
 
 namespace {
 
-using enum SalePackType;
-
 constexpr float WIDTH = 556;
 
 /// Offers 1 to 6 are ships 4 to 9: the ship itself for rent, and its first skin in live offers.
-constexpr SalePackType SHIPS[] = {FlowShip,    LaserShip,  ArrangeShip,
-                                  ThroughShip, PirateKing, Terminator};
 constexpr int FIRST_SHIP = 4;
+constexpr int LAST_SHIP = 9;
 constexpr int LAST_SHIP_WITH_SKINS = 8;
 
 struct Stage {
@@ -50,9 +45,8 @@ Button& AddTerm(SceneObject& content, std::string_view name, float x, const Capt
 
 void BuildUIRentGun(SceneObject& root) {
     auto& popup = root.Add<UIRentGun>();
-    for (int ship = FIRST_SHIP; const SalePackType pack : SHIPS) {
-        popup._full_rentpack.push_back(
-            {SalePacks::Name(static_cast<int>(pack)), ShipArt::Portrait(ship++)});
+    for (int ship = FIRST_SHIP; ship <= LAST_SHIP; ++ship) {
+        popup._full_rentpack.push_back({std::string(ShipName(ship)), ShipArt::Portrait(ship)});
     }
     const Stage stage = AddStage(popup, Words("rent_title"), Words("rent_note"), 770);
     popup._avatar = stage.picture;
@@ -68,8 +62,7 @@ void BuildUIRentGun(SceneObject& root) {
 void BuildUILiveOps(SceneObject& root) {
     auto& popup = root.Add<UILiveOps>();
     for (int ship = FIRST_SHIP; ship <= LAST_SHIP_WITH_SKINS; ++ship) {
-        const std::string shipName = SalePacks::Name(static_cast<int>(SHIPS[ship - FIRST_SHIP]));
-        popup.listLiveOps.push_back({Tr("live_offer_skin", shipName), ShipArt::Portrait(ship, 1)});
+        popup.listLiveOps.push_back({std::string(ShipName(ship, 1)), ShipArt::Portrait(ship, 1)});
     }
     const Stage stage = AddStage(popup, Words("live_offer_title"), Words("live_offer_note"), 720);
     popup.avatar = stage.picture;
