@@ -26,9 +26,8 @@ ItemController::Row AddWare(SceneObject& grid, const ItemController::Ware& ware)
     SceneObject& card = Kit::AddPanel(grid, "ware", Spot::Sized(0, 0), Surface::Card);
     Kit::AddPicture(card, "picture", Spot::TopLeft(14, -16, 92, 92), ware.unit.Picture());
     Text& count = Kit::AddLabel(card, "count", Spot::TopRight(-8, -40, 80, 44), {}, Voice::Value);
-    Button& button =
-        Kit::AddButton(card, ware.button, Spot::Centre(0, -56, 172, 76),
-                       "icons/gold", Grouped(ware.gold));
+    Button& button = Kit::AddButton(card, ware.button, Spot::Centre(0, -56, 172, 76), "icons/gold",
+                                    Grouped(ware.gold));
     button.pressedScale = 1;
     return {count, button.Object().Add<EventClickButton>()};
 }

@@ -53,8 +53,8 @@ TEST_F(HouseAdsTest, AVideoAdNeedsAStreamAndSaysThatItCannotBePlayed) {
     EXPECT_TRUE(loader.EgnoreThisVideo());
     EXPECT_FALSE(loader.IsReady());
 
-    loader.Object().Require<VideoResolver>().streams = {{false, 360, 43, "", false},
-                                                        {true, 360, 18, "http://ads.test/v", false}};
+    loader.Object().Require<VideoResolver>().streams = {
+        {false, 360, 43, "", false}, {true, 360, 18, "http://ads.test/v", false}};
     loader.Load(item, true);
     loader.ShowAd(count);
     Run("wait 1\nexpect text \"cannot be played\"\nback\nwait 1");

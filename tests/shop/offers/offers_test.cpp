@@ -70,10 +70,10 @@ TEST_F(OffersTest, ViewScoresFallAsThePlayerOutgrowsAPack) {
         int level;
         std::vector<int> ships;
         int score;
-    } CASES[] = {{GunPack, 1, {3, 4}, 7},  {GunPack, 1, {5, 6}, 0}, {UltraPack, 1, {8}, 5},
+    } CASES[] = {{GunPack, 1, {3, 4}, 7},   {GunPack, 1, {5, 6}, 0}, {UltraPack, 1, {8}, 5},
                  {UltraPack, 1, {6, 8}, 0}, {FlowShip, 19, {}, 10},  {FlowShip, 20, {}, 0},
-                 {PirateKing, 80, {}, 10}, {PirateKing, 81, {}, 0}, {Terminator, 1, {9}, 0},
-                 {SuperShip, 1, {7}, 6},   {X2InappGold, 1, {}, 0}};
+                 {PirateKing, 80, {}, 10},  {PirateKing, 81, {}, 0}, {Terminator, 1, {9}, 0},
+                 {SuperShip, 1, {7}, 6},    {X2InappGold, 1, {}, 0}};
     for (const auto& each : CASES) {
         for (int ship = 1; ship <= 10; ++ship) {
             Hangar::Owned(ship).Set(std::ranges::count(each.ships, ship) > 0);

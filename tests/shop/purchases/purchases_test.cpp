@@ -1,6 +1,6 @@
+#include "core/profile/purchases.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/hangar.h"
-#include "core/profile/purchases.h"
 #include "shop/shop_test.h"
 
 namespace {
@@ -11,12 +11,10 @@ class PurchasesTest : public ShopTest {
 protected:
     /// Everything that a product can change, by name.
     static std::map<std::string, int> Holdings() {
-        std::map<std::string, int> held{{"chest", ItemManager::GetNormalChest()},
-                                        {"epic", ItemManager::GetEpicChest()},
-                                        {"ticket", ItemManager::GetTicketMiniship()},
-                                        {"wing", ItemManager::GetSuperWing(3)},
-                                        {"crystal", Stored("TotalCrystal")},
-                                        {"event", Stored("coineventE")}};
+        std::map<std::string, int> held{
+            {"chest", ItemManager::GetNormalChest()},     {"epic", ItemManager::GetEpicChest()},
+            {"ticket", ItemManager::GetTicketMiniship()}, {"wing", ItemManager::GetSuperWing(3)},
+            {"crystal", Stored("TotalCrystal")},          {"event", Stored("coineventE")}};
         for (const char* key : {"Gold", "NumPower", "NumSuper", "NumLife", "NumBoom", "NumShield",
                                 "CardDamage", "CardPower", "x2Gold", "RemoveAdsNew"}) {
             held[key] = Stored(key);

@@ -26,9 +26,9 @@ TEST_F(VipTest, AllTwelveRewardsCanBeClaimed) {
         Run(level > 1 ? "tap previous" : "back\nuntil scene Home");
     }
     const std::pair<const char*, int> TOTALS[] = {
-        {"Gold", 165'000},     {"TotalCrystal", 197}, {"NumPower", 2},      {"NumSuper", 2},
-        {"NumLife", 5},        {"NumShield", 15},     {"CardSheildTime", 1}, {"CardSnowBullet", 3},
-        {"CardTimeSuper", 4},  {"CardPower", 4},      {"CardQuestDrop", 4}, {"CardDroneTime", 4}};
+        {"Gold", 165'000},    {"TotalCrystal", 197}, {"NumPower", 2},       {"NumSuper", 2},
+        {"NumLife", 5},       {"NumShield", 15},     {"CardSheildTime", 1}, {"CardSnowBullet", 3},
+        {"CardTimeSuper", 4}, {"CardPower", 4},      {"CardQuestDrop", 4},  {"CardDroneTime", 4}};
     for (const auto& [key, total] : TOTALS) {
         EXPECT_EQ(Stored(key), total) << key;
     }
