@@ -116,6 +116,7 @@ void UIRewardAll::ShowItem(const std::vector<TypeRewardAll>& itemType,
 void UIRewardAll::ShowOnlyAnim(TypeRewardAll typeReward) {
     Reset();
     FillIcons(typeReward);
+    revealBackdrop->SetActive(false);
     isAllowSkip = false;
     Start(Reveal(false));
 }
@@ -160,6 +161,7 @@ void UIRewardAll::ClickSkipAnim() {
 }
 
 void UIRewardAll::Reset() {
+    revealBackdrop->SetActive(true);
     for (std::size_t i = 0; i < imgItem.size(); ++i) {
         imgItem[i]->Object().SetActive(false);
         itemReward[i]->Object().SetActive(false);

@@ -40,6 +40,8 @@ public:
     /// The flying icons, and the list.
     Ref<SceneObject> uiReward;
     Ref<SceneObject> uiRewardResult;
+    /// The shade and the light behind the flying icons.
+    Ref<SceneObject> revealBackdrop;
     std::vector<Ref<Image>> imgItem;
     std::vector<Ref<ItemRewardAll>> itemReward;
     /// A subscription's header.
@@ -57,7 +59,7 @@ public:
     void ShowItem(const std::vector<TypeRewardAll>& itemType, const std::vector<int>& valueItem,
                   bool isRewardSub = false, bool isOnlyAnim = false, int typeSub = 0,
                   std::string_view timeSub = {}, int dayLeft = 0);
-    /// Cannot be skipped.
+    /// Cannot be skipped, and leaves the screen beneath it bright: it plays over a victory.
     void ShowOnlyAnim(TypeRewardAll typeReward);
     /// Pays and shows the daily award of subscription 1 to 3, if it is due.
     void ShowSubscription(int typeSub);

@@ -106,8 +106,9 @@ void AddReveal(UIRewardAll& view, SceneObject& canvas) {
     layer.onClick.Add(view, &UIRewardAll::ClickSkipAnim);
     view.uiReward = layer.Object();
     view.uiReward->SetActive(false);
-    Kit::AddDimmer(layer.Object(), "dimmer", Theme::NIGHT.WithAlpha(0.55f));
-    Kit::AddHalo(layer.Object(), Spot::Sized(700, 700)).Add<PopIn>(0.2f);
+    view.revealBackdrop = Kit::AddBox(layer.Object(), "backdrop");
+    Kit::AddDimmer(*view.revealBackdrop, "dimmer", Theme::NIGHT.WithAlpha(0.55f));
+    Kit::AddHalo(*view.revealBackdrop, Spot::Sized(700, 700)).Add<PopIn>(0.2f);
     AddSparks(layer.Object());
 
     SceneObject& icons = Kit::AddBox(layer.Object(), "icons");
