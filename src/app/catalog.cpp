@@ -157,9 +157,12 @@ void RegisterEnemies() {
 
 void RegisterHome() {
     AddScenes({
+        {"Home", BuildHome},
         {"Upgrade", BuildUpgrade},
     });
     AddPopups({
+        {"UIService", BuildUIService},
+        {"UISetting", BuildUISetting},
     });
     AddTemplates({
     });

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/popups/popup_manager.h"
-#include "core/screens/menu_screen.h"
-#include "engine/scene/scenes.h"
 #include "home/boosters/ui_custom_item.h"
 #include "home/boosters/ui_dialog_buy_item.h"
 #include "home/missions/ui_level_special.h"
@@ -26,10 +24,6 @@ void RegisterIfMissing(std::string_view name) {
 
 // PENDING
 void RegisterPendingPopups() {
-    // Start-up ends in this scene, so nothing can be driven without one.
-    if (!Scenes::Exists("Home")) {
-        Scenes::Register("Home", [](SceneObject& scene) { AddMenuCanvas(scene); });
-    }
     RegisterIfMissing<UICustomItem>("UICustomItem");
     RegisterIfMissing<UIDialogBuyItem>("UIDialogBuyItem");
     RegisterIfMissing<UILevelSpecial>("UILevelSpecial");

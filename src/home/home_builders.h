@@ -5,8 +5,11 @@
 class SceneObject;
 
 // Scenes
+void BuildHome(SceneObject& scene);
 void BuildUpgrade(SceneObject& scene);
 
 // Popups
+void BuildUIService(SceneObject& root);
+void BuildUISetting(SceneObject& root);
 
 // Templates
