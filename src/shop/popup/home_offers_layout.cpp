@@ -4,19 +4,17 @@
 #include "core/sound/sound_manager.h"
 #include "shop/popup/dialog_inapp.h"
 #include "shop/subscriptions/subscription_manager.h"
-#include "shop/vip/vip_layout.h"
 
 namespace {
 
-Button& AddWayTo(SceneObject& rail, std::string_view scene, const Spot& spot, Sprite icon,
-                 TextKey words) {
+void AddWayTo(SceneObject& rail, std::string_view scene, const Spot& spot, Sprite icon,
+              TextKey words) {
     Button& tile =
         Kit::AddTileButton(rail, fmt::format("btn{}", scene), spot, std::move(icon), Words(words));
     tile.onClick.Add(tile, [scene] {
         PlayClick();
         LeaveShopFor(scene);
     });
-    return tile;
 }
 
 }  // namespace
@@ -29,6 +27,6 @@ void AddHomeOffers(SceneObject& rail, float tileWidth) {
     const Spot tile = Spot::Sized(tileWidth, tileWidth + 8);
     Button& shop = Kit::AddTileButton(rail, "btnShop", tile, "icons/shop", Words("shop_title"));
     shop.onClick.Add(shop, [] { DialogInapp::Instance().Show(DialogInapp::TAB_PACKS, true); });
-    ShowVipBadgeOn(Kit::IconOf(AddWayTo(rail, "Vip", tile, {}, "vip_title")));
+    AddWayTo(rail, "Vip", tile, "icons/vip", "vip_title");
     AddWayTo(rail, "Card", tile, "icons/cards", "card_title");
 }

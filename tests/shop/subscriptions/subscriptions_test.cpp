@@ -56,4 +56,16 @@ TEST_F(SubscriptionsTest, ClosingTheOfferIsCountedAndBuyingBothThanksAndGoesOn) 
     EXPECT_EQ(SubscriptionManager::showSubscription, CrystalSubcription);
 }
 
+TEST_F(SubscriptionsTest, AVisitHomeShowsTheDueAwardsOneAfterAnother) {
+    // Too early in the campaign for a daily gift to come first.
+    StartOn("Card", "set Level 2");
+    Manager().GetSubscription(GoldenSubscription);
+    Manager().GetSubscription(CrystalSubcription);
+    PassDays(1);
+    Run("open Home\nwait 3\nexpect text \"Golden Subscription\"");
+    Run("expect Gold 8000\nexpect TotalCrystal 30");
+    ClaimRewards();
+    Run("wait 2\nexpect text \"Crystal Subscription\"\nexpect TotalCrystal 35");
+}
+
 }  // namespace
