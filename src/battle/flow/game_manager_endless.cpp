@@ -18,7 +18,6 @@ namespace {
 
 constexpr int LIVES = 3;
 constexpr float START_DELAY_SECONDS = 1;
-constexpr int SHIP10_TYPE = 9;
 constexpr int SHIP10_REVIVE_UNUSED = 1;
 
 }  // namespace
@@ -51,9 +50,7 @@ Sequence GameManager::LoadEndlessLevel(float delay) {
         EndlessSave::RESUMABLE.Set(false);
         LevelManager::Instance().StartLastEndless();
     } else {
-        if (EndlessSave::SHIP_TYPE.Get() == SHIP10_TYPE) {
-            EndlessSave::SHIP10_STATE.Set(SHIP10_REVIVE_UNUSED);
-        }
+        EndlessSave::SHIP10_STATE.Set(SHIP10_REVIVE_UNUSED);
         LevelManager::Instance().StartEndless();
     }
     endlessRunStarted = true;

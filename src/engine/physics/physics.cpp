@@ -34,12 +34,19 @@ std::optional<CastHit> Physics::CircleCast(Vector2 origin, float radius, Vector2
     const Rect area{glm::min(origin, end) - radius, glm::max(origin, end) + radius};
 
     std::optional<CastHit> nearest;
+    std::pair<float, float> nearestRank;
     for (Collider* collider : Overlaps::Live()) {
         if (!IsNear(*collider, layers, area)) {
             continue;
         }
         const auto touch = Hull::Of(*collider).Cast(origin, radius, heading, reach);
-        if (touch && (!nearest || touch->distance < nearest->distance)) {
+        if (!touch) {
+            continue;
+        }
+        // A wide disc starts over many shapes at once; of those, the one nearest its centre wins.
+        const std::pair rank{touch->distance, Distance(origin, collider->WorldBounds().Centre())};
+        if (!nearest || rank < nearestRank) {
+            nearestRank = rank;
             nearest = CastHit{collider, touch->point, touch->distance};
         }
     }

@@ -14,6 +14,7 @@ void AddInputCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);
 void AddEnemyDetails(Driver& driver);
+void AddBulletDetails(Driver& driver);
 void AddDeviceCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
@@ -32,6 +33,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddMonkeyCommand,
     AddStatsCommand,
     AddEnemyDetails,
+    AddBulletDetails,
     AddDeviceCommands,
     AddBattleCommands,
     AddOutcomeCommands,
