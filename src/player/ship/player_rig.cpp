@@ -147,6 +147,9 @@ void AddShip10Kit(Player& player) {
     const auto addBeam = [&](float side, Ref<SceneObject>& start, Ref<SceneObject>& end) {
         const auto& laser = AddBeam(model, "laser", SIEGE_BEAM_ROOT * Vector2(side, 1),
                                     -side * SIEGE_BEAM_SPLAY_DEGREES, SHIP10_BEAM);
+        // Two wide beams at full strength would outshine enemy fire.
+        laser.laserLineRenderer->startColor = laser.laserLineRenderer->endColor =
+            Color::Hex(0x7fc4ff, 0.85f);
         start = laser.Object();
         end = start->AddChild("end", {1, 0});
         return laser.laserLineRenderer;
