@@ -158,9 +158,11 @@ void RegisterEnemies() {
 void RegisterHome() {
     AddScenes({
         {"Home", BuildHome},
+        {"ChoseLevel", BuildChoseLevel},
         {"Upgrade", BuildUpgrade},
     });
     AddPopups({
+        {"UIHelpBoss", BuildUIHelpBoss},
         {"UIService", BuildUIService},
         {"UISetting", BuildUISetting},
     });

@@ -6,9 +6,11 @@ class SceneObject;
 
 // Scenes
 void BuildHome(SceneObject& scene);
+void BuildChoseLevel(SceneObject& scene);
 void BuildUpgrade(SceneObject& scene);
 
 // Popups
+void BuildUIHelpBoss(SceneObject& root);
 void BuildUIService(SceneObject& root);
 void BuildUISetting(SceneObject& root);
 
