@@ -10,6 +10,7 @@
 #include "battle/hud/ui_gameplay.h"
 #include "battle/world_boss/world_boss_labels.h"
 #include "core/screens/screens.h"
+#include "home/modes/mode_titles.h"
 #include "player/ship/power_controller.h"
 #include "rewards/quests/ui_quest_progress.h"
 
@@ -81,6 +82,18 @@ void AddPower(SceneObject& hud) {
     power.mesh = readout.figure;
 }
 
+void AddModeTitle(SceneObject& hud, bool isBossMode) {
+    Text& title = Kit::AddLabel(hud, "mode", Spot::TopLeft(RIGHT_COLUMN, -60, LINE_WIDTH, 32), {},
+                                Voice::Tag, Anchor::LEFT);
+    title.upperCase = true;
+    title.color = Theme::MUTED;
+    if (isBossMode) {
+        title.Object().Add<ModeTxt>().txtMode = title;
+    } else {
+        title.Object().Add<ModeCampaign>().txtMode = title;
+    }
+}
+
 Score& AddScore(SceneObject& hud) {
     const Readout& readout = AddReadout(hud, "score", RIGHT_COLUMN, Line::Upper);
     auto& score = readout.Object().Add<Score>();
@@ -137,6 +150,9 @@ void AddHeadsUpDisplay(SceneObject& canvas, UIGameplay& screen, GameManager& man
     const bool hasScore = manager.endless || manager.isEvent;
     const Line clockLine = hasScore || manager.isBossWorld ? Line::Lower : Line::Upper;
     manager.timeController = AddClock(hud, screen, clockLine);
+    if (manager.isCampaign || manager.bossCampaign) {
+        AddModeTitle(hud, manager.bossCampaign);
+    }
     if (hasScore) {
         screen.scoreController = AddScore(hud);
     }

@@ -54,6 +54,7 @@ void CheckingTouch::UpdateColor() {
         return;
     }
     check = ItemManager::isDrag;
-    title->color = content->color = clButton->color = Color::WHITE.WithAlpha(check ? 1 : DIMMED_ALPHA);
+    title->color = content->color = clButton->color =
+        Color::WHITE.WithAlpha(check ? 1 : DIMMED_ALPHA);
     boxButton->SetEnabled(check);
 }

@@ -24,19 +24,22 @@ constexpr float SIDE_X = 235;
 
 /// The level beside which each mission lies, and which opens it. None is a boss's, and none comes
 /// before its ship can be had.
-constexpr int MISSION_LEVELS[SyncDataUtil::MAX_LEVEL_SPECIAL] = {6, 10, 14, 18, 23, 30, 38, 46, 58, 74};
+constexpr int MISSION_LEVELS[SyncDataUtil::MAX_LEVEL_SPECIAL] = {6,  10, 14, 18, 23,
+                                                                 30, 38, 46, 58, 74};
 
 /// From the middle of the map's foot.
 Vector2 PlaceOf(int level) {
     const auto along = static_cast<float>(level);
-    return {ROUTE_SWING * std::sin(along * 0.92f) + 36 * std::sin(along * 0.31f),
-            FOOT_ROOM + (along - 0.5f) * LEVEL_SPACING + Backdrop::SectorOfLevel(level) * SECTOR_GAP};
+    return {
+        ROUTE_SWING * std::sin(along * 0.92f) + 36 * std::sin(along * 0.31f),
+        FOOT_ROOM + (along - 0.5f) * LEVEL_SPACING + Backdrop::SectorOfLevel(level) * SECTOR_GAP};
 }
 
 /// Level with a node, on the side of the map that the route leaves free there.
 Vector2 Beside(int level) {
     const Vector2 node = PlaceOf(level);
-    return {std::abs(node.x) > 100 ? -std::copysign(SIDE_X - 70, node.x) : -std::copysign(SIDE_X, node.x),
+    return {std::abs(node.x) > 100 ? -std::copysign(SIDE_X - 70, node.x)
+                                   : -std::copysign(SIDE_X, node.x),
             node.y};
 }
 
@@ -49,7 +52,8 @@ void AddTrail(SceneObject& layer, Vector2 from, Vector2 to, bool travelled) {
     const int gaps = std::max(static_cast<int>(length / DOT_SPACING), 1);
     for (int dot = 0; dot <= gaps; ++dot) {
         const Vector2 place = MoveTowards(from, to, NODE_CLEARANCE + length * dot / gaps);
-        Kit::AddPicture(layer, "dot", SpotAt(place, {22, 22}), travelled ? "map/dot_on" : "map/dot_off");
+        Kit::AddPicture(layer, "dot", SpotAt(place, {22, 22}),
+                        travelled ? "map/dot_on" : "map/dot_off");
     }
 }
 
@@ -58,11 +62,13 @@ void AddSectorSign(SceneObject& layer, int level) {
     const Vector2 first = PlaceOf(level);
     const float side = -std::copysign(1.0f, first.x + PlaceOf(std::max(level - 1, 1)).x);
     const float y = first.y - (LEVEL_SPACING + SECTOR_GAP) / 2 + (level == 1 ? 30 : 0);
-    SceneObject& sign = Kit::AddBox(layer, "sector", SpotAt({level == 1 ? 0 : side * 185, y}, {320, 92}));
-    Kit::AddLabel(sign, "number", Spot::Top(0, 0, 320, 34), Words("map_sector", sector), Voice::Heading)
+    SceneObject& sign =
+        Kit::AddBox(layer, "sector", SpotAt({level == 1 ? 0 : side * 185, y}, {320, 92}));
+    Kit::AddLabel(sign, "number", Spot::Top(0, 0, 320, 34), Words("map_sector", sector),
+                  Voice::Heading)
         .size = Theme::SMALL_TYPE;
-    Kit::AddLabel(sign, "name", Spot::Top(0, -32, 320, 46), Words(fmt::format("map_sector{}", sector)),
-                  Voice::Title)
+    Kit::AddLabel(sign, "name", Spot::Top(0, -32, 320, 46),
+                  Words(fmt::format("map_sector{}", sector)), Voice::Title)
         .size = 32;
     Kit::AddPlate(sign, "rule", Spot::Bottom(0, 0, 300, 8), "ui/divider");
 }
@@ -91,7 +97,9 @@ SceneObject& AddStar(SceneObject& parent, float x) {
 
 LevelItem& AddLevel(SceneObject& layer, int level, int next) {
     const bool boss = level % LEVELS_PER_BOSS == 0;
-    const Sprite open = level == next ? "map/node_current" : boss ? "map/node_boss" : "map/node_open";
+    const Sprite open = level == next ? "map/node_current"
+                        : boss        ? "map/node_boss"
+                                      : "map/node_open";
     Button& button = Kit::AddBareButton(layer, fmt::format("level{}", level),
                                         SpotAt(PlaceOf(level), Vector2(boss ? 140 : 124)), open);
     SceneObject& object = button.Object();
@@ -126,7 +134,8 @@ void AddMission(SceneObject& scenery, SceneObject& layer, int mission) {
     node.level = mission;
     node.levelRequire = level;
     node.btnLevel = button;
-    Kit::AddPicture(object, "ship", Spot::Sized(74, 74), ShipArt::Hull(mission)).greyed = !node.IsOpen();
+    Kit::AddPicture(object, "ship", Spot::Sized(74, 74), ShipArt::Hull(mission)).greyed =
+        !node.IsOpen();
     if (!node.IsOpen()) {
         Kit::FaceOf(button).sprite = "map/node_mission_locked";
     }

@@ -16,7 +16,8 @@ constexpr float TAB_BAR_HEIGHT = 124;
 constexpr int QUEST_PICTURES = 12;
 
 void AddTabs(SceneObject& screen, UIChooseLevel& chooser) {
-    SceneObject& bar = Kit::AddPanel(screen, "tabBar", Spot::Bottom(0, -24, 780, TAB_BAR_HEIGHT + 24));
+    SceneObject& bar =
+        Kit::AddPanel(screen, "tabBar", Spot::Bottom(0, -24, 780, TAB_BAR_HEIGHT + 24));
     SceneObject& row = Kit::AddRow(bar, "tabs", Spot::Top(0, -18, 672, 88));
     const Spot third = Spot::Sized(214, 88);
     chooser.btnCampaign = Kit::AddTab(row, "btnCampaign", third, Words("btn_campaign"));
@@ -25,7 +26,8 @@ void AddTabs(SceneObject& screen, UIChooseLevel& chooser) {
 }
 
 void AddQuest(SceneObject& strip, UIChooseLevel& chooser) {
-    SceneObject& quest = Kit::AddPanel(strip, "questObject", Spot::Right(0, 0, 330, 76), Surface::Inset);
+    SceneObject& quest =
+        Kit::AddPanel(strip, "questObject", Spot::Right(0, 0, 330, 76), Surface::Inset);
     chooser.questObject = quest;
     const int week = std::clamp(ItemManager::GetCurrentWeek(), 1, QUEST_PICTURES);
     const Spot icon = Spot::Left(8, 0, 60, 60);
@@ -35,15 +37,17 @@ void AddQuest(SceneObject& strip, UIChooseLevel& chooser) {
     Kit::AddLabel(quest, "caption", Spot::TopRight(-10, -4, 244, 32), Words("home_weekly_quest"),
                   Voice::Note, Anchor::LEFT)
         .wrap = false;
-    chooser.txtTimeQuest = Kit::AddLabel(quest, "txtTimeQuest", Spot::BottomRight(-10, 4, 244, 36), {},
-                                         Voice::Value, Anchor::LEFT);
+    chooser.txtTimeQuest = Kit::AddLabel(quest, "txtTimeQuest", Spot::BottomRight(-10, 4, 244, 36),
+                                         {}, Voice::Value, Anchor::LEFT);
     chooser.txtTimeQuest->size = 24;
 }
 
 void AddStatusStrip(SceneObject& group, UIChooseLevel& chooser) {
     SceneObject& strip = Kit::AddBox(group, "status", Spot::Top(0, 0, 672, 84));
-    SceneObject& stars = Kit::AddPanel(strip, "starTotal", Spot::Left(0, 0, 170, 76), Surface::Inset);
-    stars.Add<NumStarView>().txtStar = Kit::AddAmount(stars, "total", Spot::Sized(150, 48), "ui/star_on");
+    SceneObject& stars =
+        Kit::AddPanel(strip, "starTotal", Spot::Left(0, 0, 170, 76), Surface::Inset);
+    stars.Add<NumStarView>().txtStar =
+        Kit::AddAmount(stars, "total", Spot::Sized(150, 48), "ui/star_on");
     AddQuest(strip, chooser);
 }
 

@@ -141,7 +141,8 @@ void LevelItem::ShowListFriend() const {
 void NumStarView::OnFirstFrame() {
     int total = LevelItem::CampaignStars();
     for (int mission = 0; mission <= SyncDataUtil::MAX_LEVEL_SPECIAL; ++mission) {
-        total += ItemManager::GetPassLevelSpecial(mission) + ItemManager::GetPassSkinSpecial(mission);
+        total +=
+            ItemManager::GetPassLevelSpecial(mission) + ItemManager::GetPassSkinSpecial(mission);
     }
     txtStar->SetText(std::to_string(total));
 }

@@ -234,10 +234,9 @@ void UIChooseLevel::ShowQuestCountdown() {
         return;
     }
     const TimeSpan countTotalTime = ItemManager::timeRemainQuest - now;
-    const std::string days =
-        countTotalTime.Days() >= FEWEST_DAYS_SHOWN
-            ? fmt::format("{:02} {} ", countTotalTime.Days(), Tr("title_day"))
-            : "";
+    const std::string days = countTotalTime.Days() >= FEWEST_DAYS_SHOWN
+                                 ? fmt::format("{:02} {} ", countTotalTime.Days(), Tr("title_day"))
+                                 : "";
     txtTimeQuest->SetText(days + ClockText(countTotalTime));
 }
 

@@ -47,7 +47,8 @@ public:
     void ClickHelpEndless();
     void ClickTournament();
     void ClickLogin();
-    void OnCheckSyncCallback(const SyncData* data, bool success, std::function<void(bool)> callback);
+    void OnCheckSyncCallback(const SyncData* data, bool success,
+                             std::function<void(bool)> callback);
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -12,7 +12,8 @@ constexpr int LEVELS_PER_BOSS = 4;
 constexpr Color UNMET_TINT = Color::Hex(0x1c2550);
 
 void AddPreviews(SceneObject& stage, OnlyBossTypeManager& pager) {
-    Kit::AddPlate(stage, "glow", Spot::Sized(640, 520), "ui/glow_round", Theme::DANGER.WithAlpha(0.28f))
+    Kit::AddPlate(stage, "glow", Spot::Sized(640, 520), "ui/glow_round",
+                  Theme::DANGER.WithAlpha(0.28f))
         .additive = true;
     for (int boss = 1; boss <= SyncDataUtil::TOTAL_BOSS; ++boss) {
         SceneObject& object = Kit::AddBox(stage, "preview", Spot::Sized(440, 374));
@@ -22,11 +23,14 @@ void AddPreviews(SceneObject& stage, OnlyBossTypeManager& pager) {
         preview.viewObj = Kit::AddPicture(object, "picture", Spot::Fill(),
                                           fmt::format("previews/boss{:02}", boss), UNMET_TINT);
         preview.viewObj->Object().Add<Bobbing>();
-        preview.activeObj = Kit::AddPicture(object, "lock", Spot::Sized(96, 96), "icons/lock").Object();
+        preview.activeObj =
+            Kit::AddPicture(object, "lock", Spot::Sized(96, 96), "icons/lock").Object();
         pager.bossListView.emplace_back(preview);
     }
-    pager.back = Kit::AddIconButton(stage, "back", Spot::Left(Theme::MARGIN, 0, 76, 112), "icons/left");
-    pager.next = Kit::AddIconButton(stage, "next", Spot::Right(-Theme::MARGIN, 0, 76, 112), "icons/right");
+    pager.back =
+        Kit::AddIconButton(stage, "back", Spot::Left(Theme::MARGIN, 0, 76, 112), "icons/left");
+    pager.next =
+        Kit::AddIconButton(stage, "next", Spot::Right(-Theme::MARGIN, 0, 76, 112), "icons/right");
 }
 
 struct Difficulty {
@@ -40,7 +44,8 @@ Difficulty AddDifficulty(SceneObject& row, std::string_view name, TextKey words,
     Text& crystals = Kit::AddAmount(card, "crystals", Spot::Top(0, -14, 180, 44), "icons/crystal");
     Text& chance = Kit::AddLabel(card, "dropChance", Spot::Top(0, -62, 198, 56), {}, Voice::Note);
     chance.size = 20;
-    return {Kit::AddButton(card, name, Spot::Bottom(0, 10, 192, 92), Words(words), tone), chance, crystals};
+    return {Kit::AddButton(card, name, Spot::Bottom(0, 10, 192, 92), Words(words), tone), chance,
+            crystals};
 }
 
 void AddDifficulties(SceneObject& page, UIChooseBoss& tab, OnlyBossTypeManager& pager) {
@@ -64,11 +69,15 @@ void BuildBossTab(SceneObject& page) {
     auto& pager = page.Add<OnlyBossTypeManager>();
     tab.onlyBoss = pager;
     AddPreviews(Kit::AddBox(page, "stage", Spot::Fill({0, 200, 0, 404})), pager);
-    pager.txtLevelBoss = Kit::AddLabel(page, "txtLevelBoss", Spot::Top(0, -8, 440, 40), {}, Voice::Heading);
-    tab.txtNameBoss = Kit::AddLabel(page, "txtNameBoss", Spot::Top(0, -48, 500, 58), {}, Voice::Title);
+    pager.txtLevelBoss =
+        Kit::AddLabel(page, "txtLevelBoss", Spot::Top(0, -8, 440, 40), {}, Voice::Heading);
+    tab.txtNameBoss =
+        Kit::AddLabel(page, "txtNameBoss", Spot::Top(0, -48, 500, 58), {}, Voice::Title);
     pager.stars = Kit::AddStars(page, "stars", Spot::Top(0, -110, 240, 84));
-    tab.btnHelpBoss = Kit::AddIconButton(page, "btnHelpBoss", Spot::TopRight(-Theme::MARGIN, -12, 76, 76), "icons/info");
-    pager.uiRewardBoss = UIRewardBoss::Build(Kit::AddBox(page, "chest", Spot::Bottom(0, 260, 420, 132)));
+    tab.btnHelpBoss = Kit::AddIconButton(page, "btnHelpBoss",
+                                         Spot::TopRight(-Theme::MARGIN, -12, 76, 76), "icons/info");
+    pager.uiRewardBoss =
+        UIRewardBoss::Build(Kit::AddBox(page, "chest", Spot::Bottom(0, 260, 420, 132)));
     AddDifficulties(page, tab, pager);
 }
 
@@ -85,7 +94,8 @@ void BuildUIHelpBoss(SceneObject& root) {
     for (const auto& [icon, words] : LINES) {
         SceneObject& line = Kit::AddPanel(list, "line", Spot::Sized(556, 118), Surface::Inset);
         Kit::AddPicture(line, "icon", Spot::Left(16, 0, 72, 72), icon);
-        Kit::AddLabel(line, "words", Spot::Fill({104, 6, 14, 6}), Words(words), Voice::Body, Anchor::LEFT)
+        Kit::AddLabel(line, "words", Spot::Fill({104, 6, 14, 6}), Words(words), Voice::Body,
+                      Anchor::LEFT)
             .size = 24;
     }
 }

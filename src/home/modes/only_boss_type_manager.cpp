@@ -112,14 +112,15 @@ void OnlyBossTypeManager::UpdateStar() {
     }
     const int chest = ChestOf(indexBossView);
     const bool claimed = Progress::BossChestClaimed(chest).Get();
-    uiRewardBoss->objReward->SetActive(!claimed);
+    uiRewardBoss->Object().SetActive(!claimed);
     if (!claimed) {
         uiRewardBoss->CheckRewardBoss(chest, won);
     }
 }
 
 void OnlyBossTypeManager::HandleEventManagerOnClickEasy() {
-    Fight(TypeBossMode::Easy, ItemManager::lvBossSee >= ShownLevel(), Tr("msg_boss_not_discovered"));
+    Fight(TypeBossMode::Easy, ItemManager::lvBossSee >= ShownLevel(),
+          Tr("msg_boss_not_discovered"));
 }
 
 void OnlyBossTypeManager::HandleEventManagerOnClickMedium() {

@@ -11,7 +11,8 @@ void UIEndlessManager::CheckProgress() {
     constexpr int SMALLEST_SUM = 1000;
     using Stages = EndlessLevelGenerator;
     const int stage = Stages::GetSaveMileStone();
-    endlessPoint->SetText(fmt::format("{}: {}", Tr("txt_endless_points"), Stages::GetTotalPoints(stage)));
+    endlessPoint->SetText(
+        fmt::format("{}: {}", Tr("txt_endless_points"), Stages::GetTotalPoints(stage)));
     endlessComplete->SetActive(Stages::IsReachAllMileStone());
     if (Stages::IsReachAllMileStone()) {
         progress->Object().Parent()->SetActive(false);

@@ -59,8 +59,9 @@ Sequence ChoselevelManager::ActiveClick() {
 }
 
 void ChoselevelManager::ShowGroup(const SceneObject& shown) {
-    for (const auto& [tab, group] :
-         {std::pair{btnCampaign, groupCampaign}, {btnEndless, groupEndless}, {btnBoss, groupBoss}}) {
+    for (const auto& [tab, group] : {std::pair{btnCampaign, groupCampaign},
+                                     {btnEndless, groupEndless},
+                                     {btnBoss, groupBoss}}) {
         group->SetActive(group.Get() == &shown);
         tab->Object().Require<ImageChange>().ChangeImage(group->IsActiveSelf() ? 1 : 0);
     }
@@ -90,7 +91,8 @@ void ChoselevelManager::HandleEventManagerOnClickOffline() {
     }
     if (EndlessSave::RESUMABLE.Get()) {
         DialogConfirm::Instance().Show(
-            Tr("msg_you_want_continue"), [] { StartEndlessRun(true); }, [] { StartEndlessRun(false); });
+            Tr("msg_you_want_continue"), [] { StartEndlessRun(true); },
+            [] { StartEndlessRun(false); });
         return;
     }
     GameManager::difficultLevelCampaign = 0;

@@ -102,7 +102,7 @@ void UIRewardAll::ShowItem(const std::vector<TypeRewardAll>& itemType,
         if (const SubscriptionAward* subscription = FindSubscription(typeSub)) {
             txtTitleSub->SetText(Tr(subscription->title));
         }
-        txtTimeSub->SetText(fmt::format("{} - {}", Tr("title_day", dayLeft), timeSub));
+        txtTimeSub->SetText(fmt::format("{} {} - {}", dayLeft, Tr("title_day"), timeSub));
     }
     const std::size_t count = std::min({itemType.size(), valueItem.size(), imgItem.size()});
     for (std::size_t i = 0; i < count; ++i) {
