@@ -5,7 +5,15 @@
 class SceneObject;
 
 // Scenes
+void BuildAchivement(SceneObject& scene);
+void BuildDailyTask(SceneObject& scene);
+void BuildEvent(SceneObject& scene);
+void BuildGift(SceneObject& scene);
+void BuildShipWheel(SceneObject& scene);
 
 // Popups
-
-// Templates
+void BuildSpinController(SceneObject& root);
+void BuildUIDailyGift(SceneObject& root);
+void BuildUIDailyGiftNew(SceneObject& root);
+void BuildUIDialogGiftCode(SceneObject& root);
+void BuildUIFirstOpenGiftCode(SceneObject& root);

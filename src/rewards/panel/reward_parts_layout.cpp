@@ -31,3 +31,20 @@ SceneObject& AddSparks(SceneObject& parent, std::string_view effect, Vector2 pos
     }
     return sparks;
 }
+
+Animator& AddSwell(SceneObject& object, const std::string& name) {
+    AnimationGraph graph;
+    graph.clips.resize(2);
+    graph.clips[0].name = "Rest";
+    AnimationClip& swell = graph.clips[1];
+    swell.name = name;
+    swell.seconds = 0.4f;
+    swell.tracks = {{"",
+                     Animated::Scale,
+                     {{0, 1, Ease::Linear, {}},
+                      {0.12f, 1.5f, Ease::OutQuad, {}},
+                      {swell.seconds, 1, Ease::OutBack, {}}}}};
+    graph.transitions = {{"", name, {{name, AnimationCondition::Test::Triggered}}},
+                         {name, "Rest", {}}};
+    return object.Add<Animator>(std::move(graph));
+}

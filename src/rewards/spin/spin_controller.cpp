@@ -1,12 +1,289 @@
 #include "rewards/spin/spin_controller.h"
 
-// PENDING
-void SpinController::Show() {}
+#include "core/dialogs/dialog_confirm.h"
+#include "core/inventory/item_manager.h"
+#include "core/localization/tr.h"
+#include "core/popups/popup_manager.h"
+#include "core/profile/activity.h"
+#include "core/sound/sound_manager.h"
+#include "core/state/game_state.h"
+#include "core/utilities/text_extensions.h"
+#include "engine/math/numbers.h"
+#include "engine/math/random.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/button.h"
+#include "home/screen/home_controller.h"
+#include "kit/buttons.h"
+#include "rewards/achievements/achiverment_manager.h"
+#include "rewards/chests/chest_kind.h"
+#include "rewards/panel/ui_reward_all.h"
+#include "rewards/quests/daily_quest_manager.h"
+#include "rewards/spin/lucky_wheel.h"
+#include "shop/ads/ads_manager.h"
+#include "shop/analytics/analystic_manager.h"
+#include "shop/popup/dialog_inapp.h"
+#include "shop/wallet/gold_inapp.h"
 
-// PENDING
-void SpinController::CloseAbout() {}
+namespace {
 
-// PENDING
+constexpr StoredFlag FREE_TURN_READY{"CheckFreeNew"};
+constexpr StoredFlag VIDEO_TURN_TAKEN{"ClaimVideoNew"};
+
+constexpr int VIP_WHEEL_COMBAT_POWER = 150'001;
+constexpr int VIP_FOR_REDUCED_PRICE = 5;
+constexpr int VIP_FOR_SHORT_COOLDOWN = 2;
+constexpr int COOLDOWN_SECONDS = 3600;
+constexpr int SHORT_COOLDOWN_SECONDS = 1800;
+constexpr float VIDEO_CHECK_SECONDS = 6000;
+constexpr float NOTCH_DROP = 60;
+
+bool IsBusy() {
+    const HomeController* home = HomeController::Existing();
+    return home && (home->isSpinning || home->isOpenChest);
+}
+
+void ShowPrize(const Reward& prize) {
+    UIRewardAll& panel = *UIRewardAll::instance;
+    if (prize.kind == TypeRewardAll::GOLD) {
+        panel.ShowGold(prize.amount);
+    } else if (prize.kind == TypeRewardAll::CRYSTAL) {
+        panel.ShowCrystal(prize.amount);
+    } else {
+        panel.ShowItem({prize.kind}, {prize.amount});
+    }
+}
+
+}  // namespace
+
+void SpinController::Show() {
+    BasePopup::Show();
+}
+
+void SpinController::Hide() {
+    if (!IsBusy()) {
+        BasePopup::Hide();
+    }
+}
+
+void SpinController::OnFirstFrame() {
+    if (ItemManager::isIphoneX) {
+        rectTrans->SetAnchoredPosition(rectTrans->AnchoredPosition() - Vector2{0, NOTCH_DROP});
+    }
+    ItemManager::isHome = false;
+    ItemManager::isSpinChest = true;
+    HomeController::Instance().CheckShowAvatar(false);
+
+    SetTurns(Spins::TURNS.Get());
+    Tween::Scale(*spinTrans, 0.7f, 1).SetEase(Ease::InOutQuad).SetLoops(1000, LoopKind::Yoyo);
+    btnVideoAds->interactable = AdsManager::Instance().RewardIsReady();
+    SetFreeTurnReady(FREE_TURN_READY.GetOr(true));
+    ChooseWheel();
+    ShowTab(std::exchange(DailyQuestManager::isGoChest, false));
+}
+
+void SpinController::ChooseWheel() {
+    const bool isVip = ItemManager::combatPower >= VIP_WHEEL_COMBAT_POWER;
+    bgSpinNormal->SetActive(!isVip);
+    aboutNormal->SetActive(!isVip);
+    bgSpinVip->SetActive(isVip);
+    aboutVip->SetActive(isVip);
+    costSpin = ItemManager::vip >= VIP_FOR_REDUCED_PRICE ? Wheel().reducedPrice : Wheel().price;
+    Kit::LabelOf(*btnGoldSpin).SetText(Grouped(costSpin));
+}
+
+bool SpinController::IsVipWheel() const {
+    return bgSpinVip->IsActiveSelf();
+}
+
+const LuckyWheel& SpinController::Wheel() const {
+    return IsVipWheel() ? LuckyWheel::VIP : LuckyWheel::NORMAL;
+}
+
+void SpinController::OnFrame() {
+    noticeChest->SetActive(ChestKind::CanOpenAny());
+    noticeSpin->SetActive(ItemManager::Instance().secFreeSpin <= 0);
+    UpdateFreeTurn();
+    btnGoldSpin->interactable = GoldInapp::Instance().CheckGold(costSpin);
+    btnStoredSpin->interactable = !IsBusy();
+}
+
+void SpinController::UpdateFreeTurn() {
+    if (!Spins::COOLING_DOWN.Get()) {
+        return;
+    }
+    const int seconds = ItemManager::Instance().secFreeSpin;
+    if (seconds > 0) {
+        coutDownFree->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+        SetFreeTurnReady(FREE_TURN_READY.Get());
+        return;
+    }
+    FREE_TURN_READY.Set();
+    VIDEO_TURN_TAKEN.Set(false);
+    Spins::COOLING_DOWN.Set(false);
+    SetFreeTurnReady(true);
+    btnVideoAds->interactable = true;
+}
+
+void SpinController::SetFreeTurnReady(bool isReady) {
+    btnFreeSpin->interactable = isReady;
+    Kit::SetTone(*btnFreeSpin, isReady ? Tone::Amber : Tone::Blue);
+    coutDownFree->Object().Parent()->SetActive(!isReady);
+}
+
+void SpinController::OnDestroy() {
+    if (IsSuperseded()) {
+        return;
+    }
+    ItemManager::isSpinChest = false;
+    ItemManager::isHome = true;
+    if (HomeController* home = HomeController::Existing()) {
+        home->isSpinning = false;
+        home->isStaySpin = false;
+        home->isOpenChest = false;
+        home->CheckShowAvatar(true);
+    }
+    if (const auto* popups = ZembraAPI::PopupManager::Preload()) {
+        popups->menuTransparentPanel->SetActive(false);
+    }
+}
+
+void SpinController::ClickSpin() {
+    if (IsBusy()) {
+        return;
+    }
+    PlayClick();
+    if (numSpin <= 0) {
+        DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_out_of_turn));
+        return;
+    }
+    ++AchivermentManager::timesRollLuckySpin;
+    AchivermentManager::UpdateData();
+    SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_SPIN);
+    SetTurns(numSpin - 1);
+
+    indexQuay = Wheel().SlotFor(Random::Int(0, Wheel().TotalWeight()));
+    SpinWheel(IsVipWheel() ? *bgSpinVip : *bgSpinNormal,
+              static_cast<float>(indexQuay - 1) * LuckyWheel::SLOT_DEGREES, *this,
+              [this] { EndRotate(); });
+    HomeController::Instance().isSpinning = true;
+}
+
+void SpinController::EndRotate() {
+    DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, IDDailyQuest::OTHER_ROLL_SPIN_2_TIMES);
+    HomeController::Instance().isSpinning = false;
+    AnalysticManager::Spin(indexQuay);
+    SoundManager::Instance().StopSoundUI();
+    SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_DAILYTASK_SUCCESS);
+
+    const Reward prize = Wheel().slots[indexQuay - 1].DrawPrize();
+    prize.Grant({CollectGold::Spin, CollectCrystal::Spin});
+    ShowPrize(prize);
+}
+
+void SpinController::SetTurns(int turns) {
+    numSpin = turns;
+    Spins::TURNS.Set(numSpin);
+    txtNumSpin->SetText(fmt::format("x{}", numSpin));
+}
+
+void SpinController::AddTurnAndSpin() {
+    SetTurns(SaturatingAdd(std::max(numSpin, 0), 1));
+    ShowAnimIconSpin();
+    ClickSpin();
+}
+
+void SpinController::ShowAnimIconSpin() {
+    animIconSpin->SetTrigger("StartScale");
+}
+
+void SpinController::ClickGold() {
+    if (IsBusy()) {
+        return;
+    }
+    PlayClick();
+    if (!GoldInapp::Instance().CheckGold(costSpin)) {
+        DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_not_enough_gold), [] {
+            DialogInapp::Instance().Show(DialogInapp::TAB_GOLD, true);
+        });
+        return;
+    }
+    GoldInapp::Instance().UpdateGold(-costSpin, SpendGold::Spin);
+    AddTurnAndSpin();
+}
+
+void SpinController::ClickFree() {
+    if (IsBusy()) {
+        return;
+    }
+    PlayClick();
+    int& secondsLeft = ItemManager::Instance().secFreeSpin;
+    if (secondsLeft > 0) {
+        return;
+    }
+    secondsLeft =
+        ItemManager::vip >= VIP_FOR_SHORT_COOLDOWN ? SHORT_COOLDOWN_SECONDS : COOLDOWN_SECONDS;
+    Spins::SECONDS_TO_FREE_TURN.Set(secondsLeft);
+    Spins::COOLING_DOWN.Set();
+    FREE_TURN_READY.Set(false);
+    UpdateFreeTurn();
+    AddTurnAndSpin();
+}
+
+void SpinController::ClickVideoAds() {
+    if (IsBusy()) {
+        return;
+    }
+    ItemManager::SetCountClickVideoReward();
+    AdsManager::Instance().ShowRewarded(AdsManager::FREE_SPIN);
+}
+
 Sequence SpinController::FreeSpinDone() {
-    co_return;
+    co_await NextFrame();
+    btnVideoAds->interactable = false;
+    VIDEO_TURN_TAKEN.Set();
+    AddTurnAndSpin();
+    ScheduleRepeating("VideoTimer", VIDEO_CHECK_SECONDS, VIDEO_CHECK_SECONDS, [this] {
+        btnVideoAds->interactable = AdsManager::Instance().RewardIsReady();
+    });
+}
+
+void SpinController::ClickClose() {
+    if (!IsBusy()) {
+        PlayClick();
+        Hide();
+    }
+}
+
+void SpinController::ClickTabSpin() {
+    if (!HomeController::Instance().isOpenChest) {
+        PlayClick();
+        ShowTab(false);
+    }
+}
+
+void SpinController::ClickTabChest() {
+    if (!IsBusy()) {
+        PlayClick();
+        ShowTab(true);
+    }
+}
+
+void SpinController::ShowTab(bool isChestTab) {
+    Kit::SetTabSelected(*btnTabSpin, !isChestTab);
+    Kit::SetTabSelected(*btnTabChest, isChestTab);
+    panelSpin->SetActive(!isChestTab);
+    panelChest->SetActive(isChestTab);
+}
+
+void SpinController::OpenAbout() {
+    if (!IsBusy()) {
+        aboutSpin->SetActive(true);
+        HomeController::Instance().isStaySpin = true;
+    }
+}
+
+void SpinController::CloseAbout() {
+    aboutSpin->SetActive(false);
+    HomeController::Instance().isStaySpin = false;
 }
