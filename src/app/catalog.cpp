@@ -198,10 +198,12 @@ void RegisterShop() {
 
 void RegisterRewards() {
     AddScenes({
+        {"ShipWheel", BuildShipWheel},
     });
     AddPopups({
-    });
-    AddTemplates({
+        {"SpinController", BuildSpinController},
+        {"UIDailyGift", BuildUIDailyGift},
+        {"UIDailyGiftNew", BuildUIDailyGiftNew},
     });
 }
 // clang-format on

@@ -12,7 +12,7 @@ class Text;
 
 class UIQuestProgress : public Component {
 public:
-    /// Adds the counter, 170 x 52, for the caller to place.
+    /// Adds the counter to the battle's display, under the pause button.
     static UIQuestProgress& Build(SceneObject& parent);
 
     Ref<Image> imgQuest;

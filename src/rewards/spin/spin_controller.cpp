@@ -60,12 +60,6 @@ void SpinController::Show() {
     BasePopup::Show();
 }
 
-void SpinController::Hide() {
-    if (!IsBusy()) {
-        BasePopup::Hide();
-    }
-}
-
 void SpinController::OnFirstFrame() {
     if (ItemManager::isIphoneX) {
         rectTrans->SetAnchoredPosition(rectTrans->AnchoredPosition() - Vector2{0, NOTCH_DROP});

@@ -1,6 +1,6 @@
 // The popup of the lucky wheel, which also holds the tab of chests. A turn is bought, taken free
 // once per cooldown, earned by a video or spent from the stock. While the wheel turns or a chest
-// opens, nothing closes the popup.
+// opens, the home screen's flags keep the back key and the wallet from closing it.
 #pragma once
 
 #include "core/popups/singleton_popup.h"
@@ -42,8 +42,6 @@ public:
     int indexQuay = 1;
 
     void Show();
-    using BasePopup::Hide;
-    void Hide() override;
 
     /// Spends one of the turns owned.
     void ClickSpin();
