@@ -198,12 +198,18 @@ void RegisterShop() {
 
 void RegisterRewards() {
     AddScenes({
+        {"Achivement", BuildAchivement},
+        {"DailyTask", BuildDailyTask},
+        {"Event", BuildEvent},
+        {"Gift", BuildGift},
         {"ShipWheel", BuildShipWheel},
     });
     AddPopups({
         {"SpinController", BuildSpinController},
         {"UIDailyGift", BuildUIDailyGift},
         {"UIDailyGiftNew", BuildUIDailyGiftNew},
+        {"UIDialogGiftCode", BuildUIDialogGiftCode},
+        {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
 // clang-format on

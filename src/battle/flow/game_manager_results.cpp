@@ -21,6 +21,7 @@
 #include "player/ship/player.h"
 #include "player/ship/player_controller.h"
 #include "rewards/achievements/achiverment_manager.h"
+#include "rewards/events/event_levels.h"
 #include "rewards/tasks/daily_task_manager.h"
 #include "shop/analytics/analystic_manager.h"
 #include "shop/analytics/fb_manager.h"
@@ -37,7 +38,7 @@ constexpr StoredInt STUCK_LOSSES{"TotalTurn"};
 constexpr int MAX_STARS = 3;
 constexpr int BOSS_WAVE = 10;
 
-constexpr std::array eventCoinPerWave{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5};
+constexpr auto& eventCoinPerWave = EventLevels::COINS_PER_WAVE;
 constexpr int LAST_EVENT_LEVEL = eventCoinPerWave.size();
 constexpr int EVENT_WAVES = 10;
 

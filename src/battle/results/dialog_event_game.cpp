@@ -9,11 +9,11 @@
 #include "core/utilities/text_extensions.h"
 #include "engine/ui/text.h"
 #include "rewards/achievements/achiverment_manager.h"
+#include "rewards/events/event_levels.h"
 
 namespace {
 
-constexpr std::array eventCoinAward{100,  150,  200,  250,  300,  400,  500,  600,  750,  900,
-                                    1050, 1200, 1400, 1600, 1800, 2000, 2250, 2500, 2750, 3000};
+constexpr auto& eventCoinAward = EventLevels::WIN_BONUS;
 
 // Endings of the key that marks an event as passed.
 constexpr const char* LAST_BONUS_SHOWN = "FirstTimeBonus";

@@ -3,6 +3,11 @@
 #include "home/home_builders.h"
 #include "home/screen/home_controller.h"
 #include "home/screen/menu_scene.h"
+#include "rewards/achievements/achivement_controller.h"
+#include "rewards/events/button_event.h"
+#include "rewards/events/time_event.h"
+#include "rewards/spin/time_delay_spin.h"
+#include "rewards/tasks/daily_task_manager.h"
 #include "shop/popup/home_offers_layout.h"
 
 namespace {
@@ -81,9 +86,19 @@ void AddOffers(const MenuScene& menu) {
 /// The rewards' pieces: their managers, and their tiles on the right rail.
 void AddRewards(const MenuScene& menu) {
     SceneObject& rail = AddRail(menu.screen, "rewardRail", Anchor::TOP_RIGHT);
-    LeadTo(Kit::AddTileButton(rail, "btnEvent", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
-                              "icons/event", Words("title_loading_event")),
-           "Event");
+    Button& event = Kit::AddTileButton(rail, "btnEvent", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
+                                       "icons/event", Words("title_loading_event"));
+    LeadTo(event, "Event");
+    rail.Add<TimeEvent>();
+    ButtonEvent::Build(event.Object());
+
+    SceneObject& spin = *menu.screen.Find("tiles/btnSpin");
+    spin.Add<TimeDelaySpin>().noti = Kit::AddNoticeDot(spin);
+    SceneObject& quests = *menu.screen.Find("tiles/btnQuests");
+    quests.Add<DailyTaskManager>();
+    quests.Add<DailyTaskController>().notification = Kit::AddNoticeDot(quests);
+    SceneObject& achievements = *menu.screen.Find("btnAchieve");
+    achievements.Add<AchivementNotiController>().noti = Kit::AddNoticeDot(achievements);
 }
 
 }  // namespace

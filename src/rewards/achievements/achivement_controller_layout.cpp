@@ -51,19 +51,21 @@ void AddMedal(AchivementModel& row, const Badge& badge) {
     for (int tier = 0; tier < AchivermentManager::TIER_COUNT; ++tier) {
         const Spot spot = Spot::BottomLeft(15 + STAR_SIZE * tier, 18, STAR_SIZE, STAR_SIZE);
         SceneObject& empty = Kit::AddPicture(card, "star", spot, "ui/star_off").Object();
-        row.listStar.emplace_back(Kit::AddPicture(empty, "lit", Spot::Fill(), "ui/star_on").Object());
+        row.listStar.emplace_back(
+            Kit::AddPicture(empty, "lit", Spot::Fill(), "ui/star_on").Object());
     }
 }
 
 void AddClaim(AchivementModel& row) {
     SceneObject& box = Kit::AddBox(row.Object(), "claim", Spot::Right(-20, 0, 140, 150));
     row.txtCrystal = Kit::AddAmount(box, "crystals", Spot::Top(0, -6, 130, 42), "icons/crystal");
-    row.btnGet = Kit::AddButton(box, fmt::format("btnGet{}", row.index), Spot::Centre(0, -30, 136, 76),
-                                Words("btn_claim"));
+    row.btnGet = Kit::AddButton(box, fmt::format("btnGet{}", row.index),
+                                Spot::Centre(0, -30, 136, 76), Words("btn_claim"));
     row.btnGet->onClick.Add(row, &AchivementModel::ClickGetButton);
     row.imgDone =
         Kit::AddPicture(box, "imgDone", Spot::Sized(84, 84), "icons/check", Theme::GOOD).Object();
-    row.stampV6 = Kit::AddPicture(box, "stampV6", Spot::TopRight(0, 0, 48, 48), "vip/badge6").Object();
+    row.stampV6 =
+        Kit::AddPicture(box, "stampV6", Spot::TopRight(0, 0, 48, 48), "vip/badge6").Object();
     row.effectTake = AddSparks(box);
     for (const Ref<SceneObject>& hidden : {row.imgDone, row.stampV6, row.effectTake}) {
         hidden->SetActive(false);

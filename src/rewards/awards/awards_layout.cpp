@@ -75,7 +75,8 @@ void BuildUIFirstOpenGiftCode(SceneObject& root) {
     const PopupFrame frame = AddPopupFrame(popup, Words("title_gift_code"), 600);
     Kit::AddHalo(frame.content, Spot::Top(0, 50, 320, 320));
     Kit::AddPicture(frame.content, "gift", Spot::Top(0, -30, 160, 160), "items/gift");
-    Kit::AddLabel(frame.content, "message", Spot::Top(0, -220, 540, 130), Words("msg_gift_code_news"));
+    Kit::AddLabel(frame.content, "message", Spot::Top(0, -220, 540, 130),
+                  Words("msg_gift_code_news"));
     AddAnswer(AddAnswerRow(frame.content), "btnOk", Words("btn_ok"), Tone::Amber)
         .onClick.Add(popup, &UIFirstOpenGiftCode::OnCloseClick);
 }

@@ -76,10 +76,12 @@ void AddSlotDialog(UIChestController::Shelf& shelf, SceneObject& overlay, const 
     constexpr int SLOTS_PER_ROW = 3;
     const ChestKind& kind = ChestKind::Of(look.type);
     SceneObject& dialog =
-        Kit::AddDimmer(overlay, NameFor("dialogItem", look), Theme::NIGHT.WithAlpha(0.96f)).Object();
+        Kit::AddDimmer(overlay, NameFor("dialogItem", look), Theme::NIGHT.WithAlpha(0.96f))
+            .Object();
     dialog.SetActive(false);
     shelf.dialogItem = dialog;
-    Kit::AddLabel(dialog, "title", Spot::Centre(0, 450, 660, 100), Words(look.title), Voice::Banner);
+    Kit::AddLabel(dialog, "title", Spot::Centre(0, 450, 660, 100), Words(look.title),
+                  Voice::Banner);
 
     const float drop = kind.slotCount > SLOTS_PER_ROW ? 0 : -70;
     SceneObject& stage = Kit::AddBox(dialog, "chest", Spot::Centre(0, 230 + drop, 330, 297));
@@ -126,7 +128,8 @@ void AddShelf(UIChestController& tab, SceneObject& overlay, const ShelfLook& loo
     const ChestKind& kind = ChestKind::Of(look.type);
     const int index = static_cast<int>(look.type);
     UIChestController::Shelf& shelf = tab.shelves[index];
-    const Spot spot = Spot::Top(0, -(SHELF_SIZE.y + Theme::GAP) * index, SHELF_SIZE.x, SHELF_SIZE.y);
+    const Spot spot =
+        Spot::Top(0, -(SHELF_SIZE.y + Theme::GAP) * index, SHELF_SIZE.x, SHELF_SIZE.y);
     SceneObject& card = Kit::AddPanel(tab.Object(), look.name, spot, Surface::Card);
     Kit::AddHalo(card, Spot::TopLeft(0, 24, 300, 300), look.light);
     Kit::AddPicture(card, "chest", Spot::TopLeft(40, -24, 220, 198), PictureOf(kind.reward))
@@ -139,14 +142,14 @@ void AddShelf(UIChestController& tab, SceneObject& overlay, const ShelfLook& loo
     shelf.txtQuantity = Kit::AddLabel(card, "quantity", Spot::TopLeft(290, -102, 300, 40), {},
                                       Voice::Body, Anchor::LEFT);
     shelf.txtQuantity->color = look.light;
-    shelf.txtTime =
-        Kit::AddAmount(card, NameFor("time", look), Spot::TopLeft(280, -158, 190, 42), "icons/clock");
+    shelf.txtTime = Kit::AddAmount(card, NameFor("time", look), Spot::TopLeft(280, -158, 190, 42),
+                                   "icons/clock");
     const Spot corner = Spot::TopRight(-14, -14, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
     Kit::AddIconButton(card, NameFor("btnAbout", look), corner, "icons/info")
         .onClick.Add(tab, look.openAbout);
 
-    Kit::AddButton(card, NameFor("btnBuy", look), Spot::BottomLeft(22, 20, 276, 92), "icons/crystal",
-                   Words("btn_buy_for", kind.crystalPrice))
+    Kit::AddButton(card, NameFor("btnBuy", look), Spot::BottomLeft(22, 20, 276, 92),
+                   "icons/crystal", Words("btn_buy_for", kind.crystalPrice))
         .onClick.Add(tab, look.buy);
     shelf.btnOpen = Kit::AddButton(card, NameFor("btnOpen", look),
                                    Spot::BottomRight(-22, 20, 276, 92), Words("btn_open"));

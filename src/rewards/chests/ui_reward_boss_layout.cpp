@@ -10,7 +10,8 @@ UIRewardBoss& UIRewardBoss::Build(SceneObject& parent) {
     for (std::size_t i = 0; i < chest.amounts.size(); ++i) {
         SceneObject& prize = Kit::AddBox(strip, "prize", Spot::Left(130, 0, 100, 112));
         Kit::AddPicture(prize, "icon", Spot::Top(0, 0, 76, 68), ICONS[i]);
-        chest.amounts[i] = Kit::AddLabel(prize, "amount", Spot::Bottom(0, 0, 100, 40), {}, Voice::Value);
+        chest.amounts[i] =
+            Kit::AddLabel(prize, "amount", Spot::Bottom(0, 0, 100, 40), {}, Voice::Value);
         prize.SetActive(false);
     }
     chest.btnClaimReward = Kit::AddButton(strip, "btnClaimReward", Spot::Right(-16, -2, 164, 84),

@@ -8,7 +8,8 @@ ButtonEvent& ButtonEvent::Build(SceneObject& button) {
     view.AfterEvent = "items/gift";
     view.imgEvent = Kit::AddPicture(button, "imgEvent", Spot::TopRight(14, 14, 52, 52), {});
     view.imgEvent->SetEnabled(false);
-    view.txtMinute = Kit::AddLabel(button, "txtMinute", Spot::Bottom(0, -28, 120, 28), {}, Voice::Tag);
+    view.txtMinute =
+        Kit::AddLabel(button, "txtMinute", Spot::Bottom(0, -28, 120, 28), {}, Voice::Tag);
     view.txtDay = Kit::AddLabel(button, "txtDay", Spot::Bottom(0, -54, 120, 26), {}, Voice::Tag);
     return view;
 }

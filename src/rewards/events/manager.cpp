@@ -193,13 +193,17 @@ void Manager::inappp(int acoin) {
     if (pack == skuPack.end()) {
         return;
     }
-    // The purchase manager's grant adds the coins.
-    InAppManager::Instance().PurchaseProduct(
-        pack->sku, REQUEST_COINS, IapStatus::Event, [](const PurchaseCallBack& result) {
-            if (!result.success) {
-                DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_payment_fail));
-            }
-        });
+    // The answer may come after the screen has been left.
+    const auto deliver = [screen = Ref<Manager>(this), acoin](const PurchaseCallBack& result) {
+        if (!result.success) {
+            DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_payment_fail));
+        } else if (screen) {
+            screen->UpdateEventCoin(acoin);
+        } else {
+            Coins().Add(acoin);
+        }
+    };
+    InAppManager::Instance().PurchaseProduct(pack->sku, REQUEST_COINS, IapStatus::Event, deliver);
 }
 
 void Manager::UpdateEventCoin(int acoin) {

@@ -33,7 +33,8 @@ TopEvent& AddRankRow(SceneObject& parent, const Spot& spot, int top) {
     }
     row.Avatar = Kit::AddPicture(box, "avatar", Spot::Left(76, 0, 54, 54),
                                  fmt::format("avatars/pilot{}", top % AVATAR_COUNT + 1));
-    row.Name = Kit::AddLabel(box, "name", Spot::Left(144, 0, 240, 44), {}, Voice::Body, Anchor::LEFT);
+    row.Name =
+        Kit::AddLabel(box, "name", Spot::Left(144, 0, 240, 44), {}, Voice::Body, Anchor::LEFT);
     row.Name->richText = false;
     row.Name->wrap = false;
     row.Level = Kit::AddAmount(box, "level", Spot::Right(-170, 0, 90, 34), "icons/map");
@@ -80,7 +81,8 @@ void AddGiftFrame(Manager& view, SceneObject& main) {
     Kit::AddHalo(frame, Spot::Centre(0, 56, 380, 380));
     Kit::AddPicture(frame, "gift", Spot::Centre(0, 56, 170, 170), "items/gift");
     view.Title = Kit::AddLabel(frame, "Title", Spot::Top(0, -28, 600, 60), {}, Voice::Title);
-    view.GiftCoin = Kit::AddAmount(frame, "GiftCoin", Spot::Bottom(-120, 150, 260, 52), "icons/gold");
+    view.GiftCoin =
+        Kit::AddAmount(frame, "GiftCoin", Spot::Bottom(-120, 150, 260, 52), "icons/gold");
     view.GifCrystal =
         Kit::AddAmount(frame, "GifCrystal", Spot::Bottom(140, 150, 200, 52), "icons/crystal");
     view.btnClaimGift = Kit::AddButton(frame, "btnClaimGift", Spot::Bottom(0, 24, 420, 104),
@@ -119,7 +121,8 @@ SceneObject& AddHeadedList(SceneObject& panel, TextKey heading, float footHeight
 void AddLeaderboard(Manager& view, SceneObject& panel) {
     SceneObject& list = AddHeadedList(panel, "title_leaderboard", 124);
     for (int top = 0; top < Manager::LEADERBOARD_ROWS; ++top) {
-        view.topeventleader.emplace_back(AddRankRow(list, Spot::Sized(WIDTH, RANK_ROW_HEIGHT), top));
+        view.topeventleader.emplace_back(
+            AddRankRow(list, Spot::Sized(WIDTH, RANK_ROW_HEIGHT), top));
     }
     AddEmptyNote(view, panel);
     AddRankRow(panel, Spot::Bottom(0, Theme::MARGIN, WIDTH, 88), TopEvent::OWN_ROW);
@@ -136,12 +139,14 @@ void AddExchangeGoods(SceneObject& card, int task) {
         }
         return;
     }
-    const std::pair<Sprite, const char*> specials[] = {{"portraits/wing2", "title_event_wing"},
-                                                       {ShipArt::Portrait(2, 2), "title_event_skin"},
-                                                       {ShipArt::Portrait(8, 1), "title_event_skin"}};
+    const std::pair<Sprite, const char*> specials[] = {
+        {"portraits/wing2", "title_event_wing"},
+        {ShipArt::Portrait(2, 2), "title_event_skin"},
+        {ShipArt::Portrait(8, 1), "title_event_skin"}};
     const auto& [picture, name] = specials[task - ExchangeAward::WING_TASK];
     Kit::AddPicture(card, "picture", Spot::Left(16, 0, 150, 106), picture);
-    Kit::AddLabel(card, "name", Spot::Left(180, 0, 240, 80), Words(name), Voice::Value, Anchor::LEFT)
+    Kit::AddLabel(card, "name", Spot::Left(180, 0, 240, 80), Words(name), Voice::Value,
+                  Anchor::LEFT)
         .color = Theme::GOLD;
 }
 
@@ -160,7 +165,8 @@ ExchangeAward& AddExchangeItem(Manager& view, SceneObject& list, int task) {
     item.deactive = Kit::AddPlate(card, "deactive", Spot::Fill(), Kit::SpriteOf(Surface::Card),
                                   Theme::NIGHT.WithAlpha(0.35f))
                         .Object();
-    item.exchageDone = Kit::AddPicture(card, "exchageDone", place, "icons/check", Theme::GOOD).Object();
+    item.exchageDone =
+        Kit::AddPicture(card, "exchageDone", place, "icons/check", Theme::GOOD).Object();
     return item;
 }
 

@@ -68,7 +68,8 @@ std::optional<DateTime> ReadDateHeader(std::string_view date) {
     if (day <= 0 || year <= 0) {
         return std::nullopt;
     }
-    return DateTime(year, TimeEvent::setMonth(date.substr(8, 3)), day, number(17, 2), number(20, 2));
+    return DateTime(year, TimeEvent::setMonth(date.substr(8, 3)), day, number(17, 2),
+                    number(20, 2));
 }
 
 }  // namespace

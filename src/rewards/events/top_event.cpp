@@ -14,7 +14,8 @@ void TopEvent::OnEnable() {
     }
     const std::string& event = GAMESTATE::nameEvent;
     Show({UNRANKED, GAMESTATE::name.empty() ? Tr("title_player") : GAMESTATE::name,
-          GAMESTATE::user_id, EventProgress::LEVEL[event].Get(), EventProgress::COINS[event].Get()});
+          GAMESTATE::user_id, EventProgress::LEVEL[event].Get(),
+          EventProgress::COINS[event].Get()});
     if (Sprite::Exists(GAMESTATE::avatar)) {
         Avatar->sprite = GAMESTATE::avatar;
     }

@@ -47,10 +47,9 @@ void AddLastGift(UIDailyGiftNew& popup, SceneObject& cell) {
 
 void AddDay(UIDailyGiftNew& popup, SceneObject& content, int index) {
     const bool isLast = index == UIDailyGiftNew::DAY_COUNT - 1;
-    const Spot spot =
-        Spot::TopLeft(PITCH.x * static_cast<float>(index % COLUMNS),
-                      -PITCH.y * static_cast<float>(index / COLUMNS),
-                      isLast ? CELL.x + 2 * PITCH.x : CELL.x, CELL.y);
+    const Spot spot = Spot::TopLeft(PITCH.x * static_cast<float>(index % COLUMNS),
+                                    -PITCH.y * static_cast<float>(index / COLUMNS),
+                                    isLast ? CELL.x + 2 * PITCH.x : CELL.x, CELL.y);
     Button& button = Kit::AddBareButton(content, fmt::format("day{}", index + 1), spot,
                                         Kit::SpriteOf(Surface::Card));
     button.disabledTint = Color::WHITE;

@@ -19,9 +19,9 @@ UIQuest& AddQuestScreen(SceneObject& scene) {
     view.btnDailyTask = Kit::AddTab(screen, "btnDailyTask",
                                     Spot::TopLeft(Theme::MARGIN, tabsTop, TAB_SIZE.x, TAB_SIZE.y),
                                     Words("title_daily_tasks"));
-    view.btnAchievement = Kit::AddTab(screen, "btnAchievement",
-                                      Spot::TopRight(-Theme::MARGIN, tabsTop, TAB_SIZE.x, TAB_SIZE.y),
-                                      Words("title_achievement"));
+    view.btnAchievement = Kit::AddTab(
+        screen, "btnAchievement", Spot::TopRight(-Theme::MARGIN, tabsTop, TAB_SIZE.x, TAB_SIZE.y),
+        Words("title_achievement"));
     view.btnDailyTask->onClick.Add(view, &UIQuest::ClickDailyTask);
     view.btnAchievement->onClick.Add(view, &UIQuest::ClickAchievement);
     view.notiDailyQuest = Kit::AddNoticeDot(view.btnDailyTask->Object(), "notiDailyQuest");

@@ -73,7 +73,8 @@ SceneObject& AddOdds(SceneObject& panel, std::string_view name, const LuckyWheel
         Kit::AddLabel(row, "figure", Spot::Left(78, 0, 104, 40), SlotFigure(slot), Voice::Value,
                       Anchor::LEFT)
             .size = Theme::BODY_TYPE;
-        const std::string chance = fmt::format("{:.1f}%", 100.0 * slot.weight / wheel.TotalWeight());
+        const std::string chance =
+            fmt::format("{:.1f}%", 100.0 * slot.weight / wheel.TotalWeight());
         Kit::AddLabel(row, "chance", Spot::Right(-12, 0, 76, 40), chance, Voice::Note,
                       Anchor::RIGHT);
     }
@@ -117,8 +118,8 @@ void BuildSpinController(SceneObject& root) {
     popup.btnClose = Kit::AddCloseButton(frame.panel);
     popup.btnClose->onClick.Add(popup, &SpinController::ClickClose);
 
-    popup.btnTabSpin = Kit::AddTab(frame.content, "btnTabSpin", Spot::TopLeft(0, 0, 300, TAB_HEIGHT),
-                                   Words("btn_spin"));
+    popup.btnTabSpin = Kit::AddTab(frame.content, "btnTabSpin",
+                                   Spot::TopLeft(0, 0, 300, TAB_HEIGHT), Words("btn_spin"));
     popup.btnTabChest = Kit::AddTab(frame.content, "btnTabChest",
                                     Spot::TopRight(0, 0, 300, TAB_HEIGHT), Words("title_chests"));
     popup.btnTabSpin->onClick.Add(popup, &SpinController::ClickTabSpin);

@@ -59,7 +59,8 @@ SpinNewSpaceShip::Landing SpinNewSpaceShip::Land(int drawnAngle, int crystals) {
         return {0, false};
     }
     const float firstWinning =
-        static_cast<float>(crystals) / -CRYSTALS_FOR_BEST_CHANCE * WINNING_DEGREES + WINNING_DEGREES;
+        static_cast<float>(crystals) / -CRYSTALS_FOR_BEST_CHANCE * WINNING_DEGREES +
+        WINNING_DEGREES;
     return {drawnAngle, firstWinning <= static_cast<float>(drawnAngle)};
 }
 

@@ -15,7 +15,9 @@ class LosingShare final : public Component {
 public:
     explicit LosingShare(Image& chanceBar) : bar(chanceBar) {}
 
-    void OnLateFrame() override { Object().Require<Image>().fillAmount = (1 - bar->fillAmount) / 4; }
+    void OnLateFrame() override {
+        Object().Require<Image>().fillAmount = (1 - bar->fillAmount) / 4;
+    }
 
 private:
     Ref<Image> bar;
@@ -81,8 +83,8 @@ void BuildShipWheel(SceneObject& scene) {
                                  Words("msg_tap_to_spin"), Voice::Tag)
                        .Object();
     AddChance(wheel, body);
-    Image& shade = Kit::AddPicture(face, "losing", Spot::Fill(), "wheel/face_pirate",
-                                   Color::Hex(0x3a3048));
+    Image& shade =
+        Kit::AddPicture(face, "losing", Spot::Fill(), "wheel/face_pirate", Color::Hex(0x3a3048));
     shade.fillKind = FillKind::Clockwise;
     shade.Object().Add<LosingShare>(*wheel.percentSpin);
 

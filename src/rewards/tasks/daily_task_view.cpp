@@ -21,8 +21,8 @@ void Fill(const DailyTaskView::Bar& bar, int gold, int full) {
     bar.figure->SetText(fmt::format("{} / {}", Grouped(gold), Grouped(full)));
     Image& fill = *bar.fill;
     fill.fillAmount = 0;
-    Tween::Value(fill.Object(), 0, static_cast<float>(gold) / static_cast<float>(full), FILL_SECONDS,
-                 [&fill](float share) { fill.fillAmount = share; });
+    Tween::Value(fill.Object(), 0, static_cast<float>(gold) / static_cast<float>(full),
+                 FILL_SECONDS, [&fill](float share) { fill.fillAmount = share; });
 }
 
 bool CanClaim(int chest) {
@@ -39,7 +39,8 @@ void DailyTaskView::OnFirstFrame() {
     Fill(viewEndless, DailyTaskManager::goldEndless, FULL);
     Fill(viewBoss, DailyTaskManager::goldBoss, FULL);
     Fill(viewPVP, DailyTaskManager::goldPVP, FULL);
-    Fill(viewAllCollection, DailyTaskManager::GetAllGoldMake(), FULL * DailyTaskManager::TASK_COUNT);
+    Fill(viewAllCollection, DailyTaskManager::GetAllGoldMake(),
+         FULL * DailyTaskManager::TASK_COUNT);
     for (const Ref<SceneObject>& mark : listVip) {
         mark->SetActive(ItemManager::vip >= VIP_FOR_DOUBLE_PRIZE);
     }

@@ -9,7 +9,8 @@ constexpr float CHEST_PANEL_HEIGHT = 440;
 constexpr float TASK_HEIGHT = 116;
 
 DailyTaskView::Bar AddTask(SceneObject& column, Sprite medal, TextKey title) {
-    SceneObject& row = Kit::AddPanel(column, "task", Spot::Sized(WIDTH, TASK_HEIGHT), Surface::Card);
+    SceneObject& row =
+        Kit::AddPanel(column, "task", Spot::Sized(WIDTH, TASK_HEIGHT), Surface::Card);
     Kit::AddPicture(row, "medal", Spot::Left(18, 0, 80, 96), std::move(medal));
     Kit::AddLabel(row, "title", Spot::TopLeft(116, -12, 530, 48), Words(title), Voice::Body,
                   Anchor::LEFT);
@@ -37,7 +38,8 @@ void AddChest(DailyTaskView& view, SceneObject& panel, int index) {
     Text& doubled = Kit::AddLabel(box, "vip", Spot::TopRight(0, -116, 44, 32), "x2", Voice::Tag);
     doubled.color = Theme::GOLD;
     view.listVip.emplace_back(doubled.Object());
-    chest.button = Kit::AddButton(box, fmt::format("btn{}", needed), Spot::Bottom(0, 0, 148, 80), {});
+    chest.button =
+        Kit::AddButton(box, fmt::format("btn{}", needed), Spot::Bottom(0, 0, 148, 80), {});
     chest.button->onClick.Add(view, [&view, index] { view.Claim(index); });
 }
 
