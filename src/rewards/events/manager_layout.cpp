@@ -154,8 +154,8 @@ ExchangeAward& AddExchangeItem(Manager& view, SceneObject& list, int task) {
     SceneObject& card = Kit::AddPanel(list, "item", Spot::Sized(WIDTH, 120), Surface::Card);
     AddExchangeGoods(card, task);
     const Spot place = Spot::Right(-18, -2, 216, 84);
-    Button& button =
-        Kit::AddButton(card, fmt::format("btnExchange{}", task), place, "icons/event_coin", {});
+    Button& button = Kit::AddButton(card, fmt::format("btnExchange{}", task), place,
+                                    "icons/event_coin", Caption());
     auto& item = button.Object().Add<ExchangeAward>();
     button.onClick.Add(item, &ExchangeAward::ClickExchange);
     item.task = task;

@@ -42,7 +42,7 @@ void Pay(int day) {
 
 void UIDailyGift::Show(int dayReturn) {
     for (int day = 0; day < DAY_COUNT; ++day) {
-        listChange[day].cover->SetActive(day < dayReturn);
+        listChange[day].cover->SetActive(day < dayReturn && dayReturn < DAY_COUNT);
         listChange[day].highlight->SetActive(day == dayReturn);
     }
     SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_DAILY_START);

@@ -46,7 +46,7 @@ void AddTurnButtons(SpinController& popup, SceneObject& tab) {
                             BUTTON_SIZE.x, BUTTON_SIZE.y);
     };
     popup.btnFreeSpin = Kit::AddButton(tab, "btnFreeSpin", spot(0, 1), Words("btn_free"));
-    popup.btnGoldSpin = Kit::AddButton(tab, "btnGoldSpin", spot(1, 1), "icons/gold", {});
+    popup.btnGoldSpin = Kit::AddButton(tab, "btnGoldSpin", spot(1, 1), "icons/gold", Caption());
     popup.btnVideoAds = Kit::AddButton(tab, "btnVideoAds", spot(0, 0), "icons/video",
                                        Words("btn_watch"), Tone::Dark);
     popup.btnStoredSpin =

@@ -79,7 +79,7 @@ void BuildShipWheel(SceneObject& scene) {
     hub.onClick.Add(wheel, &SpinNewSpaceShip::Turn);
     wheel.btnTurn = hub;
     wheel.circleSpin = face;
-    wheel.obGift = Kit::AddLabel(mount, "obGift", Spot::Centre(0, -125, 360, 44),
+    wheel.obGift = Kit::AddLabel(mount, "obGift", Spot::Centre(0, -200, 260, 44),
                                  Words("msg_tap_to_spin"), Voice::Tag)
                        .Object();
     AddChance(wheel, body);
