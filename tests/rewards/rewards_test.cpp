@@ -105,7 +105,7 @@ TEST_F(RewardsTest, TheEventClockWaitsForARecordAndItsGiftPaysOnce) {
     EXPECT_EQ(TimeEvent::status, TimeEvent::Status::Coming);
     Run("wait 62\nexpect text 00:01");
     EXPECT_EQ(TimeEvent::status, TimeEvent::Status::Running);
-    Run("wait 160\nexpect text 23:59");
+    Run("wait 160\nexpect text 23:59\nexpect text \"1 days\"");
 
     GAMESTATE::CheckClamGive = 1;
     GAMESTATE::rank = 1;

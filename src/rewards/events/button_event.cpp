@@ -33,6 +33,6 @@ void ButtonEvent::OnFrame() {
     const Sprite* pictures[] = {&BeforeEvent, &Eventstart, &AfterEvent};
     imgEvent->sprite = *pictures[static_cast<int>(TimeEvent::status) - 1];
     const TimeSpan left = TimeSpan::FromSeconds(std::max(TimeEvent::seconds, 0));
-    txtDay->SetText(left.Days() > 0 ? Tr("title_day", left.Days()) : "");
+    txtDay->SetText(left.Days() > 0 ? fmt::format("{} {}", left.Days(), Tr("title_day")) : "");
     txtMinute->SetText(fmt::format("{:02}:{:02}", left.Hours(), left.Minutes()));
 }
