@@ -162,7 +162,11 @@ void RegisterHome() {
         {"Upgrade", BuildUpgrade},
     });
     AddPopups({
+        {"UIChooseSpaceship", BuildUIChooseSpaceship},
+        {"UICustomItem", BuildUICustomItem},
+        {"UIDialogBuyItem", BuildUIDialogBuyItem},
         {"UIHelpBoss", BuildUIHelpBoss},
+        {"UILevelSpecial", BuildUILevelSpecial},
         {"UIService", BuildUIService},
         {"UISetting", BuildUISetting},
     });

@@ -10,7 +10,11 @@ void BuildChoseLevel(SceneObject& scene);
 void BuildUpgrade(SceneObject& scene);
 
 // Popups
+void BuildUIChooseSpaceship(SceneObject& root);
+void BuildUICustomItem(SceneObject& root);
+void BuildUIDialogBuyItem(SceneObject& root);
 void BuildUIHelpBoss(SceneObject& root);
+void BuildUILevelSpecial(SceneObject& root);
 void BuildUIService(SceneObject& root);
 void BuildUISetting(SceneObject& root);
 

@@ -16,13 +16,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/boosters/ui_custom_item.h"
+#include "home/map/campaign_gates.h"
 #include "social/players/friend_views.h"
 #include "social/players/user.h"
 
 namespace {
 
 constexpr int MAX_STARS = 3;
-constexpr int HARDEST_DIFFICULTY = 2;
 constexpr float BLINKS_PER_SECOND = 2;
 constexpr float BRIGHTEST = 0.99f;
 constexpr float DIMMEST = 0.399f;
@@ -111,7 +111,7 @@ void LevelItem::OnFrame() {
 }
 
 void LevelItem::ClickLevel() {
-    GameManager::difficultLevelCampaign = std::min(StarsOf(level), HARDEST_DIFFICULTY);
+    GameManager::difficultLevelCampaign = std::min(StarsOf(level), CampaignGates::HARDEST);
     PlayClick();
     if (active) {
         GoPlayScene();

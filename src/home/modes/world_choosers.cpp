@@ -12,13 +12,14 @@
 #include "core/widgets/image_change.h"
 #include "core/widgets/pointer_feedback.h"
 #include "engine/ui/text.h"
+#include "home/map/campaign_gates.h"
 #include "home/map/level_item.h"
 
 namespace {
 
 constexpr int LEVELS_BEFORE_MODES = 3;
 constexpr float BUTTON_DELAY_SECONDS = 2;
-constexpr int HARDEST = 2;
+using CampaignGates::HARDEST;
 
 bool AreModesOpen() {
     if (Progress::LEVEL.Get() > LEVELS_BEFORE_MODES) {
@@ -111,10 +112,6 @@ void ConfigDifficulCampaign::OnFirstFrame() {
     coutStar = LevelItem::CampaignStars();
 }
 
-int ConfigDifficulCampaign::StarsNeeded() const {
-    return index == 0 ? 0 : (GameManager::levelScene / (8 - 2 * index) + index / 2) * 10 + 10;
-}
-
 void ConfigDifficulCampaign::UpdateUI() {
     constexpr int REPLAY_GOLD_DIVISOR = 10;
     const int level = GameManager::levelScene;
@@ -127,8 +124,8 @@ void ConfigDifficulCampaign::UpdateUI() {
                                        (0.25f * static_cast<float>(index) + 1));
     const bool passed = LevelItem::StarsOf(level) > index;
     awardGold->SetText(std::to_string(passed ? gold / REPLAY_GOLD_DIVISOR : gold));
-    starRequire->Object().SetActive(coutStar < StarsNeeded());
-    starRequire->SetText(std::to_string(StarsNeeded()));
+    starRequire->Object().SetActive(coutStar < CampaignGates::StarsNeeded(level, index));
+    starRequire->SetText(std::to_string(CampaignGates::StarsNeeded(level, index)));
 }
 
 void ConfigDifficulCampaign::ClickNext() {
@@ -142,12 +139,7 @@ void ConfigDifficulCampaign::ClickBack() {
 }
 
 void ConfigDifficulCampaign::ClickStartGame() {
-    if (LevelItem::StarsOf(GameManager::levelScene) < index) {
-        DialogConfirm::Instance().Show(
-            Tr(index == HARDEST ? "msg_pass_hard_mode_first" : "msg_pass_medium"));
-    } else if (coutStar < StarsNeeded()) {
-        DialogConfirm::Instance().Show(Tr("msg_not_enough_star"));
-    } else {
+    if (CampaignGates::Admit(GameManager::levelScene, index, coutStar)) {
         DialogItemManager::check = true;
         WaitScene::Instance().LoadScene("Loading");
     }

@@ -51,8 +51,6 @@ public:
     void OnFirstFrame() override;
 
 private:
-    int StarsNeeded() const;
-
     int index = 0;
     int coutStar = 0;
 };

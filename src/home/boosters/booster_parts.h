@@ -1,0 +1,17 @@
+// The cards that boosters and start ships are chosen on.
+#pragma once
+
+#include "core/screens/screens.h"
+#include "home/boosters/booster_rack.h"
+
+struct StockCard {
+    Button& button;
+    Image& picture;
+    Text& count;
+};
+
+inline constexpr Vector2 STOCK_CARD_SIZE{176, 172};
+
+StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture, const Caption& title);
+/// Five cards in a grid of three columns, which is the rack's object and has room for a sixth.
+BoosterRack& AddBoosterRack(SceneObject& parent, const Spot& spot);

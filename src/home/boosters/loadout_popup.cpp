@@ -1,0 +1,22 @@
+#include "home/boosters/loadout_popup.h"
+
+#include "battle/hud/ui_gameplay.h"
+#include "core/scenes/wait_scene.h"
+#include "core/sound/sound_manager.h"
+#include "home/boosters/booster_rack.h"
+#include "home/boosters/ui_choose_spaceship.h"
+
+void GiveLoadoutBack() {
+    UIChooseSpaceship::GiveStartShipBack();
+    BoosterRack::GiveBack();
+}
+
+void CloseLoadoutPopup(ZembraAPI::BasePopup& popup) {
+    PlayClick();
+    GiveLoadoutBack();
+    if (UIGameplay::instance) {
+        popup.Hide([] { WaitScene::Instance().LoadScene("Home"); });
+    } else {
+        popup.Hide();
+    }
+}
