@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/pending_popups.h"
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
 #include "core/core_builders.h"
@@ -229,5 +228,4 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
-    RegisterPendingPopups();  // PENDING
 }

@@ -165,7 +165,8 @@ void AddHeadsUpDisplay(SceneObject& canvas, UIGameplay& screen, GameManager& man
     const Spot corner = Spot::TopRight(-20, -20, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
     screen.btnPause = Kit::AddIconButton(hud, "btnPause", corner, "icons/pause");
     if (!manager.bossWorld) {
-        screen.uiQuest = UIQuestProgress::Build(Kit::AddBox(hud, "quest", Spot::TopRight(0, -140, 170, 52)));
+        screen.uiQuest =
+            UIQuestProgress::Build(Kit::AddBox(hud, "quest", Spot::TopRight(0, -140, 170, 52)));
         screen.uiQuest->Object().SetActive(false);
     }
 }

@@ -12,6 +12,7 @@ struct StockCard {
 
 inline constexpr Vector2 STOCK_CARD_SIZE{176, 172};
 
-StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture, const Caption& title);
+StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture,
+                       const Caption& title);
 /// Five cards in a grid of three columns, which is the rack's object and has room for a sixth.
 BoosterRack& AddBoosterRack(SceneObject& parent, const Spot& spot);

@@ -15,13 +15,14 @@ struct BoosterLook {
 };
 
 constexpr BoosterLook BOOSTER_LOOKS[BoosterRack::COUNT] = {
-    {"btnBullet", "items/power", "booster_power"}, {"btnSuper", "items/super", "booster_super"},
-    {"btnHealth", "items/life", "booster_life"},   {"btnBomb", "items/bomb", "booster_bomb"},
+    {"btnBullet", "items/power", "booster_power"},   {"btnSuper", "items/super", "booster_super"},
+    {"btnHealth", "items/life", "booster_life"},     {"btnBomb", "items/bomb", "booster_bomb"},
     {"btnShield", "items/shield", "booster_shield"},
 };
 
 SceneObject& AddBeacon(Button& card) {
-    Image& glow = Kit::AddPlate(card.Object(), "beacon", Spot::Fill(Insets::All(-26)), "ui/glow", Theme::GOLD);
+    Image& glow = Kit::AddPlate(card.Object(), "beacon", Spot::Fill(Insets::All(-26)), "ui/glow",
+                                Theme::GOLD);
     glow.Object().SetSiblingIndex(0);
     glow.Object().SetActive(false);
     glow.Object().Add<Pulsing>(0.06f, 0.7f);
@@ -29,10 +30,13 @@ SceneObject& AddBeacon(Button& card) {
 }
 
 void AddDifficulty(SceneObject& content, UICustomItem& popup) {
-    SceneObject& panel = Kit::AddPanel(content, "botContentCampaign", Spot::Top(0, 0, 556, 176), Surface::Inset);
+    SceneObject& panel =
+        Kit::AddPanel(content, "botContentCampaign", Spot::Top(0, 0, 556, 176), Surface::Inset);
     popup.botContentCampaign = panel;
-    popup.btnBack = Kit::AddIconButton(panel, "btnEasier", Spot::TopLeft(12, -12, 76, 80), "icons/left");
-    popup.btnNext = Kit::AddIconButton(panel, "btnHarder", Spot::TopRight(-12, -12, 76, 80), "icons/right");
+    popup.btnBack =
+        Kit::AddIconButton(panel, "btnEasier", Spot::TopLeft(12, -12, 76, 80), "icons/left");
+    popup.btnNext =
+        Kit::AddIconButton(panel, "btnHarder", Spot::TopRight(-12, -12, 76, 80), "icons/right");
     popup.txtMode = Kit::AddLabel(panel, "txtMode", Spot::Top(0, -20, 350, 60), {}, Voice::Tag);
     popup.txtMode->size = 42;
     popup.txtMode->upperCase = true;
@@ -41,12 +45,14 @@ void AddDifficulty(SceneObject& content, UICustomItem& popup) {
     SceneObject& reward = Kit::AddBox(row, "reward", Spot::Sized(220, 56));
     popup.txtGoldAward = Kit::AddAmount(reward, "gold", Spot::Sized(220, 48), "icons/gold");
     popup.txtGoldAward->color = Theme::GOLD;
-    popup.txtGoldAwardBonus = Kit::AddLabel(reward, "bonus", Spot::TopRight(0, 22, 130, 28), {}, Voice::Tag, Anchor::RIGHT);
+    popup.txtGoldAwardBonus = Kit::AddLabel(reward, "bonus", Spot::TopRight(0, 22, 130, 28), {},
+                                            Voice::Tag, Anchor::RIGHT);
     popup.txtGoldAwardBonus->color = Theme::GOOD;
 
     SceneObject& need = Kit::AddBox(row, "starRequire", Spot::Sized(300, 56));
     popup.starRequire = need;
-    Kit::AddLabel(need, "caption", Spot::Left(0, 0, 176, 56), Words("home_stars_needed"), Voice::Note, Anchor::RIGHT);
+    Kit::AddLabel(need, "caption", Spot::Left(0, 0, 176, 56), Words("home_stars_needed"),
+                  Voice::Note, Anchor::RIGHT);
     popup.txtRequire = Kit::AddAmount(need, "stars", Spot::Right(0, 0, 118, 44), "ui/star_on");
     popup.txtRequire->color = Theme::DANGER;
 }
@@ -55,36 +61,42 @@ void AddEndless(const PopupFrame& frame, UICustomItem& popup) {
     SceneObject& group = Kit::AddBox(frame.panel, "botContentEndless");
     popup.botContentEndless = group;
     Kit::AddLabel(group, "title", Spot::Top(0, -24, 420, 56), Words("title_endless"), Voice::Title);
-    SceneObject& panel = Kit::AddPanel(group, "about", Spot::Top(0, -PopupFrame::HEADER_HEIGHT, 556, 176), Surface::Inset);
+    SceneObject& panel = Kit::AddPanel(
+        group, "about", Spot::Top(0, -PopupFrame::HEADER_HEIGHT, 556, 176), Surface::Inset);
     Kit::AddPicture(panel, "icon", Spot::Left(20, 0, 110, 132), "medals/endless");
-    Kit::AddLabel(panel, "words", Spot::Fill({146, 10, 18, 10}), Words("endless_about"), Voice::Body, Anchor::LEFT)
+    Kit::AddLabel(panel, "words", Spot::Fill({146, 10, 18, 10}), Words("endless_about"),
+                  Voice::Body, Anchor::LEFT)
         .size = 24;
 }
 
 void AddQuestBox(SceneObject& content, UICustomItem& popup) {
     popup.arrowQuest = Kit::AddBox(content, "arrowQuest", Spot::Bottom(0, 118, 556, 52));
     popup.questEnable = Kit::AddBox(*popup.arrowQuest, "questEnable");
-    Text& running = Kit::AddAmount(*popup.questEnable, "running", Spot::Sized(556, 36), "icons/quests",
-                                   Words("home_quest_running"));
+    Text& running = Kit::AddAmount(*popup.questEnable, "running", Spot::Sized(556, 36),
+                                   "icons/quests", Words("home_quest_running"));
     running.bold = false;
     running.color = Theme::MUTED;
-    popup.txtTimeNextQuest = Kit::AddFigureRow(*popup.arrowQuest, "questDisable", Spot::Sized(556, 52),
-                                               Words("home_next_quest"), "icons/clock");
+    popup.txtTimeNextQuest =
+        Kit::AddFigureRow(*popup.arrowQuest, "questDisable", Spot::Sized(556, 52),
+                          Words("home_next_quest"), "icons/clock");
     popup.questDisable = popup.txtTimeNextQuest->Object().Parent();
     popup.questDisable->SetActive(false);
 }
 
 }  // namespace
 
-StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture, const Caption& title) {
-    Button& button = Kit::AddBareButton(grid, name, Spot::Sized(STOCK_CARD_SIZE.x, STOCK_CARD_SIZE.y),
-                                        Kit::SpriteOf(Surface::Card));
+StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture,
+                       const Caption& title) {
+    Button& button =
+        Kit::AddBareButton(grid, name, Spot::Sized(STOCK_CARD_SIZE.x, STOCK_CARD_SIZE.y),
+                           Kit::SpriteOf(Surface::Card));
     SceneObject& card = button.Object();
     Image& image = Kit::AddPicture(card, "icon", Spot::Top(0, -12, 104, 104), std::move(picture));
     Text& label = Kit::AddLabel(card, "label", Spot::Bottom(0, 6, 162, 48), title, Voice::Tag);
     label.size = 21;
     label.wrap = true;
-    Text& count = Kit::AddLabel(card, "count", Spot::TopRight(-10, -4, 70, 44), {}, Voice::Tag, Anchor::RIGHT);
+    Text& count = Kit::AddLabel(card, "count", Spot::TopRight(-10, -4, 70, 44), {}, Voice::Tag,
+                                Anchor::RIGHT);
     count.size = 26;
     count.color = Theme::GOLD;
     return {button, image, count};
@@ -110,7 +122,8 @@ void BuildUICustomItem(SceneObject& root) {
     popup.btnClose = Kit::AddCloseButton(frame.panel);
 
     popup.rack = AddBoosterRack(frame.content, Spot::Top(0, -190, 556, 358));
-    const StockCard ship = AddStockCard(popup.rack->Object(), "btnSpaceship", "items/start_ship", Words("booster_ship"));
+    const StockCard ship = AddStockCard(popup.rack->Object(), "btnSpaceship", "items/start_ship",
+                                        Words("booster_ship"));
     popup.btnSpaceship = ship.button;
     popup.imgSpaceship = ship.picture;
     for (int i = 0; i < BoosterRack::COUNT; ++i) {
@@ -119,18 +132,22 @@ void BuildUICustomItem(SceneObject& root) {
     popup.animatorItem.back() = AddBeacon(ship.button);
 
     AddQuestBox(frame.content, popup);
-    popup.btnStart = Kit::AddButton(frame.content, "btnStart", Spot::Bottom(0, 0, 380, 108), Words("home_start"), Tone::Amber);
+    popup.btnStart = Kit::AddButton(frame.content, "btnStart", Spot::Bottom(0, 0, 380, 108),
+                                    Words("home_start"), Tone::Amber);
 }
 
 void BuildUIChooseSpaceship(SceneObject& root) {
     auto& popup = root.Add<UIChooseSpaceship>();
     const PopupFrame frame = AddPopupFrame(popup, Words("booster_ship"), 764);
     popup.btnOk = Kit::AddCloseButton(frame.panel, "btnOk");
-    Kit::AddLabel(frame.content, "about", Spot::Top(0, 0, 556, 64), Words("booster_ship_effect"), Voice::Note);
-    SceneObject& grid = Kit::AddGrid(frame.content, "ships", Spot::Fill({0, 76, 0, 0}), STOCK_CARD_SIZE);
+    Kit::AddLabel(frame.content, "about", Spot::Top(0, 0, 556, 64), Words("booster_ship_effect"),
+                  Voice::Note);
+    SceneObject& grid =
+        Kit::AddGrid(frame.content, "ships", Spot::Fill({0, 76, 0, 0}), STOCK_CARD_SIZE);
     for (int i = 0; i < UIChooseSpaceship::SHIP_CHOICES; ++i) {
         const int ship = UIChooseSpaceship::FIRST_SHIP + i;
-        const StockCard card = AddStockCard(grid, fmt::format("btnSpaceship{}", ship), ShipArt::Hull(ship), ShipName(ship));
+        const StockCard card = AddStockCard(grid, fmt::format("btnSpaceship{}", ship),
+                                            ShipArt::Hull(ship), ShipName(ship));
         popup.btnSpaceship[i] = card.button;
         popup.txtCountSpaceship[i] = card.count;
     }
@@ -148,9 +165,12 @@ void BuildUIDialogBuyItem(SceneObject& root) {
     Kit::AddHalo(frame.content, Spot::Top(0, 50, 280, 280), Theme::CYAN);
     popup.imgItem = Kit::AddPicture(frame.content, "imgItem", Spot::Top(0, -15, 150, 150), {});
     popup.txtEffect = Kit::AddLabel(frame.content, "effect", Spot::Top(0, -186, 556, 84), {});
-    popup.txtGold = Kit::AddAmount(frame.content, "price", Spot::Top(0, -280, 300, 56), "icons/gold");
+    popup.txtGold =
+        Kit::AddAmount(frame.content, "price", Spot::Top(0, -280, 300, 56), "icons/gold");
     popup.txtGold->color = Theme::GOLD;
     SceneObject& answers = AddAnswerRow(frame.content);
-    AddAnswer(answers, "btnNo", Words("btn_no"), Tone::Blue).onClick.Add(popup, &UIDialogBuyItem::OnClickNo);
-    AddAnswer(answers, "btnYes", Words("btn_yes"), Tone::Amber).onClick.Add(popup, &UIDialogBuyItem::OnClickYes);
+    AddAnswer(answers, "btnNo", Words("btn_no"), Tone::Blue)
+        .onClick.Add(popup, &UIDialogBuyItem::OnClickNo);
+    AddAnswer(answers, "btnYes", Words("btn_yes"), Tone::Amber)
+        .onClick.Add(popup, &UIDialogBuyItem::OnClickYes);
 }

@@ -92,7 +92,8 @@ void BoosterRack::ReuseLastPicks() {
     for (int i = 0; i < COUNT; ++i) {
         const Booster& booster = BOOSTERS[i];
         // One that the last battle left unused is still chosen, and must not cost a second.
-        if (booster.wentIntoLastBattle.Get() && !booster.kind.chosen && TakeFromStock(booster.kind)) {
+        if (booster.wentIntoLastBattle.Get() && !booster.kind.chosen &&
+            TakeFromStock(booster.kind)) {
             Show(static_cast<RecommentItem>(i), "x");
         }
     }
@@ -123,12 +124,14 @@ void BoosterRack::Buy(RecommentItem item) {
 
 void BoosterRack::Grant(RecommentItem item) {
     BoosterOf(item).kind.chosen = true;
-    Kit::FaceOf(*slots[static_cast<int>(item)].button).sprite = Kit::SpriteOf(Surface::SelectedCard);
+    Kit::FaceOf(*slots[static_cast<int>(item)].button).sprite =
+        Kit::SpriteOf(Surface::SelectedCard);
 }
 
 void BoosterRack::Show(RecommentItem item, std::string_view times) {
     const BoosterKind& kind = BoosterOf(item).kind;
     const Slot& slot = slots[static_cast<int>(item)];
-    Kit::FaceOf(*slot.button).sprite = Kit::SpriteOf(kind.chosen ? Surface::SelectedCard : Surface::Card);
+    Kit::FaceOf(*slot.button).sprite =
+        Kit::SpriteOf(kind.chosen ? Surface::SelectedCard : Surface::Card);
     ShowStock(*slot.count, kind.IsUnlimited(), times, kind.count);
 }

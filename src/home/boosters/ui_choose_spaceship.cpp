@@ -89,7 +89,8 @@ void UIChooseSpaceship::HandlerClickSpaceship(int ship) {
     } else {
         const Terms& terms = TermsOf(ship);
         const int price = Hangar::Owned(ship).Get() ? terms.priceOwned : terms.priceNotOwned;
-        UIDialogBuyItem::Instance().Show(UIDialogBuyItem::FIRST_SHIP_ITEM + ship - FIRST_SHIP, price,
+        UIDialogBuyItem::Instance().Show(UIDialogBuyItem::FIRST_SHIP_ITEM + ship - FIRST_SHIP,
+                                         price,
                                          BoundTo(*this, [this, ship, price] { Buy(ship, price); }));
     }
 }

@@ -59,7 +59,8 @@ void RecordItemInGame() {
 }
 
 std::string CountdownText(TimeSpan left) {
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    const std::string clock =
+        fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
     return left.Days() >= 1 ? fmt::format("{} Days  {}", left.Days(), clock) : clock;
 }
 
@@ -115,7 +116,8 @@ void UICustomItem::WatchSuccess(int num) {
 
 void UICustomItem::ChangeImageSpaceship(int shipIndex, bool isChoose) {
     imgSpaceship->sprite = isChoose ? ShipArt::Hull(shipIndex + 1) : Sprite("items/start_ship");
-    Kit::FaceOf(*btnSpaceship).sprite = Kit::SpriteOf(isChoose ? Surface::SelectedCard : Surface::Card);
+    Kit::FaceOf(*btnSpaceship).sprite =
+        Kit::SpriteOf(isChoose ? Surface::SelectedCard : Surface::Card);
 }
 
 void UICustomItem::AutoRecommentItem() {
@@ -139,8 +141,9 @@ void UICustomItem::CheckRecommentItem() {
         return;
     }
     for (int i = 0; i < std::ssize(ITEM_NAMES); ++i) {
-        const int price = i < BoosterRack::COUNT ? BoosterRack::PriceOf(static_cast<RecommentItem>(i))
-                                                 : CHEAPEST_START_SHIP;
+        const int price = i < BoosterRack::COUNT
+                              ? BoosterRack::PriceOf(static_cast<RecommentItem>(i))
+                              : CHEAPEST_START_SHIP;
         if (!ITEM_USED[ITEM_NAMES[i]].Get() && GoldInapp::Instance().CheckGold(price)) {
             animatorItem[i]->SetActive(true);
             ITEM_USED[ITEM_NAMES[i]].Set();
@@ -176,7 +179,8 @@ void UICustomItem::UpdateUI() {
     txtMode->outline.color = modeString[index].outline;
     GameManager::difficultLevelCampaign = index;
 
-    const int ratio = LevelItem::StarsOf(level) > index ? Gold::REPLAY_RATIO : Gold::FIRST_CLEAR_RATIO;
+    const int ratio =
+        LevelItem::StarsOf(level) > index ? Gold::REPLAY_RATIO : Gold::FIRST_CLEAR_RATIO;
     const int gold = Gold::TotalCampainGoldReward(level, index, ratio, ItemManager::vip);
     const auto bonus = static_cast<int>(static_cast<float>(gold) * SUBSCRIPTION_BONUS);
     txtGoldAward->SetText(Grouped(gold));
@@ -217,8 +221,8 @@ void UICustomItem::ClickStart() {
     ItemManager::isQuestAvaiable = questEnable->IsActiveInHierarchy();
     if (endless) {
         PlayEndless();
-    } else if (ShipRecommender::GetRecommendShipOnStart(GameManager::levelScene, index,
-                                                        ItemManager::startShip) == ShipType::NoThing) {
+    } else if (ShipRecommender::GetRecommendShipOnStart(
+                   GameManager::levelScene, index, ItemManager::startShip) == ShipType::NoThing) {
         PlayCampaign();
     }
 }

@@ -10,10 +10,24 @@ namespace {
 
 using enum TypeRewardAll;
 
-constexpr std::array<Reward, 10> rewardList{{{GOLD, 2000}, {GOLD, 3000}, {GOLD, 4000}, {NORMAL_CHEST, 1},
-    {CRYSTAL, 1}, {NORMAL_CHEST, 2}, {CRYSTAL, 2}, {EPIC_CHEST, 1}, {CRYSTAL, 3}, {EPIC_CHEST, 2}}};
-constexpr std::array<Reward, Mission::LAST_WITH_SKIN> rewardListSkin{{{GOLD, 3000}, {GOLD, 4000},
-    {NORMAL_CHEST, 1}, {CRYSTAL, 1}, {NORMAL_CHEST, 2}, {CRYSTAL, 2}, {EPIC_CHEST, 1}, {CRYSTAL, 3}}};
+constexpr std::array<Reward, 10> rewardList{{{GOLD, 2000},
+                                             {GOLD, 3000},
+                                             {GOLD, 4000},
+                                             {NORMAL_CHEST, 1},
+                                             {CRYSTAL, 1},
+                                             {NORMAL_CHEST, 2},
+                                             {CRYSTAL, 2},
+                                             {EPIC_CHEST, 1},
+                                             {CRYSTAL, 3},
+                                             {EPIC_CHEST, 2}}};
+constexpr std::array<Reward, Mission::LAST_WITH_SKIN> rewardListSkin{{{GOLD, 3000},
+                                                                      {GOLD, 4000},
+                                                                      {NORMAL_CHEST, 1},
+                                                                      {CRYSTAL, 1},
+                                                                      {NORMAL_CHEST, 2},
+                                                                      {CRYSTAL, 2},
+                                                                      {EPIC_CHEST, 1},
+                                                                      {CRYSTAL, 3}}};
 
 // The gold for a replay.
 constexpr std::array rewardList2{150, 210, 270, 330, 390, 450, 510, 540, 570, 600};
@@ -32,7 +46,8 @@ std::string Mission::Title() const {
 }
 
 bool Mission::IsCleared() const {
-    return (withSkin ? ItemManager::GetPassSkinSpecial(number) : ItemManager::GetPassLevelSpecial(number)) == 1;
+    return (withSkin ? ItemManager::GetPassSkinSpecial(number)
+                     : ItemManager::GetPassLevelSpecial(number)) == 1;
 }
 
 void Mission::MarkCleared() const {

@@ -24,8 +24,8 @@ void UIEndSpecialMode::OnFirstFrame() {
     }
     txtMission->SetText(mission.Title());
     txtTime->SetText(std::to_string(GameManager::Instance()->timeController->timebonus));
-    imgShip->sprite =
-        ShipArt::Portrait(mission.number, mission.withSkin ? ItemManager::GetWornSkin(mission.number) : 0);
+    imgShip->sprite = ShipArt::Portrait(
+        mission.number, mission.withSkin ? ItemManager::GetWornSkin(mission.number) : 0);
     if (GameManager::Instance()->isWinSpecialMode) {
         ShowWin(mission);
     } else {
@@ -48,7 +48,8 @@ void UIEndSpecialMode::ShowWin(const Mission& mission) {
     } else {
         panel.ShowItem({reward.kind}, {reward.amount});
     }
-    reward.Grant({CollectGold::SpecialMode, CollectCrystal::SpecialMode, CollectChest::SpecialMode});
+    reward.Grant(
+        {CollectGold::SpecialMode, CollectCrystal::SpecialMode, CollectChest::SpecialMode});
     if (!mission.IsCleared()) {
         AnalysticManager::WinSpecial(mission.number);
         mission.MarkCleared();

@@ -72,13 +72,14 @@ bool UILevelSpecial::WearBestSkin() const {
 void UILevelSpecial::ClickStart() {
     PlayClick();
     if (disableShip->IsActiveSelf()) {
-        DialogConfirm::Instance().Show(Tr("txt_must_have_ship"), BoundTo(*this, [this] {
-            ItemManager::shipRecommend = mission.number;
-            GiveLoadoutBack();
-            // Still set after a replay, it would turn a try-out into a mission.
-            ItemManager::isSpecialMode = false;
-            LeaveThen([] { WaitScene::Instance().LoadScene("Upgrade"); });
-        }));
+        DialogConfirm::Instance().Show(
+            Tr("txt_must_have_ship"), BoundTo(*this, [this] {
+                ItemManager::shipRecommend = mission.number;
+                GiveLoadoutBack();
+                // Still set after a replay, it would turn a try-out into a mission.
+                ItemManager::isSpecialMode = false;
+                LeaveThen([] { WaitScene::Instance().LoadScene("Upgrade"); });
+            }));
         return;
     }
     ItemManager::isSpecialMode = true;

@@ -112,7 +112,7 @@ void OnlyBossTypeManager::UpdateStar() {
     }
     const int chest = ChestOf(indexBossView);
     const bool claimed = Progress::BossChestClaimed(chest).Get();
-    uiRewardBoss->Object().SetActive(!claimed);
+    uiRewardBoss->objReward->SetActive(!claimed);
     if (!claimed) {
         uiRewardBoss->CheckRewardBoss(chest, won);
     }
