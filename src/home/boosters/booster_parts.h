@@ -12,7 +12,7 @@ struct StockCard {
 
 inline constexpr Vector2 STOCK_CARD_SIZE{176, 172};
 
-StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture,
+StockCard AddStockCard(SceneObject& parent, std::string_view name, Sprite picture,
                        const Caption& title);
-/// Five cards in a grid of three columns, which is the rack's object and has room for a sixth.
+/// Five cards in two rows. The row "lower" under the rack's object has room for a sixth.
 BoosterRack& AddBoosterRack(SceneObject& parent, const Spot& spot);

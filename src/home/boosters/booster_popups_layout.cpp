@@ -85,10 +85,10 @@ void AddQuestBox(SceneObject& content, UICustomItem& popup) {
 
 }  // namespace
 
-StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture,
+StockCard AddStockCard(SceneObject& parent, std::string_view name, Sprite picture,
                        const Caption& title) {
     Button& button =
-        Kit::AddBareButton(grid, name, Spot::Sized(STOCK_CARD_SIZE.x, STOCK_CARD_SIZE.y),
+        Kit::AddBareButton(parent, name, Spot::Sized(STOCK_CARD_SIZE.x, STOCK_CARD_SIZE.y),
                            Kit::SpriteOf(Surface::Card));
     SceneObject& card = button.Object();
     Image& image = Kit::AddPicture(card, "icon", Spot::Top(0, -12, 104, 104), std::move(picture));
@@ -103,11 +103,16 @@ StockCard AddStockCard(SceneObject& grid, std::string_view name, Sprite picture,
 }
 
 BoosterRack& AddBoosterRack(SceneObject& parent, const Spot& spot) {
-    SceneObject& grid = Kit::AddGrid(parent, "boosters", spot, STOCK_CARD_SIZE);
-    auto& rack = grid.Add<BoosterRack>();
+    constexpr int CARDS_ON_TOP = 3;
+    // Rows rather than a grid, so that a short second row is centred.
+    SceneObject& box = Kit::AddBox(parent, "boosters", spot);
+    SceneObject& upper = Kit::AddRow(box, "upper", Spot::Top(0, 0, 556, STOCK_CARD_SIZE.y));
+    SceneObject& lower = Kit::AddRow(box, "lower", Spot::Bottom(0, 0, 556, STOCK_CARD_SIZE.y));
+    auto& rack = box.Add<BoosterRack>();
     for (int i = 0; i < BoosterRack::COUNT; ++i) {
         const BoosterLook& look = BOOSTER_LOOKS[i];
-        const StockCard card = AddStockCard(grid, look.button, look.picture, Words(look.title));
+        const StockCard card = AddStockCard(i < CARDS_ON_TOP ? upper : lower, look.button,
+                                            look.picture, Words(look.title));
         rack.slots[i] = {card.button, card.count};
     }
     return rack;
@@ -122,8 +127,8 @@ void BuildUICustomItem(SceneObject& root) {
     popup.btnClose = Kit::AddCloseButton(frame.panel);
 
     popup.rack = AddBoosterRack(frame.content, Spot::Top(0, -190, 556, 358));
-    const StockCard ship = AddStockCard(popup.rack->Object(), "btnSpaceship", "items/start_ship",
-                                        Words("booster_ship"));
+    const StockCard ship = AddStockCard(*popup.rack->Object().Find("lower"), "btnSpaceship",
+                                        "items/start_ship", Words("booster_ship"));
     popup.btnSpaceship = ship.button;
     popup.imgSpaceship = ship.picture;
     for (int i = 0; i < BoosterRack::COUNT; ++i) {

@@ -24,6 +24,7 @@
 #include "engine/platform/device.h"
 #include "engine/ui/input.h"
 #include "home/hangar/icon_pick_upgrade.h"
+#include "home/map/ui_choose_level.h"
 #include "home/missions/ui_end_special_mode.h"
 #include "home/screen/home_controller.h"
 #include "pvp/match/pvp_game_flow_handler.h"
@@ -120,7 +121,9 @@ void BackInHangar() {
 }
 
 void BackInMenu() {
-    BackTo("Home");
+    if (ItemManager::shipRecommend == 0 || !UIChooseLevel::instance) {
+        BackTo("Home");
+    }
 }
 
 void LeaveFinishedBattle(const GameManager& battle) {
