@@ -84,6 +84,22 @@ TEST_F(LivesTest, ATournamentRelifeIsNotSavedAndCuttingItShortFreesTheGun) {
     EXPECT_FALSE(kit.fxRelife->IsActiveSelf());
 }
 
+TEST_F(LivesTest, Ship9sShieldDoesNotOutliveAShipThatWasSwappedAndShotDown) {
+    Launch(9);
+    controller->Fire(false);
+    for (int tenths = 0; tenths < 200 && !controller->sheildCollider->IsLive(); ++tenths) {
+        Wait(0.1);
+    }
+    ASSERT_TRUE(controller->sheildCollider->IsLive());
+    controller->UpdateLevelBull(0);
+    player->ChangePlayer(0);
+    Hit();
+    ASSERT_TRUE(player->IsDeath());
+    player->Object().SetActive(true);
+    player->Relife();
+    EXPECT_FALSE(controller->sheildCollider->IsLive());
+}
+
 TEST_F(LivesTest, APowerUpNeverLowersAFullSkillShip) {
     Launch(1, 13);
     controller->LevelBullUp(1);

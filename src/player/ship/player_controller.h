@@ -167,6 +167,7 @@ private:
     void FireSheildBomb();
     Sequence IFireSheildBomb();
     void ThrowShieldBomb();
+    void DropShieldBomb();
     void PreparceShieldEffect();
     // Ship 10.
     void FireBull10(int level);

@@ -187,4 +187,6 @@ void PlayerController::OnDisable() {
     if (Time::Scale() == SLOW_MOTION) {
         Time::SetScale(1);
     }
+    // The cycle that would lower ship 9's shield stops with the ship.
+    DropShieldBomb();
 }

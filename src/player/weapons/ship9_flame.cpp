@@ -140,9 +140,7 @@ void PlayerController::FireSheildBomb() {
 
 Sequence PlayerController::IFireSheildBomb() {
     while (true) {
-        sheildCollider->SetEnabled(false);
-        player->ActiveShieldBomb(false);
-        CancelPrepareSheild();
+        DropShieldBomb();
         if (!isFireSheildStart || typeBull != Weapon::FLAME_SHIP) {
             co_return;
         }
@@ -171,6 +169,15 @@ void PlayerController::PreparceShieldEffect() {
     preparceShieldEffect->Play();
     player->ActiveShieldBomb(true);
     sheildCollider->SetEnabled(true);
+}
+
+void PlayerController::DropShieldBomb() {
+    // Either may be gone already when the scene is torn down.
+    if (sheildCollider && player) {
+        sheildCollider->SetEnabled(false);
+        player->ActiveShieldBomb(false);
+    }
+    CancelPrepareSheild();
 }
 
 void PlayerController::CancelPrepareSheild() {
