@@ -19,6 +19,7 @@ void AddDeviceCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
+void AddSpendCommand(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -38,5 +39,6 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddBattleCommands,
     AddOutcomeCommands,
     AddPilotCommands,
+    AddSpendCommand,
 };
 // clang-format on
