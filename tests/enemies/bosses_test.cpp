@@ -81,6 +81,8 @@ TEST_F(BossTest, RefusesWhatCouldStallALevelNamingFileAndField) {
         {"/phases/0/modules/legs", "0.1", "modules.legs: has no shape"},
         {"/phases/1/critical", "[]", "phases[1].critical"},
         {"/phases/0/attacks/0/signal", "0", "attacks[0].signal"},
+        {"/phases/0/attacks/0/events", R"([[9, "OnUseBeam", 0]])", "attacks[0].events"},
+        {"/phases/0/always", R"("cutter")", "always: a beam needs a warning"},
         {"/clips", R"([{"name": "P0_S1", "time": 1}])", "P0_S1 never raises OnShotTypeEnd"},
         {"/clips", R"([{"name": "P1_Jump", "time": 1, "events": [[0, "OnJump", 1]]}])",
          "turns OnJump on but not off"},
@@ -165,6 +167,29 @@ TEST_F(BossTest, HealersComeBackWholeMendTheLivingAndDieWithTheirHangar) {
     boss.KillCurrentPhase();
     Step(3);
     EXPECT_FALSE(healer());
+}
+
+TEST_F(BossTest, ARepairBringsBackADeadModuleWhichCanBeKilledAgain) {
+    Json file = FileOf("boss03");
+    file["parts"][5]["breaks"] = false;
+    file["weapons"].push_back({{"name", "mend"}, {"kind", "repair"}, {"on", "turret.right"}});
+    file["phases"][0]["attacks"] = Json::parse(R"([{"use": ["mend"]}])");
+    ZelBossController& boss = SpawnCrab(file);
+    ZelBaseModule& turret = *boss.phase0Objs[2];
+    turret.Kill();
+    ASSERT_TRUE(StepUntil([&] { return !turret.isDead; }, 20));
+    EXPECT_NEAR(turret.hp, turret.maxHp / 2, 0.01f);
+    EXPECT_NEAR(boss.hp, boss.maxHp - turret.hp, 0.01f);
+    boss.KillCurrentPhase();
+    EXPECT_EQ(boss.currentPhase, 1);
+}
+
+TEST_F(BossTest, AGunSwitchedByAnAttacksEventsWaitsForTheSignal) {
+    const Enemy& boss = Spawn("boss32", FileOf("boss32"));
+    const auto gun = [] { return Scenes::Find("port.1/port.1"); };
+    ASSERT_TRUE(StepUntil([&] { return boss.mAnimatior->IsIn("P0_S1"); }, 20));
+    EXPECT_FALSE(StepUntil(gun, 0.8f));
+    EXPECT_TRUE(StepUntil(gun, 0.4f));
 }
 
 TEST_F(BossTest, APlainBossTakesItsAttacksInTurnAndChangesPhaseWhenWounded) {

@@ -129,7 +129,9 @@ void WireDeath(const Placed& own) {
 }
 
 bool Silences(const Placed& own, const BossWeapon& weapon) {
-    return weapon.part && own.part->module == own.module &&
+    // A repair is wanted most when its module is dead.
+    const bool isRepair = weapon.toggle && weapon.toggle->Get<ZelSetHealthOnEnable>();
+    return !isRepair && weapon.part && own.part->module == own.module &&
            (own.part->breaks ? weapon.part->IsCarriedBy(*own.part) : weapon.part == own.part);
 }
 

@@ -85,6 +85,12 @@ BossAttack ReadAttack(BossBuild& boss, FieldReader& fields, bool isMain) {
         std::ranges::copy(boss.Parts(fields, "shake", name), std::back_inserter(attack.shaken));
     }
     attack.events = ReadEvents(fields);
+    for (AnimationEvent& event : attack.events) {
+        event.time += attack.signal;
+        if (event.time < 0 || event.time > attack.signal + attack.time + attack.rest) {
+            fields.Refuse("events", "must lie within the attack");
+        }
+    }
     return attack;
 }
 
@@ -136,6 +142,9 @@ void ReadPhase(BossBuild& boss, FieldReader& fields) {
     });
     for (const std::string& name : ReadNames(fields, "always")) {
         std::ranges::copy(boss.Weapons(fields, "always", name), std::back_inserter(phase.always));
+    }
+    if (std::ranges::any_of(phase.always, &BossWeapon::isBeam)) {
+        fields.Refuse("always", "a beam needs a warning");
     }
     ReadLooks(boss, fields, phase);
     if (boss.modular) {

@@ -4,6 +4,7 @@
 #include "enemies/modular/zel_boss_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ void Revive(ZelBaseModule& module) {
     }
     if (module.hitBox) {
         module.hitBox->SetEnabled(true);
+    }
+    if (module.hitFlash) {
+        module.hitFlash->Object().SetActive(true);
     }
     module.isDead = false;
 }
