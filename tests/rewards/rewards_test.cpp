@@ -14,17 +14,12 @@
 #include "rewards/events/manager.h"
 #include "rewards/events/time_event.h"
 #include "rewards/panel/ui_reward_all.h"
+#include "rewards/rewards_test.h"
 #include "rewards/spin/lucky_wheel.h"
 #include "rewards/spin/spin_controller.h"
 #include "rewards/spin/spin_new_space_ship.h"
-#include "support/game_test.h"
 
 namespace {
-
-class RewardsTest : public GameTest {
-protected:
-    RewardsTest() { Run("set firstTutorialPass 1\nset Gold 0\nstart"); }
-};
 
 TEST(LuckyWheel, SlotsComeUpByTheirWeights) {
     EXPECT_EQ(LuckyWheel::NORMAL.TotalWeight(), 322);
@@ -76,6 +71,14 @@ TEST_F(RewardsTest, TheShipWheelWinsByTheCrystalsHeld) {
         Run("tap btnTurn\nwait 5.5\ntap btnOk");
     }
     Run("tap btnTurn\nuntil text \"You own Pirate King already!\"");
+}
+
+TEST_F(RewardsTest, AShipWonIsKeptByAPlayerWhoLeavesMidTurn) {
+    Run("set TotalCrystal 500\nset CoutSpinS8 60");
+    while (!Hangar::Owned(8).Get() && Stored("CoutSpinS8") > 0) {
+        Run("open ShipWheel\nwait 1\ntap btnTurn\nwait 1\nback\nuntil scene Home");
+    }
+    EXPECT_TRUE(Hangar::Owned(8).Get());
 }
 
 TEST_F(RewardsTest, AnAwardsLevelOutlastsTheNextSaveAndRubbishIsIgnored) {

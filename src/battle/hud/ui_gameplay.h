@@ -16,6 +16,9 @@ class UIRecommendInGame;
 
 class UIGameplay : public Component {
 public:
+    /// What follows an offer: the values of `uiAfterShowSale`.
+    enum class AfterOffer { ReplayWin = 1, ReplayLoss, ChooseLevel, Leave, WorldBossLobby };
+
     /// Adds the whole interface for the manager's kind of battle, and wires the manager to it.
     static UIGameplay& Build(SceneObject& scene, GameManager& manager);
 

@@ -70,7 +70,13 @@ void UIGameplay::ClickHomeLose() {
     PlayClick();
     ReturnLoans();
     BattleExit::DropBoosters();
-    LoadHomeOrEvent();
+    // The one way out that passes an offer, so that none stands between two battles.
+    const GameManager& battle = *GameManager::Instance();
+    if (battle.isEvent || battle.GetGameMode() == GamePlayMode::PVP) {
+        LoadHomeOrEvent();
+    } else {
+        CheckShowInapp(static_cast<int>(AfterOffer::Leave));
+    }
 }
 
 void UIGameplay::ClickHomeWin() {

@@ -16,9 +16,6 @@ namespace {
 /// The values of `ItemManager::typeInappShow`.
 enum class Offer { None, StartPack, Sale, Subscription, RandomSale, StartPackList };
 
-/// The values of `uiAfterShowSale`.
-enum class AfterOffer { ReplayWin = 1, ReplayLoss, ChooseLevel, Leave, WorldBossLobby };
-
 constexpr int LAST_START_PACK = 5;
 constexpr int MAX_SUBSCRIPTION_SHOWINGS = 5;
 
@@ -75,7 +72,7 @@ void ShowOffer(Offer offer, const Action& onClosed) {
             DialogSaleItem::Instance().ShowRandom(onClosed, false);
             break;
         case Offer::StartPackList:
-            StartPackController::Instance().Show();
+            StartPackController::Instance().Show(onClosed);
             break;
         case Offer::None:
             break;

@@ -6,6 +6,7 @@
 #include "rewards/achievements/achivement_controller.h"
 #include "rewards/events/button_event.h"
 #include "rewards/events/time_event.h"
+#include "rewards/panel/owed_rewards.h"
 #include "rewards/spin/time_delay_spin.h"
 #include "rewards/tasks/daily_task_manager.h"
 #include "shop/popup/home_offers_layout.h"
@@ -90,6 +91,7 @@ void AddRewards(const MenuScene& menu) {
                                        "icons/event", Words("title_loading_event"));
     LeadTo(event, "Event");
     rail.Add<TimeEvent>();
+    rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
 
     SceneObject& spin = *menu.screen.Find("tiles/btnSpin");

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "home/screen/home_controller.h"
 #include "kit/buttons.h"
+#include "rewards/panel/owed_rewards.h"
 #include "rewards/panel/ui_reward_all.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "rewards/spin/spin_controller.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr float STEP_SECONDS = 1;
-constexpr RewardSource FROM_CHEST{CollectGold::Chest, CollectCrystal::Chest, CollectChest::Buy};
+constexpr RewardSource BOUGHT{{}, {}, CollectChest::Buy};
 
 std::string AmountText(int amount, TypeChest type) {
     if (amount < 1000) {
@@ -85,7 +86,13 @@ void UIChestController::Open(TypeChest type) {
     isOpenChest = true;
     PlayClick();
     DailyQuestManager::UpdateData(1, TypeDailyQuest::ENDLESS, IDDailyQuest::OPEN_1_CHEST);
-    ChestKind::Of(type).Use();
+    const ChestKind& kind = ChestKind::Of(type);
+    kind.Use();
+    std::vector<Reward> prizes;
+    for (int slot = 1; slot <= kind.slotCount; ++slot) {
+        prizes.push_back(RandomSlotChest(slot));
+    }
+    OwedRewards::CHEST.Owe(prizes);
     if (type == TypeChest::NormalChest) {
         AnalysticManager::ChestNormalOpen();
     } else {
@@ -94,17 +101,21 @@ void UIChestController::Open(TypeChest type) {
     ShelfOf(type).dialogItem->SetActive(true);
     btnCloseItem->interactable = false;
     btnCloseItem->Object().SetActive(true);
-    Start(WaitShowItem(type));
+    Start(WaitShowItem(type, std::move(prizes)));
     CheckStateOpen();
 }
 
-Sequence UIChestController::WaitShowItem(TypeChest type) {
+Sequence UIChestController::WaitShowItem(TypeChest type, std::vector<Reward> prizes) {
     const Shelf& shelf = ShelfOf(type);
     co_await Seconds(STEP_SECONDS);
     shelf.shut->SetActive(false);
     shelf.burst->SetActive(true);
-    for (int countItem = 1; countItem <= ChestKind::Of(type).slotCount; ++countItem) {
-        const Reward prize = RandomSlotChest(countItem);
+    for (int countItem = 1; countItem <= std::ssize(prizes); ++countItem) {
+        const Reward& prize = prizes[countItem - 1];
+        OwedRewards::CHEST.PayNext();
+        if (prize.kind == TypeRewardAll::PIECE) {
+            Start(ShowAnimGetPiece());
+        }
         co_await Seconds(STEP_SECONDS);
         SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_DAILYTASK_SUCCESS);
         UIItemChest& slot = *shelf.listItem[countItem - 1];
@@ -117,12 +128,7 @@ Sequence UIChestController::WaitShowItem(TypeChest type) {
 
 Reward UIChestController::RandomSlotChest(int slot) {
     const auto& prizes = ChestKind::SLOT_PRIZES.at(slot - 1);
-    const Reward prize = prizes[Random::Int(0, static_cast<int>(prizes.size()))];
-    prize.Grant(FROM_CHEST);
-    if (prize.kind == TypeRewardAll::PIECE) {
-        Start(ShowAnimGetPiece());
-    }
-    return prize;
+    return prizes[Random::Int(0, static_cast<int>(prizes.size()))];
 }
 
 Sequence UIChestController::ShowAnimGetPiece() {
@@ -158,7 +164,7 @@ void UIChestController::Buy(TypeChest type) {
         return;
     }
     GoldInapp::Instance().UpdateCrystal(-kind.crystalPrice, SpendCrystal::BuyChest);
-    Reward{kind.reward, 1}.Grant(FROM_CHEST);
+    Reward{kind.reward, 1}.Grant(BOUGHT);
     UIRewardAll::instance->ShowItem({kind.reward}, {1});
 }
 

@@ -65,8 +65,8 @@ public:
     /// Does nothing until the last slot has been revealed.
     void ClickClose();
 
-    /// Draws and grants the prize of slot 1 to 5.
-    Reward RandomSlotChest(int slot);
+    /// Draws the prize of slot 1 to 5.
+    static Reward RandomSlotChest(int slot);
 
     void OnEnable() override;
     void OnFrame() override { CheckStateOpen(); }
@@ -77,7 +77,7 @@ private:
     void Open(TypeChest type);
     void Buy(TypeChest type);
     void ShowAbout(TypeChest type, bool isShown);
-    Sequence WaitShowItem(TypeChest type);
+    Sequence WaitShowItem(TypeChest type, std::vector<Reward> prizes);
     Sequence ShowAnimGetPiece();
 
     bool isClose = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/flow/game_manager.h"
-#include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
 #include "core/popups/popup_manager.h"
@@ -24,6 +23,7 @@
 #include "rewards/events/time_event.h"
 #include "rewards/events/top_event.h"
 #include "shop/analytics/analystic_manager.h"
+#include "shop/popup/shortage.h"
 #include "shop/purchases/in_app_manager.h"
 #include "shop/wallet/gold_inapp.h"
 
@@ -146,14 +146,22 @@ void Manager::StartEventGame() {
 
 void Manager::ButtonLeaderBoard() {
     PlayClick();
-    ShowRows(topeventleader);
+    LeaderBoardEnable();
     ShowPanel(GameStatus::LeaderBoard);
+}
+
+void Manager::LeaderBoardEnable() {
+    ShowRows(topeventleader);
 }
 
 void Manager::ButtonExchange() {
     PlayClick();
-    reload(Coins().Get());
+    ExchangeEnable();
     ShowPanel(GameStatus::Exchange);
+}
+
+void Manager::ExchangeEnable() {
+    reload(Coins().Get());
 }
 
 void Manager::OnpenIap() {
@@ -196,7 +204,7 @@ void Manager::inappp(int acoin) {
     // The answer may come after the screen has been left.
     const auto deliver = [screen = Ref<Manager>(this), acoin](const PurchaseCallBack& result) {
         if (!result.success) {
-            DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_payment_fail));
+            ShowPaymentFailed();
         } else if (screen) {
             screen->UpdateEventCoin(acoin);
         } else {

@@ -79,6 +79,8 @@ public:
 
 private:
     void MainEnable();
+    void LeaderBoardEnable();
+    void ExchangeEnable();
     void ShowPanel(GameStatus panel);
     void ShowRows(const std::vector<Ref<TopEvent>>& rows);
     void ShowGift();

@@ -65,11 +65,13 @@ std::optional<DateTime> ReadDateHeader(std::string_view date) {
     };
     const int day = number(5, 2);
     const int year = number(12, 4);
-    if (day <= 0 || year <= 0) {
-        return std::nullopt;
-    }
-    return DateTime(year, TimeEvent::setMonth(date.substr(8, 3)), day, number(17, 2),
-                    number(20, 2));
+    const int hour = number(17, 2);
+    const int minute = number(20, 2);
+    const DateTime read(year, TimeEvent::setMonth(date.substr(8, 3)), day, hour, minute);
+    // An impossible date comes out as the nearest real one, which could end the event by mistake.
+    const bool isReal =
+        read.Year() == year && read.Day() == day && read.Hour() == hour && read.Minute() == minute;
+    return isReal ? std::optional(read) : std::nullopt;
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ void GrantBooster(const Reward& reward) {
 
 }  // namespace
 
+bool Reward::IsCounted() const {
+    return (kind >= GOLD && kind <= NUM_SPACE10) || (kind >= PIECE && kind <= EPIC_CHEST) ||
+           kind == ITEM_BOMB || kind == TICKET_MINISHIP;
+}
+
 void Reward::Grant(const RewardSource& source) const {
     if (kind >= NUM_SPACE2 && kind <= NUM_SPACE10) {
         const int ship = static_cast<int>(kind) - static_cast<int>(NUM_SPACE2) + 2;

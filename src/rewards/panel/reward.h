@@ -27,8 +27,9 @@ struct Reward {
                 uses};
     }
 
-    /// For whatever is counted. Ships, cards, wings and event coins are their owners' to give, and
-    /// throw here.
+    /// Not so ships, cards, wings and event coins, which are their owners' to give.
+    bool IsCounted() const;
+    /// Throws for what is not counted.
     void Grant(const RewardSource& source) const;
     /// "12,500" for gold, "x3" for the rest.
     std::string Figure() const;

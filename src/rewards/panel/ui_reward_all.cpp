@@ -142,7 +142,7 @@ void UIRewardAll::ShowSubscription(int typeSub) {
     ShowItem({award->kinds.begin(), award->kinds.end()},
              {award->amounts.begin(), award->amounts.end()}, true, false, typeSub,
              fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds()),
-             SUBSCRIPTION_DAYS - keys.daysPaid.Get());
+             std::max(SUBSCRIPTION_DAYS - keys.daysPaid.Get(), 0));
 }
 
 void UIRewardAll::ClickClaim() {

@@ -17,12 +17,13 @@
 #include "kit/buttons.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/chests/chest_kind.h"
+#include "rewards/panel/owed_rewards.h"
 #include "rewards/panel/ui_reward_all.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "rewards/spin/lucky_wheel.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/analytics/analystic_manager.h"
-#include "shop/popup/dialog_inapp.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -70,7 +71,6 @@ void SpinController::OnFirstFrame() {
 
     SetTurns(Spins::TURNS.Get());
     Tween::Scale(*spinTrans, 0.7f, 1).SetEase(Ease::InOutQuad).SetLoops(1000, LoopKind::Yoyo);
-    btnVideoAds->interactable = AdsManager::Instance().RewardIsReady();
     SetFreeTurnReady(FREE_TURN_READY.GetOr(true));
     ChooseWheel();
     ShowTab(std::exchange(DailyQuestManager::isGoChest, false));
@@ -99,6 +99,7 @@ void SpinController::OnFrame() {
     noticeSpin->SetActive(ItemManager::Instance().secFreeSpin <= 0);
     UpdateFreeTurn();
     btnGoldSpin->interactable = GoldInapp::Instance().CheckGold(costSpin);
+    btnVideoAds->interactable = offersVideo && AdsManager::Instance().RewardIsReady();
     btnStoredSpin->interactable = !IsBusy();
 }
 
@@ -116,7 +117,7 @@ void SpinController::UpdateFreeTurn() {
     VIDEO_TURN_TAKEN.Set(false);
     Spins::COOLING_DOWN.Set(false);
     SetFreeTurnReady(true);
-    btnVideoAds->interactable = true;
+    offersVideo = true;
 }
 
 void SpinController::SetFreeTurnReady(bool isReady) {
@@ -157,21 +158,22 @@ void SpinController::ClickSpin() {
     SetTurns(numSpin - 1);
 
     indexQuay = Wheel().SlotFor(Random::Int(0, Wheel().TotalWeight()));
+    const Reward prize = Wheel().slots[indexQuay - 1].DrawPrize();
+    OwedRewards::WHEEL.Owe({prize});
     SpinWheel(IsVipWheel() ? *bgSpinVip : *bgSpinNormal,
               static_cast<float>(indexQuay - 1) * LuckyWheel::SLOT_DEGREES, *this,
-              [this] { EndRotate(); });
+              [this, prize] { EndRotate(prize); });
     HomeController::Instance().isSpinning = true;
 }
 
-void SpinController::EndRotate() {
+void SpinController::EndRotate(const Reward& prize) {
     DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, IDDailyQuest::OTHER_ROLL_SPIN_2_TIMES);
     HomeController::Instance().isSpinning = false;
     AnalysticManager::Spin(indexQuay);
     SoundManager::Instance().StopSoundUI();
     SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_DAILYTASK_SUCCESS);
 
-    const Reward prize = Wheel().slots[indexQuay - 1].DrawPrize();
-    prize.Grant({CollectGold::Spin, CollectCrystal::Spin});
+    OwedRewards::WHEEL.PayAll();
     ShowPrize(prize);
 }
 
@@ -197,9 +199,7 @@ void SpinController::ClickGold() {
     }
     PlayClick();
     if (!GoldInapp::Instance().CheckGold(costSpin)) {
-        DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_not_enough_gold), [] {
-            DialogInapp::Instance().Show(DialogInapp::TAB_GOLD, true);
-        });
+        OfferMoreGold();
         return;
     }
     GoldInapp::Instance().UpdateGold(-costSpin, SpendGold::Spin);
@@ -234,12 +234,11 @@ void SpinController::ClickVideoAds() {
 
 Sequence SpinController::FreeSpinDone() {
     co_await NextFrame();
-    btnVideoAds->interactable = false;
+    offersVideo = false;
     VIDEO_TURN_TAKEN.Set();
     AddTurnAndSpin();
-    ScheduleRepeating("VideoTimer", VIDEO_CHECK_SECONDS, VIDEO_CHECK_SECONDS, [this] {
-        btnVideoAds->interactable = AdsManager::Instance().RewardIsReady();
-    });
+    ScheduleRepeating("VideoTimer", VIDEO_CHECK_SECONDS, VIDEO_CHECK_SECONDS,
+                      [this] { offersVideo = true; });
 }
 
 void SpinController::ClickClose() {

@@ -10,6 +10,7 @@ class Button;
 class Text;
 class Widget;
 struct LuckyWheel;
+struct Reward;
 
 class SpinController final : public ZembraAPI::SingletonPopup<SpinController> {
 public:
@@ -68,10 +69,12 @@ private:
     void SetTurns(int turns);
     void AddTurnAndSpin();
     void ShowAnimIconSpin();
-    void EndRotate();
+    void EndRotate(const Reward& prize);
     void UpdateFreeTurn();
     void SetFreeTurnReady(bool isReady);
 
     int numSpin = 0;
     int costSpin = 0;
+    /// Not for a while after a video has paid for a turn.
+    bool offersVideo = true;
 };

@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "rewards/spin/lucky_wheel.h"
-#include "shop/popup/dialog_inapp.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -115,6 +115,10 @@ void SpinNewSpaceShip::Turn() {
 
     const Landing landing = Land(Random::Int(0, 360), Balance::CRYSTALS.Get());
     takeGift = landing.wins;
+    if (takeGift) {
+        // With its price, since the player may leave before the wheel stops.
+        Hangar::Owned(SHIP).Set();
+    }
     Log::Info("Ship wheel lands on {} degrees", landing.angle);
     btnTurn->interactable = false;
     SpinWheel(*circleSpin, static_cast<float>(landing.angle), *this, [this] { EndRotate(); });
@@ -124,9 +128,7 @@ void SpinNewSpaceShip::AddSpin() {
     Tween::KillAll(*imgCoutSpin);
     imgCoutSpin->SetLocalScale(1);
     if (!GoldInapp::Instance().CheckGold(TURN_PRICE)) {
-        DialogConfirm::Instance().Show(Tr(LocalizationKey::msg_not_enough_gold), [] {
-            DialogInapp::Instance().Show(DialogInapp::TAB_GOLD, true);
-        });
+        OfferMoreGold();
         return;
     }
     GoldInapp::Instance().UpdateGold(-TURN_PRICE, SpendGold::Spin);
@@ -148,5 +150,4 @@ void SpinNewSpaceShip::EndRotate() {
 
 void SpinNewSpaceShip::TakeSpaceship8() {
     giftSpinObj->Show(0, "Pirate King unlocked!");
-    Hangar::Owned(SHIP).Set();
 }

@@ -43,11 +43,15 @@ public:
     /// Shown to the VIPs whose chests pay double.
     std::vector<Ref<SceneObject>> listVip;
 
-    /// `chest` counts from 0.
-    void Claim(int chest);
+    void Btn1000ClickListen() { Claim(0); }
+    void Btn2000ClickListen() { Claim(1); }
+    void Btn3000ClickListen() { Claim(2); }
+    void Btn4000ClickListen() { Claim(3); }
 
     void OnFirstFrame() override;
 
 private:
+    // Chests count from 0.
     void ShowChest(int chest);
+    void Claim(int chest);
 };

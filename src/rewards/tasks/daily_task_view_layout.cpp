@@ -8,6 +8,9 @@ constexpr float WIDTH = 672;
 constexpr float CHEST_PANEL_HEIGHT = 440;
 constexpr float TASK_HEIGHT = 116;
 
+constexpr std::array CLAIMS{&DailyTaskView::Btn1000ClickListen, &DailyTaskView::Btn2000ClickListen,
+                            &DailyTaskView::Btn3000ClickListen, &DailyTaskView::Btn4000ClickListen};
+
 DailyTaskView::Bar AddTask(SceneObject& column, Sprite medal, TextKey title) {
     SceneObject& row =
         Kit::AddPanel(column, "task", Spot::Sized(WIDTH, TASK_HEIGHT), Surface::Card);
@@ -40,7 +43,7 @@ void AddChest(DailyTaskView& view, SceneObject& panel, int index) {
     view.listVip.emplace_back(doubled.Object());
     chest.button =
         Kit::AddButton(box, fmt::format("btn{}", needed), Spot::Bottom(0, 0, 148, 80), {});
-    chest.button->onClick.Add(view, [&view, index] { view.Claim(index); });
+    chest.button->onClick.Add(view, CLAIMS[index]);
 }
 
 }  // namespace

@@ -11,8 +11,15 @@
 #include "shop/wallet/gold_inapp.h"
 
 void ItemController::OnFirstFrame() {
+    using Self = ItemController;
+    constexpr std::array HANDLERS{
+        &Self::HandClickPower,      &Self::HandClickSuper,      &Self::HandClickHeath,
+        &Self::HandClickBoom,       &Self::HandClickShied,      &Self::HandClickSpaceship2,
+        &Self::HandClickSpaceship3, &Self::HandClickSpaceship4, &Self::HandClickSpaceship5,
+        &Self::HandClickSpaceship6, &Self::HandClickSpaceship7};
+    static_assert(HANDLERS.size() == WARES.size());
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].button->OnClickButton.Add(*this, [this, row] { Buy(WARES[row]); });
+        rows[row].button->OnClickButton.Add(*this, HANDLERS[row]);
     }
     UpdateTextItem();
 }

@@ -52,7 +52,20 @@ public:
     std::array<Row, WARES.size()> rows;
 
     void UpdateTextItem();
-    void Buy(const Ware& ware);
+    void HandClickPower() { Buy(WARES[0]); }
+    void HandClickSuper() { Buy(WARES[1]); }
+    void HandClickHeath() { Buy(WARES[2]); }
+    void HandClickBoom() { Buy(WARES[3]); }
+    void HandClickShied() { Buy(WARES[4]); }
+    void HandClickSpaceship2() { Buy(WARES[5]); }
+    void HandClickSpaceship3() { Buy(WARES[6]); }
+    void HandClickSpaceship4() { Buy(WARES[7]); }
+    void HandClickSpaceship5() { Buy(WARES[8]); }
+    void HandClickSpaceship6() { Buy(WARES[9]); }
+    void HandClickSpaceship7() { Buy(WARES[10]); }
 
     void OnFirstFrame() override;
+
+private:
+    void Buy(const Ware& ware);
 };

@@ -5,6 +5,7 @@
 
 class StartPackController final : public ZembraAPI::SingletonPopup<StartPackController> {
 public:
-    void Show() { BasePopup::Show(); }
+    /// The callback runs once it has been hidden.
+    void Show(Action callback = {}) { BasePopup::Show({}, true, std::move(callback)); }
     void ClickClose();
 };

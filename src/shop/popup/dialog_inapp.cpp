@@ -19,15 +19,19 @@ namespace {
 
 constexpr int LAST_LEVEL_WITHOUT_BANNER = 7;
 
+void ShadeHome(bool shaded) {
+    if (HomeController* home = ItemManager::isHome ? HomeController::Existing() : nullptr) {
+        home->CheckShowAvatar(!shaded);
+    }
+}
+
 }  // namespace
 
 void DialogInapp::Show(int indexShow, bool overlay) {
     if (indexShow >= 0 && indexShow < std::ssize(tabs)) {
         OpenTab(indexShow);
     }
-    if (HomeController* home = ItemManager::isHome ? HomeController::Existing() : nullptr) {
-        home->CheckShowAvatar(false);
-    }
+    ShadeHome(true);
     BasePopup::Show({}, overlay);
 }
 
@@ -48,6 +52,7 @@ void DialogInapp::OnHideStarted() {
 void DialogInapp::OnDestroy() {
     if (!IsSuperseded()) {
         ItemManager::isDialogInappShow = false;
+        ShadeHome(false);
     }
     Log::Info("Des");
 }

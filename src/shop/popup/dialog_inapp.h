@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+
 #include <string_view>
 
 #include "core/popups/singleton_popup.h"
@@ -77,8 +77,6 @@ private:
     /// When the free gold unlocks.
     DateTime timeRemainVideo;
     SequenceHandle receiving;
-    /// Drawn and announced, but not yet in the wallet.
-    std::optional<int> pendingGold;
 };
 
 /// Loads the scene once the shop, if it is open, has been hidden.

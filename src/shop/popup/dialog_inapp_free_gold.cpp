@@ -10,12 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/buttons.h"
+#include "rewards/panel/owed_rewards.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "shop/analytics/analystic_manager.h"
 #include "shop/analytics/fb_manager.h"
 #include "shop/analytics/fb_remote_config_manager.h"
 #include "shop/popup/dialog_inapp.h"
-#include "shop/wallet/gold_inapp.h"
 
 namespace {
 
@@ -79,10 +79,11 @@ Sequence DialogInapp::ReceiveFreeGold() {
     DailyQuestManager::UpdateData(1, TypeDailyQuest::SOCIAL, IDDailyQuest::SOCIAL_WATCH_VIDEO);
 
     const int steps = (finalMaxGold - finalMinGold) / GOLD_STEP;
-    pendingGold = finalMinGold + GOLD_STEP * Random::Int(0, steps + 1);
+    const int gold = finalMinGold + GOLD_STEP * Random::Int(0, steps + 1);
+    OwedRewards::FREE_GOLD.Owe({{TypeRewardAll::GOLD, gold}});
     UNLOCK_TIME.Set(TimeFromToGoogle::Instance().Now().AddSeconds(timeResetVideo));
     UpdateTime();
-    txtGoldReceive->SetText(Tr("msg_get_gold_in_game", *pendingGold));
+    txtGoldReceive->SetText(Tr("msg_get_gold_in_game", gold));
     fxReceiveGold->SetActive(true);
     FBManager::PutEventFB("TimesShowVideo", 1, {});
 
@@ -92,11 +93,7 @@ Sequence DialogInapp::ReceiveFreeGold() {
 }
 
 void DialogInapp::PayFreeGold() {
-    if (!pendingGold) {
-        return;
-    }
-    GoldInapp::Instance().UpdateGold(*pendingGold, CollectGold::WatchVideoInShop);
-    pendingGold.reset();
+    OwedRewards::FREE_GOLD.PayAll();
     ItemManager::isAnimGoldReceive = false;
     fxReceiveGold->SetActive(false);
 }

@@ -1,3 +1,4 @@
+#include "shop/cards/buy_card_manager.h"
 #include "shop/shop_test.h"
 
 namespace {
@@ -24,6 +25,19 @@ TEST_F(CardsTest, AHigherLevelTakesTheLowerOnesOffSale) {
     for (int card = 0; card < 10; ++card) {
         Run(fmt::format("tap card{}\nexpect layout", card));
     }
+}
+
+TEST_F(CardsTest, ALevelSoldForMoneyAsksForNoStarsAndComesOnlyWithThePayment) {
+    StartOn("Card");
+    BuyCardManager& offer = Scenes::Find("buyLevel4")->Require<BuyCardManager>();
+    offer.typeBuy = CardCurrency::Money;
+    offer.skuInapp = "powers";
+    TestStore& store = ConnectStore();
+    store.declines = true;
+    Run("tap buyLevel4\nwait 1\nexpect popup DialogConfirm\nback\nwait 1");
+    EXPECT_EQ(Stored("CardSheildTime"), 0);
+    store.declines = false;
+    Run("tap buyLevel4\nexpect CardSheildTime 4");
 }
 
 }  // namespace
