@@ -61,6 +61,7 @@ void BossBreakaway::OnEnable() {
 }
 
 void BossWreck::OnEnable() {
+    Object().SetPosition(centre->Position());
     SceneObject& hull = Object().AddChild("hull");
     CopyPictures(pictures, hull);
     if (hull.ChildCount() > 0) {

@@ -25,6 +25,8 @@ public:
 class BossWreck final : public Component {
 public:
     std::vector<Ref<SpriteRenderer>> pictures;
+    /// Where it burns: a boss that tracks or rams the ship is drawn away from its own object.
+    Ref<SceneObject> centre;
     Ref<AudioSource> sound;
     /// Switched on for the last blast.
     Ref<SceneObject> finale;

@@ -1,5 +1,7 @@
 #include "enemies/bosses/loading/boss_layout.h"
 
+#include <algorithm>
+
 #include "enemies/bosses/boss_wreck.h"
 #include "enemies/bosses/loading/boss_build.h"
 #include "enemies/bosses/part_motion.h"
@@ -128,6 +130,7 @@ SceneObject& BossLayout::AddWreck(BossBuild& boss) {
     for (const BossPart& part : boss.parts) {
         wreck.pictures.emplace_back(part.picture);
     }
+    wreck.centre = std::ranges::find(boss.parts, nullptr, &BossPart::parent)->pose;
     wreck.sound = AddSound(object, "BossBurst");
     wreck.finale = object.AddInactiveChild("finale");
     Effects::Add(*wreck.finale, "explosion_large");
@@ -137,7 +140,7 @@ SceneObject& BossLayout::AddWreck(BossBuild& boss) {
 
 SceneObject& BossLayout::AddShard(BossBuild& boss, int number) {
     constexpr const char* SHARDS[] = {"fx/debris1", "fx/debris2", "fx/debris3"};
-    SceneObject& shard = boss.root.AddInactiveChild("shard");
+    SceneObject& shard = boss.rig.AddInactiveChild("shard");
     shard.drawOrder = DrawLayer::EFFECTS;
     shard.SetLocalScale(1.6f);
     shard.Add<SpriteRenderer>(SHARDS[number % std::ssize(SHARDS)]).color = boss.light;
