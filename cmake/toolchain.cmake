@@ -5,8 +5,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Contracted multiply-adds would make one seed play differently from machine to machine.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
-# GCC 12 reports overlaps that cannot happen inside std::string's own operator+.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# GCC 12 reports overlaps and overflows that cannot happen inside std::string's own code.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
