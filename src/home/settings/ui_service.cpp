@@ -29,7 +29,7 @@ Sprite UIService::textureFromSprite(const Sprite& sprite) {
 
 void UIService::OnDestroy() {
     HomeController* home = HomeController::Existing();
-    if (!home) {
+    if (!home || IsSuperseded()) {
         return;
     }
     ItemManager::isHome = true;

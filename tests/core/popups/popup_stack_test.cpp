@@ -3,6 +3,7 @@
 #include "core/dialogs/ui_wating.h"
 #include "core/popups/popup_manager.h"
 #include "core/state/game_state.h"
+#include "engine/motion/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -146,6 +147,25 @@ TEST_F(PopupStackTest, EverySharedPopupIsLaidOutSoundlyAndTakesTheBackKeyWithACl
         EXPECT_EQ(Run("open " + name + "\nlayout\npopups"), name);
         EXPECT_TRUE(Manager().SequenceHidePopup()) << name;
         Wait(CLIP_SECONDS);
+    }
+}
+
+// Without a hide clip, one back press would close the popup and leave the screen too.
+TEST_F(PopupStackTest, EveryPopupOfTheGameHasBothClipsAndIsOutOfTheWayUntilShown) {
+    Start();
+    const std::string seenAtHome = Run("wait 1\ntexts\nbuttons");
+    for (const std::string& name : PopupManager::PopupNames()) {
+        if (name == "Bare") {
+            continue;
+        }
+        SceneObject& object = Manager().CheckInstancePopupTemplate(name);
+        const auto& popup = object.Require<ZembraAPI::BasePopup>();
+        for (const std::string& clipName : {popup.showAnimationClip, popup.hideAnimationClip}) {
+            const AnimationClip* clip = object.Require<Animator>().FindClip(clipName);
+            EXPECT_TRUE(clip && clip->seconds > 0) << name;
+        }
+        EXPECT_EQ(Run("texts\nbuttons"), seenAtHome) << name;
+        object.DestroyNow();
     }
 }
 
