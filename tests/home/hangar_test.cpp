@@ -65,6 +65,12 @@ TEST_F(HangarTest, TheLastShipsAreBoughtWithCrystalsAndPieces) {
     EXPECT_EQ(ItemManager::GetPiece(), 0);
 }
 
+TEST_F(HangarTest, AShipWhoseRentEndsIsForSaleAgainWithoutItsBorrowedLevels) {
+    Open("set Level 30\nset Gold 14000\nset SpaceShip4 1\nset PowerUpShip4 7\nset LimitPower4 3");
+    Run("set SpaceShip4 0\nset PowerUpShip4 0\nset LimitPower4 0\nwait 0.1\n"
+        "tap unlock\nwait 0.1\ntap upgradeLimit\nexpect LimitPower4 1\nexpect Gold 0");
+}
+
 TEST_F(HangarTest, TheWingButtonCyclesThroughOwnedWingsOnly) {
     ItemManager::SetSuperWing(3, 1);
     Open("");

@@ -110,11 +110,6 @@ void IconPickUpgrade::HandClickSpaceship(int ship) {
     if (CheckSkinShow()) {
         return;
     }
-    if (IsOwned(ship)) {
-        uiUpgrade->ShowMainUnlock(ship - 1);
-    } else {
-        uiUpgrade->ShowMainLock(ship - 1);
-    }
     PlayClick();
     index = ship;
     uiRentGun->SetActive(IsRented(ship));
@@ -122,10 +117,19 @@ void IconPickUpgrade::HandClickSpaceship(int ship) {
         spaceships[each - 1]->Object().Require<ImageChange>().ChangeImageUI(each == ship ? 1 : 0);
         groupSpaceships[each - 1]->SetActive(each == ship);
     }
-    // Money spent on another ship may have put this one's steps out of reach.
-    SetLayoutUpgrade(ship - 1);
+    ShowOffers();
     UpdateNextBack();
     MarkBadgesSeen(ship);
+}
+
+void IconPickUpgrade::ShowOffers() {
+    if (IsOwned(index)) {
+        uiUpgrade->ShowMainUnlock(index - 1);
+        SetLayoutUpgrade(index - 1);
+    } else {
+        uiUpgrade->ShowMainLock(index - 1);
+        unlockButtons[index - 1]->UpdateTextCoin();
+    }
 }
 
 void IconPickUpgrade::Step(int direction) {
@@ -225,6 +229,12 @@ void IconPickUpgrade::SetLayoutUpgrade(int indexShip) {
 }
 
 void IconPickUpgrade::OnFrame() {
+    // A rent that runs out takes the ship away from under its upgrade buttons.
+    if (uiUpgrade->uiMainUnlocked->IsActiveSelf() && !IsOwned(index)) {
+        ShowOffers();
+        UpdateNextBack();
+        UpdateCP();
+    }
     if (Rentmanager::_is_count_time && uiRentGun->IsActiveInHierarchy()) {
         const TimeSpan left = Rentmanager::_time_remaing;
         txtTimeRent->SetText(

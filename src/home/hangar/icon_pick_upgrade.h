@@ -25,6 +25,8 @@ public:
     std::vector<Ref<SceneObject>> listNotiGun;
     std::vector<Ref<SceneObject>> listNotiNewGun;
     std::vector<Ref<SceneObject>> listNotiUnlock;
+    /// Absent for the ships that are never locked.
+    std::vector<Ref<UpgradeWP>> unlockButtons;
     std::vector<Ref<UpgradeWP>> upgradeLimit;
     std::vector<Ref<UpgradeWP>> upgradePower;
     /// The skin views of ships 1 to 8.
@@ -55,6 +57,8 @@ public:
     /// Recomputes and shows the combat power.
     void UpdateCP();
     void SetLayoutUpgrade(int indexShip);
+    /// Shows the selected ship's unlock or upgrades as the profile and the wallet stand now.
+    void ShowOffers();
     void UpdateNextBack();
     void ShowFxUnlock();
     void ShowFxUpgrade();

@@ -63,6 +63,7 @@ UpgradeWP& AddUpgradeCard(SceneObject& desk, int ship, bool isLimit) {
     step.listImgIndex = AddPips(card, Spot::Top(0, -54, 290, 24),
                                 isLimit ? ShipStep::MAX_LIMIT : ShipStep::MAX_POWER);
     step.sprIndexActive = LIT_PIP;
+    step.sprIndexInactive = step.listImgIndex.front()->sprite;
     step.uiActive = AddRequirement(card, Spot::Top(0, -84, 300, 32));
     step.noticeUpgrade = Kit::AddNoticeDot(step.Object(), "noticeUpgrade");
     return step;
@@ -86,6 +87,7 @@ SceneObject& AddLockedPanel(SceneObject& group, int ship, IconPickUpgrade& scree
     step.unlock = true;
     step.uiActive = ownedPanel;
     step.objUnlock = AddRequirement(panel, Spot::Top(0, -86, 600, 32));
+    screen.unlockButtons.back() = step;
     screen.listNotiUnlock.back() = Kit::AddNoticeDot(step.Object());
     if (ship == ShipStep::LEGEND_SHIP) {
         screen.uiUpgrade->txtPieceLock = step.txtCoin;
@@ -109,6 +111,7 @@ void AddGroup(SceneObject& view, int ship, IconPickUpgrade& screen, UIUpgradeShi
         screen.upgradePower.back()->txtPiece = host.txtPieceUnlock;
     }
 
+    screen.unlockButtons.emplace_back();
     screen.listNotiUnlock.emplace_back();
     host.listMainLock.emplace_back();
     if (ship >= ShipStep::FIRST_LOCKED_SHIP) {

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/widgets/image_change.h"
 #include "engine/platform/log.h"
+#include "home/hangar/icon_pick_upgrade.h"
 #include "home/hangar/ui_mini_ship.h"
 #include "kit/buttons.h"
 #include "pvp/ranks/panel_cp_info.h"
@@ -104,6 +105,8 @@ void UIUpgradeShip::ShowTab(bool mini) {
 void UIUpgradeShip::ClickTabMain() {
     ShowTab(false);
     ShowPieces();
+    // Gold and pieces spent on mini ships may have put the ship's steps out of reach.
+    IconPickUpgrade::Instance().ShowOffers();
 }
 
 void UIUpgradeShip::ClickTabMini() {

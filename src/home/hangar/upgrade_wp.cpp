@@ -61,9 +61,7 @@ void UpgradeWP::OnFirstFrame() {
     if (unlock) {
         SetUpUnlock();
     }
-    txtTile->SetText(Tr("title_upgrade"));
     UpdateTextCoin();
-    UpdateItem();
 }
 
 void UpgradeWP::SetUpUnlock() {
@@ -102,17 +100,19 @@ void UpgradeWP::UpdateTextCoin() {
     if (txtPiece) {
         txtPiece->SetText(std::to_string(ItemManager::GetPiece()));
     }
+    UpdateItem();
     const std::optional<ShipStep> step = NextStep();
     if (!step) {
         Full();
         return;
     }
+    txtTile->SetText(Tr("title_upgrade"));
     ShowRequirement(*uiActive, *step);
     ShowPrice(*step);
     noticeUpgrade->SetActive(step->CanBeTaken());
-    if (step->currency == Currency::Pieces && step->IsOpen()) {
-        Object().Require<Button>().interactable = step->IsAffordable();
-    }
+    const bool lacksPieces =
+        step->currency == Currency::Pieces && step->IsOpen() && !step->IsAffordable();
+    Object().Require<Button>().interactable = !lacksPieces;
 }
 
 void UpgradeWP::ShowUnlockPrice() {
@@ -146,8 +146,8 @@ void UpgradeWP::Full() {
 }
 
 void UpgradeWP::UpdateItem() {
-    for (int i = 0; i < Level() && i < std::ssize(listImgIndex); ++i) {
-        listImgIndex[i]->sprite = sprIndexActive;
+    for (int i = 0; i < std::ssize(listImgIndex); ++i) {
+        listImgIndex[i]->sprite = i < Level() ? sprIndexActive : sprIndexInactive;
     }
 }
 
@@ -223,7 +223,6 @@ void UpgradeWP::UpgradeWeapon() {
         return;
     }
     (isLimit ? Hangar::LIMIT : Hangar::POWER)[typeSpaceship].Set(Level() + 1);
-    UpdateItem();
     UIUpgradeShip::instance->ShowPieces();
     screen.UpdateCP();
     screen.SetLayoutUpgrade(typeSpaceship - 1);

@@ -51,6 +51,7 @@ public:
     Ref<Text> txtPiece;
     std::vector<Ref<Image>> listImgIndex;
     Sprite sprIndexActive;
+    Sprite sprIndexInactive;
     /// On an unlock button, the ship's owned panel; on the others, the text that names the level
     /// needed.
     Ref<SceneObject> uiActive;
