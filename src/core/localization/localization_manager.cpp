@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
+#include "engine/ui/text_layout.h"
 
 namespace Localization {
 
@@ -142,6 +143,7 @@ bool LocalizationManager::ReadTable(std::string_view language) {
         return false;
     }
     Log::Info("A:{}", language);
+    UseTurkishCapitals(match->code == "tr");
     const std::string folder = fmt::format("text/{}", match->code);
     std::vector<std::string> files = Assets::List(folder);
     std::erase_if(files, [](const std::string& file) { return !file.ends_with(".json"); });

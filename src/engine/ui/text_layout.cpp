@@ -42,6 +42,12 @@ struct Block {
     bool splitsWord = false;
 };
 
+bool turkishCapitals = false;
+
+char32_t CapitalOf(char32_t character) {
+    return turkishCapitals && character == U'i' ? U'İ' : Utf8::ToUpper(character);
+}
+
 std::vector<Cell> Shape(std::string_view text, const TextStyle& style) {
     const std::vector<StyledCharacter> styled = ReadRichText(text, style.richText);
     std::vector<Cell> cells;
@@ -49,7 +55,7 @@ std::vector<Cell> Shape(std::string_view text, const TextStyle& style) {
     for (std::size_t i = 0; i < styled.size();) {
         const StyledCharacter& base = styled[i++];
         const char32_t character = base.character == U'\t' ? U' ' : base.character;
-        std::u32string cluster(1, style.upperCase ? Utf8::ToUpper(character) : character);
+        std::u32string cluster(1, style.upperCase ? CapitalOf(character) : character);
         while (i < styled.size() && Fonts::IsMark(styled[i].character)) {
             cluster += styled[i++].character;
         }
@@ -141,6 +147,10 @@ TextLayout Place(std::span<const Cell> cells, const Block& block, const TextStyl
 }
 
 }  // namespace
+
+void UseTurkishCapitals(bool use) {
+    turkishCapitals = use;
+}
 
 TextLayout TextLayout::Of(std::string_view text, const TextStyle& style,
                           const std::optional<Rect>& box) {

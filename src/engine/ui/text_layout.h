@@ -12,6 +12,9 @@
 /// The height of Play's capitals, as a share of the font size.
 inline constexpr float CAP_HEIGHT = 0.66f;
 
+/// In Turkish the capital of "i" keeps its dot. Holds for texts that are laid out from now on.
+void UseTurkishCapitals(bool use);
+
 struct PlacedGlyph {
     const Glyph* glyph;
     /// On the baseline.

@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "support/game_test.h"
 
 namespace {
@@ -66,6 +67,15 @@ TEST_F(LocalizationTest, LookUpsFillPlacesAndReportWhatIsMissing) {
     LocalizationManager::Instance().ChangeLaguage(LanguageSetting::Thai);
     EXPECT_TRUE(WasLogged("Can not find file!Thai"));
     EXPECT_TRUE(LocalizationManager::Instance().GetIsReady());
+}
+
+TEST_F(LocalizationTest, OnlyTurkishKeepsTheDotOnACapitalI) {
+    const auto capitalIn = [](LanguageSetting language) {
+        LocalizationManager::Instance().ChangeLaguage(language);
+        return TextLayout::Of("i", {.upperCase = true}, {}).glyphs.at(0).glyph->characters;
+    };
+    EXPECT_EQ(capitalIn(LanguageSetting::Turkish), U"İ");
+    EXPECT_EQ(capitalIn(LanguageSetting::German), U"I");
 }
 
 TEST_F(LocalizationTest, TheChooserRedrawsOpenLabelsAndHiddenOnesCatchUp) {
