@@ -50,6 +50,7 @@ Sequence GameManager::LoadEndlessLevel(float delay) {
         EndlessSave::RESUMABLE.Set(false);
         LevelManager::Instance().StartLastEndless();
     } else {
+        // Whatever ship was saved last: a run that was never paused can have spent it too.
         EndlessSave::SHIP10_STATE.Set(SHIP10_REVIVE_UNUSED);
         LevelManager::Instance().StartEndless();
     }

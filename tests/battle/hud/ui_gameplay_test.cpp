@@ -25,7 +25,8 @@ TEST_F(UIGameplayTest, NextSkipsABossLevelAndEndsAtHomeAfterTheLast) {
 }
 
 TEST_F(UIGameplayTest, RatingIsAskedForOnAFirstClearUntilItIsGiven) {
-    StartWith("set Level 4");
+    // Without today's gift, which would open at home and cover the second battle.
+    StartWith("set Level 4\nset DayReturn 1");
     Enter("campaign 4");
     Win();
     Tap("btnHomeWin");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fitting/screen_fitting.h"
 #include "enemies/bosses/boss_wreck.h"
 #include "enemies/bosses/loading/boss_build.h"
 #include "enemies/bosses/part_motion.h"
@@ -111,6 +112,7 @@ SceneObject& BossLayout::AddHealthBar(SceneObject& container) {
     const Spot spot = Spot::Top(0, -BAR_FROM_TOP, BAR_SIZE.x, BAR_SIZE.y);
     Image& fill = Kit::AddBar(canvas, "bar", spot, HEALTH);
     Widget::Of(fill.Object()).SetPivot({0, 0.5f});
+    canvas.Add<SetUIForIphoneX>().rectTrans = {Widget::Of(*fill.Object().Parent())};
     return fill.Object();
 }
 
