@@ -75,7 +75,7 @@ TEST_F(BakerTest, SheetsSkinsAndOwnDefinitionsOverrideSharedOnes) {
     EXPECT_EQ(PixelOf("ships/plain"), RED);
     EXPECT_EQ(PixelOf("ships/plain_night"), BLUE);
     EXPECT_EQ(PixelOf("fx/plate"), BLUE);
-    EXPECT_EQ(PageOf("fx/plate"), PageOf("ships/plain"));
+    EXPECT_EQ(PageOf("ships/plain_night"), PageOf("ships/plain"));
 }
 
 TEST_F(BakerTest, ASecondBakeFollowsEditsAndRemovals) {

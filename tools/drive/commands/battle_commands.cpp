@@ -16,6 +16,7 @@
 #include "drive/driver.h"
 #include "engine/platform/parse_number.h"
 #include "engine/scene/time.h"
+#include "player/ship/player.h"
 
 namespace {
 
@@ -188,6 +189,14 @@ void TakeBooster(const std::string& name) {
     Fail("there is no booster {:?}", name);
 }
 
+Player& Ship() {
+    const Ref<Player> ship = Player::Instance();
+    if (!ship) {
+        Fail("there is no battle");
+    }
+    return *ship;
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
@@ -198,6 +207,10 @@ void AddBattleCommands(Driver& driver) {
     }
     driver.Add("booster", "power|super|life|bomb|shield",
                [](const ScriptWords& arguments) { TakeBooster(arguments.Text(0)); });
+    driver.Add("give super", "", [](const ScriptWords&) { Ship().SuperPower(); });
+    driver.Add("give mini", "1-7", [](const ScriptWords& arguments) {
+        Ship().ChangeMiniShip(Request(arguments).Number(0, 1, Hangar::MINI_SHIP_COUNT));
+    });
     driver.Add("state", "", [&](const ScriptWords&) { driver.Print(StateName()); });
     driver.Add("wave", "", [&](const ScriptWords&) { driver.Print(WaveNumber()); });
     driver.Add({.name = "state", .holds = IsInState, .actual = [] {
