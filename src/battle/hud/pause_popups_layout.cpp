@@ -46,7 +46,7 @@ void BuildUIPause(SceneObject& root) {
 
 void BuildDialogPauseAds(SceneObject& root) {
     auto& popup = root.Add<DialogPauseAds>();
-    SceneObject& content = AddPopupFrame(popup, Words("msg_get_ready"), 520).content;
+    SceneObject& content = AddPopupFrame(popup, Words("msg_get_ready"), 548).content;
     Kit::AddHalo(content, Spot::Top(0, 30, 240, 240), Theme::CYAN);
     Kit::AddPicture(content, "shield", Spot::Top(0, -25, 130, 130), "items/shield")
         .Object()

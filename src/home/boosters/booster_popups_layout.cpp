@@ -160,7 +160,7 @@ void BuildUIChooseSpaceship(SceneObject& root) {
 
 void BuildUIDialogBuyItem(SceneObject& root) {
     auto& popup = root.Add<UIDialogBuyItem>();
-    const PopupFrame frame = AddPopupFrame(popup, Words("btn_buy"), 600);
+    const PopupFrame frame = AddPopupFrame(popup, Words("btn_buy"), 624);
     for (const BoosterLook& look : BOOSTER_LOOKS) {
         popup.listSprItem.emplace_back(look.picture);
     }

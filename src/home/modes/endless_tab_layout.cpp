@@ -48,7 +48,8 @@ void AddProgress(SceneObject& card, UIEndlessManager& panel) {
 Button& BuildEndlessTab(SceneObject& page) {
     auto& panel = page.Add<UIEndlessManager>();
     Kit::AddLabel(page, "title", Spot::Top(0, -14, 640, 60), Words("title_endless"), Voice::Title);
-    Kit::AddLabel(page, "about", Spot::Top(0, -76, 620, 68), Words("endless_about"), Voice::Note);
+    Kit::AddLabel(page, "about", Spot::Top(0, -76, 620, 68), Words("endless_about"), Voice::Note)
+        .color = Theme::TEXT;
     AddRewards(Kit::AddBox(page, "stage", Spot::Fill({0, 150, 0, 370})), panel);
     AddProgress(Kit::AddPanel(page, "card", Spot::Bottom(0, 186, 672, 176)), panel);
 

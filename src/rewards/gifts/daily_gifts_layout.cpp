@@ -128,8 +128,12 @@ void BuildUIDailyGift(SceneObject& root) {
         Kit::AddLabel(row, "title", Spot::Left(24, 0, 170, 50), Words("title_day_number", day + 1),
                       Voice::Value, Anchor::LEFT);
         const auto& [first, second] = UIDailyGift::GIFTS[day];
-        for (const auto& [gift, x] : {std::pair(first, -170.0f), std::pair(second, -16.0f)}) {
-            Kit::AddAmount(row, "gift", Spot::Right(x, 0, 160, 56), gift.Picture(), gift.Figure())
+        for (const auto& [gift, x] : {std::pair(first, -172.0f), std::pair(second, -4.0f)}) {
+            // Not centred as an amount is, so that the pictures of all days stand in columns.
+            SceneObject& box = Kit::AddBox(row, "gift", Spot::Right(x, 0, 156, 56));
+            Kit::AddPicture(box, "icon", Spot::Left(0, 0, 56, 56), gift.Picture());
+            Kit::AddLabel(box, "figure", Spot::Fill({.left = 64}), gift.Figure(), Voice::Value,
+                          Anchor::LEFT)
                 .size = Theme::BODY_TYPE;
         }
         popup.listChange.push_back({AddCover(row), highlight});

@@ -109,7 +109,7 @@ void AddLevelRow(SceneObject& detail, int card, int level) {
     Kit::AddLabel(row, "name", Spot::TopLeft(124, -18, 290, 40), Words(look.nameKeys[level - 1]),
                   Voice::Value, Anchor::LEFT)
         .size = 26;
-    Kit::AddLabel(row, "effect", Spot::TopLeft(124, -62, 284, 80),
+    Kit::AddLabel(row, "effect", Spot::TopLeft(124, -62, 270, 80),
                   Words(look.effectKey, look.figures[level - 1]), Voice::Note, Anchor::TOP_LEFT);
 
     const Spot right = Spot::Right(-14, 4, 190, 78);
