@@ -58,6 +58,7 @@ public:
     static std::string OnOneLine(std::string_view text);
 
     const std::uint64_t seed;
+    const Output output;
     /// How long each step took, until someone clears the list.
     std::vector<float> stepMilliseconds;
 
@@ -82,6 +83,5 @@ private:
     const Command& CommandFor(const ScriptWords& words) const;
     void Execute(const ScriptWords& words);
 
-    Output output;
     std::vector<Command> commands;
 };

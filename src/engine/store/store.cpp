@@ -15,6 +15,7 @@ struct State {
     std::unique_ptr<ProfileFile> file;
     std::vector<std::string> changedKeys;
     int commitsUntilRetry = 0;
+    Store::ReadObserver readObserver;
 };
 
 State& Current() {
@@ -25,6 +26,13 @@ State& Current() {
 const ProfileValue* Find(std::string_view key) {
     const auto found = Current().values.find(key);
     return found == Current().values.end() ? nullptr : &found->second;
+}
+
+const ProfileValue* Read(std::string_view key, Store::Type wanted) {
+    if (Current().readObserver) {
+        Current().readObserver(key, wanted);
+    }
+    return Find(key);
 }
 
 void NoteChange(std::string_view key) {
@@ -61,17 +69,17 @@ void SaveChanges() {
 }  // namespace
 
 int Store::GetInt(std::string_view key, int fallback) {
-    const int* value = std::get_if<int>(Find(key));
+    const int* value = std::get_if<int>(Read(key, Type::Int));
     return value ? *value : fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) {
-    const float* value = std::get_if<float>(Find(key));
+    const float* value = std::get_if<float>(Read(key, Type::Float));
     return value ? *value : fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = std::get_if<std::string>(Find(key));
+    const std::string* value = std::get_if<std::string>(Read(key, Type::String));
     return value ? *value : std::string(fallback);
 }
 
@@ -119,6 +127,10 @@ std::vector<std::string> Store::Keys() {
     }
     std::ranges::sort(keys);
     return keys;
+}
+
+void Store::ObserveReads(ReadObserver observer) {
+    Current().readObserver = std::move(observer);
 }
 
 void Store::Open(const std::string& path) {

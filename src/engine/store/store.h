@@ -3,6 +3,7 @@
 // goods land both or neither. A store that was never opened simply lives in memory.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ public:
 
     // Every key, sorted.
     static std::vector<std::string> Keys();
+
+    // Reports every read with the type it asks for, until the store is closed or the observer is
+    // replaced. Keys are spelt all over the game, so this is how a tool learns of them.
+    using ReadObserver = std::function<void(std::string_view key, Type wanted)>;
+    static void ObserveReads(ReadObserver observer);
 
     // Replaces the contents with the profile at this path, which is created when missing. A damaged
     // profile is set aside and the copy taken at the last start is used. Throws std::runtime_error,

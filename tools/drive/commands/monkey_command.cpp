@@ -1,4 +1,10 @@
-// monkey
+// monkey, monkey home
+#include <memory>
+
+#include "core/popups/popup_manager.h"
+#include "core/profile/activity.h"
+#include "core/profile/hangar.h"
+#include "core/profile/purchases.h"
 #include "drive/commands/families.h"
 #include "drive/commands/finger.h"
 #include "drive/driver.h"
@@ -6,6 +12,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/device.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspector.h"
 
@@ -17,6 +24,18 @@ constexpr int STRAY_TAP_PERCENT = 10;
 constexpr int LONGEST_DRAG_STEPS = 30;
 // Pauses go down to nothing, since taps that land during an animation find the most faults.
 constexpr float LONGEST_PAUSE_SECONDS = 0.5f;
+// On the way home the back key is pressed more often, and each action is given time to show.
+constexpr int HOMEWARD_BACK_PERCENT = 40;
+constexpr double HOMEWARD_PAUSE_SECONDS = 1;
+constexpr double HOMEWARD_LIMIT_SECONDS = 600;
+
+constexpr std::array BALANCES{Balance::GOLD, Balance::CRYSTALS, Stock::POWER_UPS, Stock::SUPERS,
+                              Stock::LIVES,  Stock::BOMBS,      Stock::SHIELDS,   Spins::TURNS};
+
+bool IsAtHome() {
+    const auto* popups = ZembraAPI::PopupManager::Preload();
+    return Scenes::CurrentName() == "Home" && (!popups || popups->Stack().empty());
+}
 
 class Monkey {
 public:
@@ -24,15 +43,44 @@ public:
 
     void Play(double seconds) {
         const std::int64_t lastFrame = Time::Frame() + Simulation::StepsIn(seconds);
+        // A script may have stored a debt on purpose; only those that the game runs up count.
+        std::vector<StoredInt> balances(BALANCES.begin(), BALANCES.end());
+        std::erase_if(balances, [](const StoredInt& balance) { return balance.Get() < 0; });
         while (Time::Frame() < lastFrame) {
             Act();
             driver.StepUntil([lastFrame] { return Time::Frame() >= lastFrame; },
                              random.Float(0, LONGEST_PAUSE_SECONDS));
             Device::CancelQuit();
+            FailOnDebt(balances);
+        }
+    }
+
+    void FindWayHome() {
+        const std::int64_t lastFrame = Time::Frame() + Simulation::StepsIn(HOMEWARD_LIMIT_SECONDS);
+        while (!IsAtHome()) {
+            if (Time::Frame() >= lastFrame) {
+                Fail("no way home from the scene {:?}", Scenes::CurrentName());
+            }
+            if (random.Int(0, 100) < HOMEWARD_BACK_PERCENT) {
+                finger.Back();
+            } else {
+                Act();
+            }
+            driver.StepUntil(IsAtHome, HOMEWARD_PAUSE_SECONDS);
+            Device::CancelQuit();
         }
     }
 
 private:
+    static void FailOnDebt(const std::vector<StoredInt>& balances) {
+        for (const StoredInt& balance : balances) {
+            if (balance.Get() < 0) {
+                Fail("{} fell to {} in the scene {:?}", balance.Name(), balance.Get(),
+                     Scenes::CurrentName());
+            }
+        }
+    }
+
     void Act() {
         const int roll = random.Int(0, 100);
         if (roll < BACK_PERCENT) {
@@ -70,8 +118,8 @@ private:
 }  // namespace
 
 void AddMonkeyCommand(Driver& driver) {
+    const auto monkey = std::make_shared<Monkey>(driver);
     driver.Add("monkey", "SECONDS",
-               [monkey = Monkey(driver)](const ScriptWords& arguments) mutable {
-                   monkey.Play(arguments.Seconds(0));
-               });
+               [monkey](const ScriptWords& arguments) { monkey->Play(arguments.Seconds(0)); });
+    driver.Add("monkey home", "", [monkey](const ScriptWords&) { monkey->FindWayHome(); });
 }

@@ -1,4 +1,6 @@
-// set, unset, get, expect KEY VALUE
+// set, unset, get, expect KEY VALUE, profile, watch, log reads
+#include <set>
+
 #include "drive/commands/families.h"
 #include "drive/driver.h"
 #include "engine/store/store.h"
@@ -37,6 +39,40 @@ void Expect(const ScriptWords& arguments) {
     }
 }
 
+void PrintProfile(const Driver& driver) {
+    for (const std::string& key : Store::Keys()) {
+        driver.Print(fmt::format("{}={}", key, StoredValue(key)));
+    }
+}
+
+void Watch(Driver& driver, const ScriptWords& keys) {
+    driver.beforeStep.push_back([&driver, keys, printed = std::string()]() mutable {
+        std::string values;
+        for (std::size_t index = 0; index < keys.Count(); ++index) {
+            values += (index == 0 ? "" : " ") + StoredValue(keys.Text(index));
+        }
+        if (values != printed) {
+            driver.Print(values);
+            printed = values;
+        }
+    });
+}
+
+void LogReads(const Driver& driver) {
+    // The output is copied, since the game still reads as it shuts down, after the driver is gone.
+    Store::ObserveReads([output = driver.output, seen = std::set<std::string, std::less<>>()](
+                            std::string_view key, Store::Type wanted) mutable {
+        if (seen.contains(key)) {
+            return;
+        }
+        seen.emplace(key);
+        const char* type = wanted == Store::Type::Int     ? "int"
+                           : wanted == Store::Type::Float ? "float"
+                                                          : "text";
+        output(fmt::format("{} {}", type, key));
+    });
+}
+
 }  // namespace
 
 void AddProfileCommands(Driver& driver) {
@@ -46,4 +82,8 @@ void AddProfileCommands(Driver& driver) {
     driver.Add("get", "KEY",
                [&](const ScriptWords& arguments) { driver.Print(StoredValue(arguments.Text(0))); });
     driver.Add("expect", "KEY VALUE", Expect);
+    driver.Add("profile", "", [&](const ScriptWords&) { PrintProfile(driver); });
+    driver.Add("watch", "KEYS",
+               [&](const ScriptWords& arguments) { Watch(driver, ScriptWords(arguments.Text(0))); });
+    driver.Add("log reads", "", [&](const ScriptWords&) { LogReads(driver); });
 }

@@ -1,0 +1,31 @@
+# Sourced by the stress scripts. DRIVE names the driver to use and JOBS how many run at once.
+set -euo pipefail
+
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+DRIVE=$(realpath -e "${DRIVE:-$here/../../build/vexmoor-drive}")
+JOBS=${JOBS:-$(nproc)}
+# Scripts that failed are left here, to be played again.
+scratch=$(dirname "$DRIVE")/stress/$(basename "$0")
+rm -rf "$scratch"
+mkdir -p "$scratch"
+export here DRIVE scratch
+
+# play NAME [DRIVER OPTIONS] < SCRIPT: silent unless the script fails, crashes or hangs.
+play() {
+    local script=$scratch/$1.drive errors status=0
+    shift
+    cat >"$script"
+    errors=$(timeout "${HANG_SECONDS:-300}" "$DRIVE" "$@" "$script" 2>&1 >/dev/null) || status=$?
+    if ((status != 0)); then
+        echo "FAILED ($status): $* $script: $(tail -n 1 <<<"$errors")"
+        return 1
+    fi
+    rm "$script"
+}
+export -f play
+
+# in_parallel FUNCTION < LINES: calls it once a line, with the line's words as arguments.
+in_parallel() {
+    export -f "${1?}"
+    xargs -P "$JOBS" -L 1 bash -c "$1 \"\$@\"" _
+}
