@@ -120,6 +120,7 @@ BoosterRack& AddBoosterRack(SceneObject& parent, const Spot& spot) {
 
 void BuildUICustomItem(SceneObject& root) {
     auto& popup = root.Add<UICustomItem>();
+    root.Add<LoadoutReceipt>();
     const PopupFrame frame = AddPopupFrame(popup, {}, 864);
     popup.txtLevelCampaign = frame.title;
     AddDifficulty(frame.content, popup);

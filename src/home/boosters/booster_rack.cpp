@@ -18,14 +18,16 @@ struct Booster {
     const BoosterKind& kind;
     StoredFlag wentIntoLastBattle;
     std::string_view analyticsName;
+    TypeRewardAll goods;
 };
 
 constexpr std::array<Booster, BoosterRack::COUNT> BOOSTERS{{
-    {BoosterKinds::POWER, StoredFlag("RecordItemPowerUp"), "Bullet"},
-    {BoosterKinds::SUPER, StoredFlag("RecordItemSuperPower"), "Super"},
-    {BoosterKinds::LIFE, StoredFlag("RecordItemLife"), "Health"},
-    {BoosterKinds::BOMB, StoredFlag("RecordItemActiveBoom"), "Bomb"},
-    {BoosterKinds::SHIELD, StoredFlag("RecordItemActiveInvi"), "Shield"},
+    {BoosterKinds::POWER, StoredFlag("RecordItemPowerUp"), "Bullet", TypeRewardAll::ITEM_POWER},
+    {BoosterKinds::SUPER, StoredFlag("RecordItemSuperPower"), "Super", TypeRewardAll::ITEM_SUPER},
+    {BoosterKinds::LIFE, StoredFlag("RecordItemLife"), "Health", TypeRewardAll::ITEM_LIFE},
+    {BoosterKinds::BOMB, StoredFlag("RecordItemActiveBoom"), "Bomb", TypeRewardAll::ITEM_BOMB},
+    {BoosterKinds::SHIELD, StoredFlag("RecordItemActiveInvi"), "Shield",
+     TypeRewardAll::ITEM_SHIELD},
 }};
 
 const Booster& BoosterOf(RecommentItem item) {
@@ -60,6 +62,16 @@ void BoosterRack::GiveBack() {
             PutBack(booster.kind);
         }
     }
+}
+
+std::vector<Reward> BoosterRack::PaidPicks() {
+    std::vector<Reward> picks;
+    for (const Booster& booster : BOOSTERS) {
+        if (booster.kind.chosen && !booster.kind.IsUnlimited()) {
+            picks.push_back({booster.goods, 1});
+        }
+    }
+    return picks;
 }
 
 void BoosterRack::RecordPicks() {

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "rewards/panel/reward.h"
 
 class Button;
 class Text;
@@ -25,6 +27,8 @@ public:
     static int PriceOf(RecommentItem item);
     /// Clears each choice and puts it back into stock.
     static void GiveBack();
+    /// The choices that cost stock or gold.
+    static std::vector<Reward> PaidPicks();
     /// Notes the choices for `ReuseLastPicks`.
     static void RecordPicks();
     /// A count, or the sign for no end.

@@ -40,6 +40,7 @@ Image& IconBeside(const Text& figure) {
 
 void BuildUILevelSpecial(SceneObject& root) {
     auto& popup = root.Add<UILevelSpecial>();
+    root.Add<LoadoutReceipt>();
     const PopupFrame frame = AddPopupFrame(popup, {}, 976);
     popup.txtTitle = frame.title;
     popup.btnClose = Kit::AddCloseButton(frame.panel);

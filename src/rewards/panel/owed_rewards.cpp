@@ -9,6 +9,7 @@
 const OwedRewards OwedRewards::WHEEL{"OwedByWheel", {CollectGold::Spin, CollectCrystal::Spin}};
 const OwedRewards OwedRewards::CHEST{"OwedByChest", {CollectGold::Chest, CollectCrystal::Chest}};
 const OwedRewards OwedRewards::FREE_GOLD{"OwedFreeGold", {CollectGold::WatchVideoInShop, {}}};
+const OwedRewards OwedRewards::LOADOUT{"OwedLoadout", {}};
 
 void OwedRewards::Owe(const std::vector<Reward>& prizes) const {
     PayAll();
@@ -61,7 +62,7 @@ void OwedRewards::Write(const std::vector<Reward>& prizes) const {
 void OwedRewardsCollector::OnFirstFrame() {
     Goods paid;
     for (const OwedRewards& owed :
-         {OwedRewards::WHEEL, OwedRewards::CHEST, OwedRewards::FREE_GOLD}) {
+         {OwedRewards::WHEEL, OwedRewards::CHEST, OwedRewards::FREE_GOLD, OwedRewards::LOADOUT}) {
         const Goods prizes = owed.PayAll();
         paid.insert(paid.end(), prizes.begin(), prizes.end());
     }

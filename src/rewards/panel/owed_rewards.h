@@ -14,9 +14,13 @@ public:
     static const OwedRewards WHEEL;
     static const OwedRewards CHEST;
     static const OwedRewards FREE_GOLD;
+    /// Boosters and a start ship chosen for a battle that has not begun.
+    static const OwedRewards LOADOUT;
 
     /// For counted goods only. Prizes that are still owed from before are paid first.
     void Owe(const std::vector<Reward>& prizes) const;
+    /// Replaces what is owed, and pays nothing.
+    void Write(const std::vector<Reward>& prizes) const;
     /// In the order in which they were owed.
     void PayNext() const;
     /// Answers what it paid.
@@ -27,7 +31,6 @@ private:
         : key(name), source(reportedAs) {}
 
     std::vector<Reward> Read() const;
-    void Write(const std::vector<Reward>& prizes) const;
 
     StoredText key;
     RewardSource source;

@@ -8,6 +8,7 @@
 #include "core/profile/progress.h"
 #include "core/sound/sound_manager.h"
 #include "core/utilities/text_extensions.h"
+#include "engine/math/numbers.h"
 #include "engine/ui/text.h"
 #include "shop/cards/card_manager.h"
 #include "shop/popup/shortage.h"
@@ -25,7 +26,7 @@ int CountStars() {
     const int last = std::min(Progress::LEVEL.Get(), MOST_LEVELS_COUNTED);
     int stars = 0;
     for (int level = 1; level <= last; ++level) {
-        stars += Progress::STARS[level].GetOr(1);
+        stars = SaturatingAdd(stars, Progress::STARS[level].GetOr(1));
     }
     return stars;
 }

@@ -21,7 +21,8 @@ struct Perk {
     int level;
     std::string_view picture;
     const char* key;
-    std::string_view value = {};
+    /// Never null, which fmt would hand to memcpy.
+    std::string_view value = "";
 };
 
 constexpr Perk PERKS[] = {

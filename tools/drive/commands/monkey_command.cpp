@@ -28,6 +28,7 @@ constexpr float LONGEST_PAUSE_SECONDS = 0.5f;
 constexpr int HOMEWARD_BACK_PERCENT = 40;
 constexpr double HOMEWARD_PAUSE_SECONDS = 1;
 constexpr double HOMEWARD_LIMIT_SECONDS = 600;
+constexpr double SETTLE_SECONDS = 2;
 
 constexpr std::array BALANCES{Balance::GOLD, Balance::CRYSTALS, Stock::POWER_UPS, Stock::SUPERS,
                               Stock::LIVES,  Stock::BOMBS,      Stock::SHIELDS,   Spins::TURNS};
@@ -57,7 +58,7 @@ public:
 
     void FindWayHome() {
         const std::int64_t lastFrame = Time::Frame() + Simulation::StepsIn(HOMEWARD_LIMIT_SECONDS);
-        while (!IsAtHome()) {
+        while (!StaysAtHome()) {
             if (Time::Frame() >= lastFrame) {
                 Fail("no way home from the scene {:?}", Scenes::CurrentName());
             }
@@ -72,6 +73,11 @@ public:
     }
 
 private:
+    /// Home may open a popup or move on by itself, and a tap may still be taking effect.
+    bool StaysAtHome() {
+        return IsAtHome() && !driver.StepUntil([] { return !IsAtHome(); }, SETTLE_SECONDS);
+    }
+
     static void FailOnDebt(const std::vector<StoredInt>& balances) {
         for (const StoredInt& balance : balances) {
             if (balance.Get() < 0) {

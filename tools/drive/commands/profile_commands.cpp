@@ -49,7 +49,7 @@ void Watch(Driver& driver, const ScriptWords& keys) {
     driver.beforeStep.push_back([&driver, keys, printed = std::string()]() mutable {
         std::string values;
         for (std::size_t index = 0; index < keys.Count(); ++index) {
-            values += (index == 0 ? "" : " ") + StoredValue(keys.Text(index));
+            values += (index == 0 ? "" : "|") + StoredValue(keys.Text(index));
         }
         if (values != printed) {
             driver.Print(values);
@@ -83,7 +83,8 @@ void AddProfileCommands(Driver& driver) {
                [&](const ScriptWords& arguments) { driver.Print(StoredValue(arguments.Text(0))); });
     driver.Add("expect", "KEY VALUE", Expect);
     driver.Add("profile", "", [&](const ScriptWords&) { PrintProfile(driver); });
-    driver.Add("watch", "KEYS",
-               [&](const ScriptWords& arguments) { Watch(driver, ScriptWords(arguments.Text(0))); });
+    driver.Add("watch", "KEYS", [&](const ScriptWords& arguments) {
+        Watch(driver, ScriptWords(arguments.Text(0)));
+    });
     driver.Add("log reads", "", [&](const ScriptWords&) { LogReads(driver); });
 }
