@@ -32,7 +32,7 @@ constexpr Vector2 ABOVE_SCREEN{0, 8.5f};
 
 /// Goes round a series of backdrops; `number` counts from 1.
 std::string NthPlace(std::string_view series, int number, int count) {
-    return fmt::format("{}{}", series, std::max(number - 1, 0) % count + 1);
+    return fmt::format("{}{}", series, (std::max(number, 1) - 1) % count + 1);
 }
 
 std::string PlaceOf(const GameManager& manager) {

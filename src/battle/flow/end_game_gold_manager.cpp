@@ -1,5 +1,6 @@
 #include "battle/flow/end_game_gold_manager.h"
 
+#include <algorithm>
 #include <span>
 
 #include "battle/flow/game_manager.h"
@@ -15,7 +16,11 @@ constexpr int REVIVE_STEP_GOLD = 1000;
 constexpr int CAMPAIGN_BANDS[] = {10, 30, 60, 100, 150};
 constexpr int ENDLESS_BANDS[] = {1, 4, 9, 15, 23};
 
+/// Far beyond the campaign's end, and low enough that no reward overflows on a damaged profile.
+constexpr int HIGHEST_PAID_LEVEL = 1000;
+
 int LevelBase(int level) {
+    level = std::clamp(level, 0, HIGHEST_PAID_LEVEL);
     if (level <= 20) {
         return 1000 + 100 * level;
     }
@@ -29,7 +34,7 @@ int LevelBase(int level) {
 }
 
 int BossBase(int level) {
-    const int boss = level / GameManager::LEVELS_PER_BOSS;
+    const int boss = std::clamp(level, 0, HIGHEST_PAID_LEVEL) / GameManager::LEVELS_PER_BOSS;
     if (boss == 0) {
         return 0;
     }
