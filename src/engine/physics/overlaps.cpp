@@ -9,6 +9,7 @@
 #include "engine/physics/hull.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/immortal.h"
+#include "engine/scene/look_ahead.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -183,7 +184,9 @@ void Overlaps::SortIntoLayers() {
     for (std::vector<Placed>& layer : tables->layers) {
         layer.clear();
     }
-    for (Collider* collider : tables->live) {
+    for (std::size_t index = 0; index < tables->live.size(); ++index) {
+        LookAhead(tables->live, index);
+        Collider* collider = tables->live[index];
         const int layer = collider->Object().layer;
         if (!(tables->layersThatMeet & MaskOf(layer))) {
             continue;

@@ -148,6 +148,7 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
         Upload(copy.handle.get(), texture, *stale);
         if (texture.IsFixed()) {
             AddHalfSizeLevel(renderer.get(), copy.handle.get());
+            texture.Unload();
         }
     }
     return copy.handle.get();
@@ -155,13 +156,9 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
 
 void Graphics::DropUnusedCopies() {
     std::erase_if(copies, [](const auto& entry) {
-        const std::shared_ptr<Texture> texture = entry.first.lock();
         const Copy& copy = entry.second;
         const bool leftBehind = copy.usedInScene != Scenes::LoadCount() &&
                                 Time::PreciseRealNow() - copy.usedAt > KEEP_SECONDS;
-        if (texture && leftBehind) {
-            texture->Unload();
-        }
-        return !texture || leftBehind;
+        return entry.first.expired() || leftBehind;
     });
 }

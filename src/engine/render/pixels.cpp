@@ -50,12 +50,11 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     if (!HasSaneSize(bytes)) {
         return std::nullopt;
     }
-    const SurfaceHandle loaded(
+    SurfaceHandle rgba(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!loaded) {
-        return std::nullopt;
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         return std::nullopt;
     }

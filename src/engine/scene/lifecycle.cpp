@@ -5,6 +5,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/immortal.h"
+#include "engine/scene/look_ahead.h"
 #include "engine/scene/scheduler.h"
 
 namespace {
@@ -161,6 +162,7 @@ void Lifecycle::RunPhase(Phase phase) {
     // What is enabled during the phase waits for the next step.
     const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
+        LookAhead(members, i);
         Component* component = members[i];
         if (component && component->started) {
             Contained(hook.name, component, [&] { (component->*hook.call)(); });

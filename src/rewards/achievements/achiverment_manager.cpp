@@ -35,6 +35,9 @@ struct SavedCounter {
     StoredInt key;
 };
 
+/// Far past every goal, and leaves a damaged counter room to go on counting.
+constexpr int HIGHEST_LOADED_COUNT = 2'000'000'000;
+
 constexpr SavedCounter SAVED_COUNTERS[] = {
     {&Self::timesVictoryCampaign, AchievementCounts::CAMPAIGN_WINS},
     {&Self::timesPlayEndless, AchievementCounts::ENDLESS_RUNS},
@@ -74,7 +77,7 @@ void AchivermentManager::OnFirstFrame() {
 void AchivermentManager::LoadData() {
     levelPassCampaignMode = SaturatingAdd(Progress::LEVEL.GetOr(1), -1);
     for (const SavedCounter& counter : SAVED_COUNTERS) {
-        *counter.value = std::max(counter.key.Get(), 0);
+        *counter.value = std::clamp(counter.key.Get(), 0, HIGHEST_LOADED_COUNT);
     }
     // Every stage before the saved milestone has been passed, whether or not it was counted.
     maxStagePassEndless =
