@@ -19,6 +19,11 @@ inline constexpr Color INK = Color::Hex(0x2a1600);
 inline constexpr Color NIGHT = Color::Hex(0x04071a);
 /// Laid over a screen while a dialog is up.
 inline constexpr Color DIM = NIGHT.WithAlpha(0.84f);
+/// Names of a battle's difficulty, from the gentlest: easy, medium, hard, crazy. They warm up as
+/// the battle gets harder, and none is the red of a warning.
+inline constexpr Color DIFFICULTY[] = {CYAN, GOLD, AMBER, CRYSTAL};
+/// Where the campaign's difficulties start in `DIFFICULTY`: its gentlest is medium.
+inline constexpr int CAMPAIGN_DIFFICULTY = 1;
 
 inline constexpr float BANNER_TYPE = 76;
 inline constexpr float TITLE_TYPE = 40;

@@ -24,6 +24,7 @@
 #include "kit/buttons.h"
 #include "kit/panels.h"
 #include "kit/ship_portrait.h"
+#include "kit/theme.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/analytics/analystic_manager.h"
 #include "shop/wallet/gold_inapp.h"
@@ -40,14 +41,7 @@ constexpr int LAST_BEGINNER_LEVEL = 3;
 constexpr int CHEAPEST_START_SHIP = 500;
 constexpr float SUBSCRIPTION_BONUS = 0.2f;
 
-struct Mode {
-    std::string_view name;
-    Color color;
-    Color outline;
-};
-constexpr Mode modeString[] = {{"btn_medium", Color::YELLOW, Color::BLACK},
-                               {"btn_hard", Color::RED, Color::BLACK},
-                               {"title_crazy_mode", {0.5f, 0.08f, 0.77f}, Color::WHITE}};
+constexpr std::string_view MODE_NAMES[] = {"btn_medium", "btn_hard", "title_crazy_mode"};
 
 bool IsBeginner() {
     return Progress::LEVEL.Get() <= LAST_BEGINNER_LEVEL;
@@ -174,9 +168,8 @@ void UICustomItem::UpdateUI() {
     const int level = GameManager::levelScene;
     btnBack->Object().SetActive(index > 0);
     btnNext->Object().SetActive(index < CampaignGates::HARDEST);
-    txtMode->SetText(Tr(modeString[index].name));
-    txtMode->color = modeString[index].color;
-    txtMode->outline.color = modeString[index].outline;
+    txtMode->SetText(Tr(MODE_NAMES[index]));
+    txtMode->color = Theme::DIFFICULTY[Theme::CAMPAIGN_DIFFICULTY + index];
     GameManager::difficultLevelCampaign = index;
 
     const int ratio =

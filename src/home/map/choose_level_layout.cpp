@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float TAB_BAR_HEIGHT = 124;
+constexpr float STATUS_HEIGHT = 84;
 constexpr int QUEST_PICTURES = 12;
 
 void AddTabs(SceneObject& screen, UIChooseLevel& chooser) {
@@ -43,7 +44,7 @@ void AddQuest(SceneObject& strip, UIChooseLevel& chooser) {
 }
 
 void AddStatusStrip(SceneObject& group, UIChooseLevel& chooser) {
-    SceneObject& strip = Kit::AddBox(group, "status", Spot::Top(0, 0, 672, 84));
+    SceneObject& strip = Kit::AddBox(group, "status", Spot::Top(0, 0, 672, STATUS_HEIGHT));
     SceneObject& stars =
         Kit::AddPanel(strip, "starTotal", Spot::Left(0, 0, 170, 76), Surface::Inset);
     stars.Add<NumStarView>().txtStar =
@@ -67,7 +68,9 @@ void BuildChoseLevel(SceneObject& scene) {
 
     const Spot page = Spot::Fill({0, Theme::TOP_BAR_HEIGHT, 0, TAB_BAR_HEIGHT});
     chooser.groupCampaign = Kit::AddBox(menu.screen, "groupCampaign", page);
-    BuildCampaignMap(*chooser.groupCampaign, chooser);
+    // The map scrolls beneath the stars and the quest, never under them.
+    const Spot belowStatus = Spot::Fill({0, STATUS_HEIGHT + Theme::GAP, 0, 0});
+    BuildCampaignMap(Kit::AddBox(*chooser.groupCampaign, "mapArea", belowStatus), chooser);
     AddStatusStrip(*chooser.groupCampaign, chooser);
 
     chooser.groupEndless = Kit::AddBox(menu.screen, "groupEndless", page);

@@ -39,20 +39,20 @@ struct Difficulty {
     Text& crystals;
 };
 
-Difficulty AddDifficulty(SceneObject& row, std::string_view name, TextKey words, Tone tone) {
+Difficulty AddDifficulty(SceneObject& row, std::string_view name, TextKey words) {
     SceneObject& card = Kit::AddPanel(row, "difficulty", Spot::Sized(214, 226));
     Text& crystals = Kit::AddAmount(card, "crystals", Spot::Top(0, -14, 180, 44), "icons/crystal");
     Text& chance = Kit::AddLabel(card, "dropChance", Spot::Top(0, -62, 198, 56), {}, Voice::Note);
     chance.size = 20;
-    return {Kit::AddButton(card, name, Spot::Bottom(0, 10, 192, 92), Words(words), tone), chance,
+    return {Kit::AddButton(card, name, Spot::Bottom(0, 10, 192, 92), Words(words)), chance,
             crystals};
 }
 
 void AddDifficulties(SceneObject& page, UIChooseBoss& tab, OnlyBossTypeManager& pager) {
     SceneObject& row = Kit::AddRow(page, "difficulties", Spot::Bottom(0, 20, 672, 226));
-    const Difficulty easy = AddDifficulty(row, "btnEasy", "btn_easy", Tone::Blue);
-    const Difficulty medium = AddDifficulty(row, "btnMedium", "btn_medium", Tone::Amber);
-    const Difficulty hard = AddDifficulty(row, "btnHard", "btn_hard", Tone::Red);
+    const Difficulty easy = AddDifficulty(row, "btnEasy", "btn_easy");
+    const Difficulty medium = AddDifficulty(row, "btnMedium", "btn_medium");
+    const Difficulty hard = AddDifficulty(row, "btnHard", "btn_hard");
     tab.btnEasy = easy.button;
     tab.btnMedium = medium.button;
     tab.btnHard = hard.button;

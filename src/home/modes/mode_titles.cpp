@@ -4,6 +4,7 @@
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
 #include "engine/ui/text.h"
+#include "kit/theme.h"
 
 void ModeCampaign::OnFirstFrame() {
     constexpr std::string_view NAMES[] = {"btn_medium", "btn_hard", "title_crazy_mode"};
@@ -11,11 +12,10 @@ void ModeCampaign::OnFirstFrame() {
     if (ItemManager::isSpecialMode) {
         txtMode->SetText((ItemManager::isSpecialSkin ? "Mission SS" : "Mission S") +
                          std::to_string(ItemManager::levelSpecial));
-        txtMode->color = Color::RED;
+        txtMode->color = Theme::DANGER;
     } else if (difficulty >= 0 && difficulty < std::ssize(NAMES)) {
-        const Color colors[] = {txtMode->color, Color::YELLOW, Color::RED};
         txtMode->SetText(Tr("title_mode", Tr(NAMES[difficulty])));
-        txtMode->color = colors[difficulty];
+        txtMode->color = Theme::DIFFICULTY[Theme::CAMPAIGN_DIFFICULTY + difficulty];
     }
 }
 
@@ -24,5 +24,6 @@ void ModeTxt::UpdateText() {
     const int difficulty = GameManager::difficultLevelBoss;
     if (difficulty >= 1 && difficulty <= std::ssize(NAMES)) {
         txtMode->SetText(Tr("title_mode", Tr(NAMES[difficulty - 1])));
+        txtMode->color = Theme::DIFFICULTY[difficulty - 1];
     }
 }

@@ -110,6 +110,9 @@ void OnlyBossTypeManager::UpdateStar() {
     for (int i = 0; i < std::ssize(stars); ++i) {
         stars[i]->SetActive(won > i);
     }
+    if (UIChooseBoss::instance) {
+        UIChooseBoss::instance->MarkNext(won);
+    }
     const int chest = ChestOf(indexBossView);
     const bool claimed = Progress::BossChestClaimed(chest).Get();
     uiRewardBoss->objReward->SetActive(!claimed);

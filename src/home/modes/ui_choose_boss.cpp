@@ -1,11 +1,15 @@
 #include "home/modes/ui_choose_boss.h"
 
+#include <algorithm>
+
 #include "core/localization/tr.h"
 #include "core/profile/purchases.h"
 #include "core/sound/sound_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/modes/only_boss_type_manager.h"
+#include "kit/buttons.h"
+#include "kit/theme.h"
 
 void UIChooseBoss::OnFirstFrame() {
     btnEasy->onClick.Add(*onlyBoss, &OnlyBossTypeManager::HandleEventManagerOnClickEasy);
@@ -19,8 +23,16 @@ void UIChooseBoss::OnFirstFrame() {
                                         {txtHardPercentDrop, 40}}) {
         text->SetText(Tr("msg_drop", subscribed ? percent * 3 / 2 : percent));
         if (subscribed) {
-            text->color = Color::RED;
+            text->color = Theme::GOOD;
         }
+    }
+}
+
+void UIChooseBoss::MarkNext(int won) {
+    const Ref<Button> buttons[] = {btnEasy, btnMedium, btnHard};
+    const int next = std::clamp(won, 0, static_cast<int>(std::size(buttons)) - 1);
+    for (int difficulty = 0; difficulty < std::ssize(buttons); ++difficulty) {
+        Kit::SetTone(*buttons[difficulty], difficulty == next ? Tone::Amber : Tone::Blue);
     }
 }
 

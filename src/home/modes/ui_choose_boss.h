@@ -22,6 +22,8 @@ public:
     Ref<Text> txtHardPercentDrop;
 
     void ClickShowHelp();
+    /// Lights the difficulty that the player should fight next, after `won` victories.
+    void MarkNext(int won);
 
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
