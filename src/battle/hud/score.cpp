@@ -1,6 +1,7 @@
 #include "battle/hud/score.h"
 
 #include "core/localization/tr.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/math/numbers.h"
 #include "engine/ui/text.h"
 
@@ -19,6 +20,6 @@ void Score::AddPoint(int point) {
 
 void Score::UpdateScore() {
     if (mesh) {
-        mesh->SetText(std::to_string(score));
+        mesh->SetText(Grouped(score));
     }
 }

@@ -46,7 +46,7 @@ void DialogEndless::OnEnable() {
     PlayResultMusic(false);
     ReportRun();
     txtGold->SetText(Grouped(GoldFromWaves()));
-    txtBossGold->SetText(std::to_string(GameManager::goldBossMake));
+    txtBossGold->SetText(Grouped(GameManager::goldBossMake));
     txtWave->SetText(std::to_string(WaveReached()));
     if (hasGold && GameManager::Instance()->GetGameMode() == GamePlayMode::Endless) {
         PlayGoldAnimation();

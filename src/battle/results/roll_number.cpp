@@ -3,6 +3,7 @@
 #include "battle/endless/endless_level_generator.h"
 #include "battle/flow/game_manager.h"
 #include "core/profile/progress.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 
@@ -56,7 +57,7 @@ void RollNumber::OnFrame() {
         begin = end;
         roll = true;
     }
-    mesh->SetText(std::to_string(static_cast<int>(tmp)));
+    mesh->SetText(Grouped(static_cast<int>(tmp)));
 }
 
 void RollNumber::UpdateHighScore() {
@@ -65,7 +66,7 @@ void RollNumber::UpdateHighScore() {
 }
 
 void RollNumber::ShowHighScore() {
-    mesh->SetText(std::to_string(Progress::HIGH_SCORE[GameManager::levelScene].Get()));
+    mesh->SetText(Grouped(Progress::HIGH_SCORE[GameManager::levelScene].Get()));
 }
 
 void RollNumber::Fade() {

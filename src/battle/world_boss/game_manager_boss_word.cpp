@@ -106,7 +106,7 @@ void GameManagerBossWord::HandleFrameHpBoss() {
 void GameManagerBossWord::HandleBossDie() {
     frameHpBoss->fillAmount = 0;
     txtHpBoss->SetText("0/" + std::to_string(GAMESTATE::bossWorld.startHp));
-    txtUserActive->SetText(std::to_string(GAMESTATE::bossWorld.userCount));
+    txtUserActive->SetText(Grouped(GAMESTATE::bossWorld.userCount));
     totalTurn->SetText(std::to_string(WorldBossTurns::Held()));
     comingSoon->SetActive(true);
     txtDefeat->SetActive(true);

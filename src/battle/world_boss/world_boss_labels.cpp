@@ -6,6 +6,7 @@
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
 #include "core/state/game_state.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/math/random.h"
 #include "engine/ui/text.h"
 
@@ -15,7 +16,7 @@ int WorldBossCrowd() {
 }
 
 void DameInTurn::OnFrame() {
-    txtTotalDame->SetText(std::to_string(static_cast<std::int64_t>(ItemManager::totalDameInTurn)));
+    txtTotalDame->SetText(Grouped(static_cast<std::int64_t>(ItemManager::totalDameInTurn)));
 }
 
 void UserActiveBossWorld::OnFirstFrame() {
@@ -27,6 +28,6 @@ void UserActiveBossWorld::HandeleUserActive() {
     constexpr float DRIFT_PER_SECOND = 0.005f;
     const float drift = totalUserActive * DRIFT_PER_SECOND;
     totalUserActive += Random::Float(-drift, drift);
-    txtUserActive->SetText(Tr("txt_user", static_cast<std::int64_t>(totalUserActive)));
+    txtUserActive->SetText(Tr("txt_user", Grouped(static_cast<std::int64_t>(totalUserActive))));
     Schedule("HandeleUserActive", 1, [this] { HandeleUserActive(); });
 }

@@ -5,6 +5,7 @@
 
 #include "core/inventory/item_manager.h"
 #include "core/profile/progress.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/platform/device.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
@@ -61,7 +62,7 @@ void TemplatePopup::Show(const std::any&, const std::any&, const std::any&, bool
 }
 
 void LosePopup::Show(int score, bool overlay) {
-    yourScore->SetText(std::to_string(score));
+    yourScore->SetText(Grouped(score));
     BasePopup::Show({}, overlay);
 }
 

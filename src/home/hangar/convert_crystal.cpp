@@ -6,6 +6,7 @@
 #include "core/profile/hangar.h"
 #include "core/profile/purchases.h"
 #include "core/sound/sound_follow.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/ui/text.h"
 #include "home/hangar/ship_steps.h"
 #include "shop/wallet/gold_inapp.h"
@@ -48,5 +49,5 @@ void ConvertCrystal::Exchange() {
 }
 
 void ConvertCrystal::ShowBalance() {
-    txtCoutCrystal->SetText(fmt::format("x{}", Balance::CRYSTALS.Get()));
+    txtCoutCrystal->SetText("x" + Grouped(Balance::CRYSTALS.Get()));
 }

@@ -4,6 +4,7 @@
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
 #include "core/profile/hangar.h"
+#include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "engine/math/numbers.h"
 #include "engine/platform/log.h"
@@ -69,7 +70,7 @@ void SkinController::ShowSkin(int index) {
     btnBuy->interactable = typeClick != Offer::InUse;
     txtBuy->SetText(elsewhere ? "" : Tr(LABELS[static_cast<int>(typeClick)]));
     price->SetActive(typeClick == Offer::Buy);
-    txtPrice->SetText(std::to_string(priceSale));
+    txtPrice->SetText(Grouped(priceSale));
 }
 
 void SkinController::Next() {

@@ -22,7 +22,7 @@ void UIEndlessManager::CheckProgress() {
 
     progress->fillAmount = Stages::GetStageProgress(stage);
     startPoint->SetText("0");
-    targetPoint->SetText(std::to_string(Stages::GetTargetMileStone(stage)));
+    targetPoint->SetText(Grouped(Stages::GetTargetMileStone(stage)));
     stateButtonText->SetText(fmt::format("{} {}", Tr("msg_stage"), stage));
     const EndlessRewardInfo reward = Stages::GetRewardInfo(stage - 1);
     for (int kind = 0; kind < std::ssize(groupReward); ++kind) {

@@ -9,6 +9,7 @@
 #include "core/profile/progress.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
+#include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "core/widgets/pointer_feedback.h"
 #include "engine/ui/text.h"
@@ -123,7 +124,7 @@ void ConfigDifficulCampaign::UpdateUI() {
     const auto gold = static_cast<int>(static_cast<float>(100 * level + 900) *
                                        (0.25f * static_cast<float>(index) + 1));
     const bool passed = LevelItem::StarsOf(level) > index;
-    awardGold->SetText(std::to_string(passed ? gold / REPLAY_GOLD_DIVISOR : gold));
+    awardGold->SetText(Grouped(passed ? gold / REPLAY_GOLD_DIVISOR : gold));
     starRequire->Object().SetActive(coutStar < CampaignGates::StarsNeeded(level, index));
     starRequire->SetText(std::to_string(CampaignGates::StarsNeeded(level, index)));
 }

@@ -8,6 +8,7 @@
 #include "core/profile/hangar.h"
 #include "core/profile/purchases.h"
 #include "core/sound/sound_follow.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
 #include "engine/motion/tween.h"
@@ -92,7 +93,7 @@ void SpinNewSpaceShip::SetTurns(int turns) {
 void SpinNewSpaceShip::ShowChance() {
     const int crystals = Balance::CRYSTALS.Get();
     const auto held = static_cast<float>(crystals);
-    coutCrystal->SetText(fmt::format("x{}", crystals));
+    coutCrystal->SetText("x" + Grouped(crystals));
     chanceGift->SetText(
         fmt::format("Chance: {}%", std::min(held / CRYSTALS_PER_PERCENT, BEST_PERCENT)));
     percentSpin->fillAmount = std::clamp(held / CRYSTALS_FOR_BEST_CHANCE, LEAST_BAR, 1.0f);

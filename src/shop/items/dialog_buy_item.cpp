@@ -1,5 +1,6 @@
 #include "shop/items/dialog_buy_item.h"
 
+#include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/text.h"
@@ -12,7 +13,7 @@ void DialogBuyItem::Show(int item, int gold, Action OnYesAction, Action OnNoActi
     YesAction = std::move(OnYesAction);
     NoAction = std::move(OnNoAction);
     images->ChangeImageUI(item);
-    goldText->SetText(std::to_string(gold));
+    goldText->SetText(Grouped(gold));
 }
 
 void DialogBuyItem::Answer(Action action) {

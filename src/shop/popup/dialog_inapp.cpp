@@ -7,6 +7,7 @@
 #include "core/profile/purchases.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/platform/log.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -93,8 +94,8 @@ void DialogInapp::ShowVipBanner() {
     greeting->SetActive(!shown);
     firstBanner->SetActive(shown && vip <= 0);
     secondBanner->SetActive(shown && vip > 0);
-    txtSecondBanner->SetText(
-        Tr("msg_need_x_vip_point_for_vip", VipLevels::PointsToNext(), ItemManager::vip + 1));
+    txtSecondBanner->SetText(Tr("msg_need_x_vip_point_for_vip", Grouped(VipLevels::PointsToNext()),
+                                ItemManager::vip + 1));
 }
 
 void LeaveShopFor(std::string_view scene) {

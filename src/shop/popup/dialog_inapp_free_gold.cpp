@@ -6,6 +6,7 @@
 #include "core/state/game_state.h"
 #include "core/time/date_time_utils.h"
 #include "core/time/time_from_to_google.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -44,7 +45,7 @@ void DialogInapp::OfferFreeGold() {
     const auto spread = static_cast<int>(static_cast<float>(gold) * SPREAD);
     finalMaxGold = (gold + spread) / 100 * 100;
     finalMinGold = (gold - spread) / 100 * 100;
-    txtContentFreeGold->SetText(Tr("msg_watch_video", Tr("txt_upto_gold", finalMaxGold)));
+    txtContentFreeGold->SetText(Tr("msg_watch_video", Tr("txt_upto_gold", Grouped(finalMaxGold))));
     UpdateTime();
 }
 
@@ -83,7 +84,7 @@ Sequence DialogInapp::ReceiveFreeGold() {
     OwedRewards::FREE_GOLD.Owe({{TypeRewardAll::GOLD, gold}});
     UNLOCK_TIME.Set(TimeFromToGoogle::Instance().Now().AddSeconds(timeResetVideo));
     UpdateTime();
-    txtGoldReceive->SetText(Tr("msg_get_gold_in_game", gold));
+    txtGoldReceive->SetText(Tr("msg_get_gold_in_game", Grouped(gold)));
     fxReceiveGold->SetActive(true);
     FBManager::PutEventFB("TimesShowVideo", 1, {});
 

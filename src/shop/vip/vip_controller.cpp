@@ -8,6 +8,7 @@
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -97,9 +98,9 @@ void VipController::UpdateVip() {
         return;
     }
     const int needed = VipLevels::NextThreshold();
-    requied->SetText(
-        Tr("msg_you_need_more_vip_point", VipLevels::PointsToNext(), ItemManager::vip + 1));
-    txtProgress->SetText(fmt::format("{} / {}", vipPoint, needed));
+    requied->SetText(Tr("msg_you_need_more_vip_point", Grouped(VipLevels::PointsToNext()),
+                        ItemManager::vip + 1));
+    txtProgress->SetText(fmt::format("{} / {}", Grouped(vipPoint), Grouped(needed)));
     progressVip->fillAmount =
         std::clamp(static_cast<float>(vipPoint) / static_cast<float>(needed), 0.0f, 1.0f);
 }

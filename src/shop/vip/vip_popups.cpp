@@ -4,13 +4,14 @@
 #include "core/localization/tr.h"
 #include "core/profile/purchases.h"
 #include "core/sound/sound_manager.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/ui/text.h"
 #include "shop/popup/dialog_inapp.h"
 #include "shop/purchases/in_app_manager.h"
 #include "shop/vip/vip_levels.h"
 
 void DialogGetVipPoint::Show(int vipPoint) {
-    txtGetPoint->SetText(Tr("title_you_got_vip", vipPoint));
+    txtGetPoint->SetText(Tr("title_you_got_vip", Grouped(vipPoint)));
     txtVip->SetText(fmt::format("Vip {}", VipStatus::LEVEL.Get()));
     BasePopup::Show();
 }
