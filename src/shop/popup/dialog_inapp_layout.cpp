@@ -13,8 +13,10 @@ namespace {
 using enum SalePackType;
 
 constexpr float WIDTH = 624;
-constexpr float STRIP_HEIGHT = 104;
-constexpr float TABS_TOP = 238;
+constexpr float STRIP_HEIGHT = 96;
+/// Each strip, the tabs and the list keep one gap from the next.
+constexpr float STRIP_STEP = STRIP_HEIGHT + Theme::GAP;
+constexpr float TABS_TOP = 2 * STRIP_STEP;
 constexpr float TAB_HEIGHT = 76;
 constexpr Vector2 CELL{198, 330};
 constexpr float ROW_HEIGHT = 196;
@@ -171,7 +173,8 @@ void AddTabs(DialogInapp& shop, SceneObject& content) {
         {"btnCrystal", "groupCrystal", "shop_tab_crystals", &DialogInapp::HandClickCrystal},
     };
     SceneObject& row = Kit::AddRow(content, "tabs", Spot::Top(0, -TABS_TOP, WIDTH, TAB_HEIGHT), 8);
-    const Spot below = Spot::Fill({0, TABS_TOP + TAB_HEIGHT + 4, 0, -8});
+    // Clear of the frame's corner at the foot, with room for two rows of cells.
+    const Spot below = Spot::Fill({0, TABS_TOP + TAB_HEIGHT + Theme::GAP, 0, Theme::GAP});
     for (int index = 0; const TabLook& look : LOOKS) {
         DialogInapp::Tab& tab = shop.tabs[index];
         tab.button =
@@ -196,7 +199,7 @@ void AddVipStrip(DialogInapp& shop, SceneObject& content) {
     constexpr float GAP = 10;
     SceneObject& banner =
         Kit::AddPanel(content, "banner",
-                      Spot::TopLeft(0, -4, WIDTH - 2 * (TILE + GAP), STRIP_HEIGHT), Surface::Inset);
+                      Spot::TopLeft(0, 0, WIDTH - 2 * (TILE + GAP), STRIP_HEIGHT), Surface::Inset);
     const auto addLine = [&](std::string_view name, const Caption& words, Color color) -> Text& {
         Text& line = Kit::AddLabel(banner, name, Spot::Fill({16, 6, 16, 6}), words);
         line.size = 24;
@@ -208,20 +211,21 @@ void AddVipStrip(DialogInapp& shop, SceneObject& content) {
     shop.txtSecondBanner = addLine("secondBanner", {}, Theme::GOLD);
     shop.secondBanner = shop.txtSecondBanner->Object();
 
-    Kit::AddTileButton(content, "btnVip", Spot::TopRight(-TILE - GAP, -4, TILE, STRIP_HEIGHT + 6),
+    Kit::AddTileButton(content, "btnVip", Spot::TopRight(-TILE - GAP, 0, TILE, STRIP_HEIGHT),
                        "icons/vip", Words("vip_title"))
         .onClick.Add(shop, &DialogInapp::ClickGoVip);
-    Kit::AddTileButton(content, "btnCard", Spot::TopRight(0, -4, TILE, STRIP_HEIGHT + 6),
-                       "icons/cards", Words("card_title"))
+    Kit::AddTileButton(content, "btnCard", Spot::TopRight(0, 0, TILE, STRIP_HEIGHT), "icons/cards",
+                       Words("card_title"))
         .onClick.Add(shop, &DialogInapp::ClickGoCard);
 }
 
 void AddFreeGold(DialogInapp& shop, SceneObject& content) {
-    SceneObject& strip =
-        Kit::AddPanel(content, "freeGold", Spot::Top(0, -122, WIDTH, STRIP_HEIGHT), Surface::Card);
+    SceneObject& strip = Kit::AddPanel(
+        content, "freeGold", Spot::Top(0, -STRIP_STEP, WIDTH, STRIP_HEIGHT), Surface::Card);
     Kit::AddPicture(strip, "picture", Spot::Left(14, 0, 84, 84), "items/gift");
-    shop.txtContentFreeGold = Kit::AddLabel(
-        strip, "txtContentFreeGold", Spot::Left(110, 0, 296, 88), {}, Voice::Body, Anchor::LEFT);
+    shop.txtContentFreeGold =
+        Kit::AddLabel(strip, "txtContentFreeGold", Spot::Left(110, 0, 296, STRIP_HEIGHT - 8), {},
+                      Voice::Body, Anchor::LEFT);
     shop.txtContentFreeGold->size = 24;
     shop.btnFreeGold = Kit::AddButton(strip, "btnFreeGold", Spot::Right(-14, -2, 186, 80), {});
     shop.btnFreeGold->disabledTint = Color::WHITE;
