@@ -116,7 +116,7 @@ Button& Kit::AddTab(SceneObject& parent, std::string_view name, const Spot& spot
                     const Caption& caption) {
     Button& tab = AddBareButton(parent, name, spot, "ui/tab_off");
     tab.pressedScale = 0.98f;
-    AddWords(tab, Spot::Fill({10, 6, 10, 6}), caption, Theme::SMALL_TYPE + 2).wrap = true;
+    AddWords(tab, Spot::Fill({6, 6, 6, 6}), caption, Theme::SMALL_TYPE + 2).wrap = true;
     SetTabSelected(tab, false);
     return tab;
 }

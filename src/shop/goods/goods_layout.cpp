@@ -19,7 +19,8 @@ SceneObject& AddGoodsRow(SceneObject& parent, const Spot& spot, const Goods& goo
             Kit::AddPlate(row, "lot", Spot::Sized(width, room.y), Kit::SpriteOf(Surface::Inset))
                 .Object();
         Kit::AddPicture(tile, "icon", Spot::Fill({8, 8, 8, wordsHeight + 4}), PictureOf(lot.kind));
-        Kit::AddLabel(tile, "amount", Spot::Bottom(0, 4, width - 6, wordsHeight),
+        // The whole width: "unlock" is a long word in several languages.
+        Kit::AddLabel(tile, "amount", Spot::Bottom(0, 4, width, wordsHeight),
                       lot.amount == 0 ? Words("title_unlock") : Caption(lot.Figure()), Voice::Value)
             .size = std::max(wordsHeight * 0.72f, 20.0f);
     }

@@ -20,6 +20,8 @@ constexpr float TABS_TOP = 2 * STRIP_STEP;
 constexpr float TAB_HEIGHT = 76;
 constexpr Vector2 CELL{198, 330};
 constexpr float ROW_HEIGHT = 196;
+/// Where a pack row's words and goods start, right of its picture.
+constexpr float ROW_TEXT_LEFT = 172;
 
 struct ItemLook {
     int coin;
@@ -107,7 +109,7 @@ void AddItems(const ScrollView& list) {
             .color = Theme::CYAN;
         InappButton& product = AddBuyButton(card, CellButtonSpot(), item.coin, item.sku);
         if (item.coin < Products::SALE_PACK_COUNT) {
-            AllowSale(product, card, Spot::Top(0, -142, 140, 46), Spot::Bottom(0, 84, 120, 26));
+            AllowSale(product, card, Spot::Top(0, -142, 160, 46), Spot::Bottom(0, 84, 120, 26));
         }
     }
 }
@@ -116,21 +118,21 @@ InappButton& AddPackRow(const ScrollView& list, int coin, std::string_view sku, 
                         const Caption& name) {
     SceneObject& card = Kit::AddPanel(Kit::ContentOf(list), "product",
                                       Spot::Sized(WIDTH, ROW_HEIGHT), Surface::Card);
-    Kit::AddPicture(card, "picture", Spot::Left(12, 0, 164, 150), std::move(picture));
-    Text& title = Kit::AddLabel(card, "name", Spot::TopLeft(186, -14, 256, 68), name, Voice::Value,
-                                Anchor::LEFT);
+    Kit::AddPicture(card, "picture", Spot::Left(8, 0, 156, 146), std::move(picture));
+    Text& title = Kit::AddLabel(card, "name", Spot::TopLeft(ROW_TEXT_LEFT, -14, 256, 68), name,
+                                Voice::Value, Anchor::LEFT);
     title.size = 27;
     title.wrap = true;
     InappButton& product = AddBuyButton(card, Spot::TopRight(-14, -12, 160, 76), coin, sku);
     if (coin < Products::SALE_PACK_COUNT) {
-        AllowSale(product, card, Spot::TopLeft(22, -8, 140, 46), Spot::BottomLeft(32, 8, 120, 30));
+        AllowSale(product, card, Spot::TopLeft(12, -8, 156, 46), Spot::BottomLeft(32, 8, 120, 30));
     }
     return product;
 }
 
 void AddPerkRow(InappButton& product, const Caption& words) {
-    Kit::AddLabel(*product.Object().Parent(), "perk", Spot::BottomLeft(186, 16, 310, 84), words,
-                  Voice::Note, Anchor::LEFT);
+    Kit::AddLabel(*product.Object().Parent(), "perk", Spot::BottomLeft(ROW_TEXT_LEFT, 16, 310, 84),
+                  words, Voice::Note, Anchor::LEFT);
 }
 
 void AddPacks(const ScrollView& list) {
@@ -138,7 +140,8 @@ void AddPacks(const ScrollView& list) {
         const int coin = static_cast<int>(type);
         const InappButton& product = AddPackRow(list, coin, SalePacks::Sku(coin),
                                                 SalePacks::Picture(coin), SalePacks::Name(coin));
-        AddGoodsRow(*product.Object().Parent(), Spot::BottomLeft(186, 12, 424, 92),
+        AddGoodsRow(*product.Object().Parent(),
+                    Spot::BottomLeft(ROW_TEXT_LEFT, 12, WIDTH - ROW_TEXT_LEFT - 8, 100),
                     Products::ShopProduct(coin))
             .Require<RowLayout>()
             .alignment = Anchor::LEFT;
@@ -172,13 +175,13 @@ void AddTabs(DialogInapp& shop, SceneObject& content) {
         {"btnItem", "groupItems", "shop_tab_items", &DialogInapp::HandClickItems},
         {"btnCrystal", "groupCrystal", "shop_tab_crystals", &DialogInapp::HandClickCrystal},
     };
-    SceneObject& row = Kit::AddRow(content, "tabs", Spot::Top(0, -TABS_TOP, WIDTH, TAB_HEIGHT), 8);
+    SceneObject& row = Kit::AddRow(content, "tabs", Spot::Top(0, -TABS_TOP, WIDTH, TAB_HEIGHT), 6);
     // Clear of the frame's corner at the foot, with room for two rows of cells.
     const Spot below = Spot::Fill({0, TABS_TOP + TAB_HEIGHT + Theme::GAP, 0, Theme::GAP});
     for (int index = 0; const TabLook& look : LOOKS) {
         DialogInapp::Tab& tab = shop.tabs[index];
         tab.button =
-            Kit::AddTab(row, look.button, Spot::Sized(150, TAB_HEIGHT), Words(look.nameKey));
+            Kit::AddTab(row, look.button, Spot::Sized(151, TAB_HEIGHT), Words(look.nameKey));
         tab.button->onClick.Add(shop, look.open);
         tab.group = index == DialogInapp::TAB_PACKS
                         ? Kit::AddList(content, look.group, below)
