@@ -31,7 +31,7 @@ void ItemController::UpdateTextItem() {
         counts.push_back(Stock::START_SHIPS[ship].Get());
     }
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].count->SetText(fmt::format("X{}", counts[row]));
+        rows[row].count->SetText(fmt::format("x{}", counts[row]));
     }
 }
 
