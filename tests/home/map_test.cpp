@@ -2,6 +2,9 @@
 
 #include "battle/flow/game_manager.h"
 #include "core/inventory/item_manager.h"
+#include "engine/ui/button.h"
+#include "home/modes/ui_choose_boss.h"
+#include "kit/buttons.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,6 +48,22 @@ TEST_F(MapTest, ABossDifficultyNeedsTheOneBelow) {
         "wait 0.6\ntap btnMedium");
     EXPECT_EQ(GameManager::levelScene, 8);
     EXPECT_EQ(GameManager::difficultLevelBoss, 2);
+}
+
+TEST_F(MapTest, OnlyTheBossDifficultyToFightNextIsLit) {
+    const auto lit = [] {
+        const UIChooseBoss& tab = *UIChooseBoss::instance;
+        std::vector<bool> amber;
+        for (const Ref<Button>& button : {tab.btnEasy, tab.btnMedium, tab.btnHard}) {
+            amber.push_back(Kit::FaceOf(*button).sprite.Name() == "ui/button_amber");
+        }
+        return amber;
+    };
+    Open("set Level 9\nset LevelBossSee 8\nset StarBoss8 1");
+    Run("tap btnBoss\nwait 0.3");
+    EXPECT_THAT(lit(), testing::ElementsAre(false, true, false));
+    Run("set StarBoss8 3\nopen ChoseLevel\nwait 0.3\ntap btnBoss\nwait 0.3");
+    EXPECT_THAT(lit(), testing::ElementsAre(false, false, true));
 }
 
 }  // namespace
