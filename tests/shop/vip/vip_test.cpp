@@ -8,7 +8,7 @@ using VipTest = ShopTest;
 
 TEST_F(VipTest, AWaitingRewardHoldsThePagesUntilItIsClaimed) {
     StartOn("Vip", "set Vip 3\nset PointVip 7\nset CollectVip3 1");
-    Run("expect text \"7 / 10\"\nexpect text \"3 more VIP points\"");
+    Run("expect text \"7 / 10\"\nexpect text \"needed for VIP 4: 3\"");
     VipController::instance->Next();
     Run("expect text \"VIP 3 reward\"\ntap btnClaim");
     ClaimRewards();
