@@ -11,7 +11,7 @@ enum class LocalizationKey {
 #undef TEXT_KEY
 };
 
-inline constexpr int LOCALIZATION_KEY_COUNT = static_cast<int>(LocalizationKey::btn_bossworld) + 1;
+inline constexpr int LOCALIZATION_KEY_COUNT = static_cast<int>(LocalizationKey::number_group) + 1;
 
 std::string_view NameOf(LocalizationKey key);
 

@@ -6,15 +6,32 @@
 #include <regex>
 #include <utility>
 
+#include "core/localization/localization_manager.h"
 #include "core/utilities/zel_utils.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
 
+namespace {
+
+/// The language's own mark between groups of digits: a comma, a point or a space that never breaks.
+std::string GroupMark() {
+    constexpr std::string_view FALLBACK = ",";
+    auto& texts = Localization::LocalizationManager::Instance();
+    const bool known = texts.HasText(LocalizationKey::number_group);
+    return known ? texts.GetLocalizedValue(LocalizationKey::number_group) : std::string(FALLBACK);
+}
+
+}  // namespace
+
 std::string Grouped(std::int64_t number) {
+    return Grouped(number, GroupMark());
+}
+
+std::string Grouped(std::int64_t number, std::string_view mark) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
-        text.insert(at, 1, ',');
+        text.insert(at, mark);
     }
     return text;
 }

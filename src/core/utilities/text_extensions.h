@@ -10,8 +10,10 @@
 #include "engine/math/color.h"
 #include "engine/platform/date_time.h"
 
-/// With thousands separators: 1234567 is "1,234,567".
+/// With thousands separators in the player's language: 1234567 is "1,234,567" in English and
+/// "1.234.567" in German.
 std::string Grouped(std::int64_t number);
+std::string Grouped(std::int64_t number, std::string_view mark);
 
 namespace ZelExtensionMethods {
 

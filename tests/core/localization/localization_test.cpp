@@ -1,5 +1,6 @@
 #include "core/localization/localization_manager.h"
 #include "core/localization/localized_text.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -76,6 +77,22 @@ TEST_F(LocalizationTest, OnlyTurkishKeepsTheDotOnACapitalI) {
     };
     EXPECT_EQ(capitalIn(LanguageSetting::Turkish), U"İ");
     EXPECT_EQ(capitalIn(LanguageSetting::German), U"I");
+}
+
+TEST_F(LocalizationTest, NumbersAreGroupedAsEachLanguageWritesThem) {
+    const std::pair<LanguageSetting, std::string_view> cases[] = {
+        {LanguageSetting::English, "-1,234,567"},
+        {LanguageSetting::German, "-1.234.567"},
+        {LanguageSetting::French, "-1\u00a0234\u00a0567"},
+    };
+    for (const auto& [language, expected] : cases) {
+        LocalizationManager::Instance().ChangeLaguage(language);
+        EXPECT_EQ(Grouped(-1'234'567), expected);
+    }
+    // A table that lacks the mark still groups.
+    UseOwnTables();
+    LocalizationManager::Instance().ChangeLaguage(LanguageSetting::Portuguese);
+    EXPECT_EQ(Grouped(12'345), "12,345");
 }
 
 TEST_F(LocalizationTest, TheChooserRedrawsOpenLabelsAndHiddenOnesCatchUp) {
