@@ -60,9 +60,13 @@ std::string ToStringHHMMSS(TimeSpan ts, bool ignoreHour) {
     return hourPart + Golden(ts.Minutes()) + "m   " + Golden(ts.Seconds()) + "s";
 }
 
+std::string ToClock(TimeSpan ts) {
+    return fmt::format("{:02}:{:02}:{:02}", ts.Hours(), ts.Minutes(), ts.Seconds());
+}
+
 std::string ToStringDDHHMMSS(TimeSpan ts) {
     const std::string dayPart = ts.Days() > 0 ? fmt::format("{}d ", ts.Days()) : "";
-    return fmt::format("{}{:02}:{:02}:{:02}", dayPart, ts.Hours(), ts.Minutes(), ts.Seconds());
+    return dayPart + ToClock(ts);
 }
 
 std::string ToRoman(int number) {

@@ -20,6 +20,8 @@ namespace ZelExtensionMethods {
 std::string ToString_yyyyMMddHHmmss(DateTime date);
 /// Rich text with large golden numbers. Days count as hours; `ignoreHour` drops an hour part of 0.
 std::string ToStringHHMMSS(TimeSpan ts, bool ignoreHour);
+/// "03:04:05", the time within the day: whole days are left out.
+std::string ToClock(TimeSpan ts);
 /// "03:04:05", or "2d 03:04:05" from one day up.
 std::string ToStringDDHHMMSS(TimeSpan ts);
 /// Empty for 0 or less.

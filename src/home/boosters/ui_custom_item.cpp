@@ -53,8 +53,7 @@ void RecordItemInGame() {
 }
 
 std::string CountdownText(TimeSpan left) {
-    const std::string clock =
-        fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    const std::string clock = ZelExtensionMethods::ToClock(left);
     return left.Days() >= 1 ? fmt::format("{} Days  {}", left.Days(), clock) : clock;
 }
 

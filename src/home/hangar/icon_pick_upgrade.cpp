@@ -237,8 +237,7 @@ void IconPickUpgrade::OnFrame() {
     }
     if (Rentmanager::_is_count_time && uiRentGun->IsActiveInHierarchy()) {
         const TimeSpan left = Rentmanager::_time_remaing;
-        txtTimeRent->SetText(
-            fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+        txtTimeRent->SetText(ZelExtensionMethods::ToClock(left));
     }
 }
 

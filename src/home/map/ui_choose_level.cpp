@@ -18,6 +18,7 @@
 #include "core/state/game_state.h"
 #include "core/time/asyn_date_time.h"
 #include "core/time/time_from_to_google.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
@@ -43,8 +44,7 @@ constexpr float NEXT_LEVEL_DELAY_SECONDS = 1.2f;
 constexpr float QUIT_DELAY_SECONDS = 5;
 
 std::string ClockText(TimeSpan span) {
-    span = std::max(span, TimeSpan{});
-    return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+    return ZelExtensionMethods::ToClock(std::max(span, TimeSpan{}));
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ void UIChestController::CheckStateOpen() {
 
         const TimeSpan left = kind.TimeLeft();
         shelf.txtTime->Object().Parent()->SetActive(left > TimeSpan());
-        shelf.txtTime->SetText(
-            fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+        shelf.txtTime->SetText(ZelExtensionMethods::ToClock(left));
     }
 }
 

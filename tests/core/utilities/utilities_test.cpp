@@ -24,6 +24,7 @@ TEST(UtilitiesTest, NumbersAndTimesAreWrittenAsScreensShowThem) {
         {ToRoman(-5), ""},
         {ToStringDDHHMMSS(TimeSpan(0, 0, 9)), "00:00:09"},
         {ToStringDDHHMMSS(TimeSpan(2, 3, 4, 5)), "2d 03:04:05"},
+        {ToClock(TimeSpan(2, 3, 4, 5)), "03:04:05"},
         {ToStringHHMMSS(TimeSpan(0, 5, 9), true),
          "<size=50><color=#ffd570>05</color></size>m   <size=50><color=#ffd570>09</color></size>s"},
         {ToUpperFirstLetterWithSpaces("myNew Level"), "My New Level"},
