@@ -17,7 +17,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "rewards/achievements/achiverment_manager.h"
-#include "rewards/quests/daily_quest_manager.h"
 
 namespace {
 
@@ -29,12 +28,6 @@ constexpr float BOMB_DAMAGE_SECONDS = 1;
 constexpr float BOMB_SECONDS = 2;
 constexpr float BOMB_DAMAGE = 1000;
 constexpr float SHIELD_SECONDS_PER_CARD_LEVEL = 2;
-
-void CountBoosterUse() {
-    DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, IDDailyQuest::OTHER_USE_3_BOOSTERS);
-    ++AchivermentManager::coutBoosterUse;
-    AchivermentManager::UpdateData();
-}
 
 /// It is the shield's card, not the bomb's, that raises this.
 float BombPercentOfBoss() {
@@ -69,7 +62,7 @@ void ItemInGamePlay::BoomClick() {
     Log::Info("Bomb");
     ItemManager::activeBoom = false;
     ItemManager::isInvi = true;
-    CountBoosterUse();
+    AchivermentManager::CountBoosterUse();
     SoundManager::Instance().PlaySoundFx(GAMESTATE::SOUND_BOMB);
     UIGameplay::instance->mCamera->ShakeCamera();
 
@@ -119,7 +112,7 @@ void ItemInGamePlay::InviClick() {
     Log::Info("Shield");
     ItemManager::activeInvi = false;
     ItemManager::isInvi = true;
-    CountBoosterUse();
+    AchivermentManager::CountBoosterUse();
     objBoom->SetActive(false);
     objInvisiable->SetActive(false);
     Start(HoldShield());

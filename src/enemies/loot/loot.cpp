@@ -13,7 +13,6 @@
 #include "engine/scene/time.h"
 #include "player/ship/player.h"
 #include "rewards/achievements/achiverment_manager.h"
-#include "rewards/quests/daily_quest_manager.h"
 
 namespace {
 
@@ -28,9 +27,7 @@ bool IsMatch(const GameManager& battle) {
 
 void UseBooster(Vector2 position, int code) {
     Loot::DropBonus(position, code);
-    ++AchivermentManager::coutBoosterUse;
-    AchivermentManager::UpdateData();
-    DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, IDDailyQuest::OTHER_USE_3_BOOSTERS);
+    AchivermentManager::CountBoosterUse();
 }
 
 void SpawnMiniShip(Vector2 position, int bonusMini) {

@@ -47,12 +47,6 @@ bool AllowsBoosters(const GameManager& battle) {
     return !battle.bossCampaign && !battle.multiPlayer && !battle.fourPvP && !battle.isEvent;
 }
 
-void CountBoosterUse() {
-    ++AchivermentManager::coutBoosterUse;
-    AchivermentManager::UpdateData();
-    DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, IDDailyQuest::OTHER_USE_3_BOOSTERS);
-}
-
 void LendTutorialBoosters(bool lent) {
     ItemManager::powerUp = ItemManager::superPower = lent;
     ItemManager::numPower = ItemManager::numSuper = lent ? 1 : 0;
@@ -118,7 +112,7 @@ void Player::TakeStartShip() {
         return;
     }
     if (type != 0 && GameManager::levelScene != 0) {
-        CountBoosterUse();
+        AchivermentManager::CountBoosterUse();
     }
     playerCtrl->UpdateLevelBull(type);
     ChangePlayer(type);
@@ -134,7 +128,7 @@ void Player::TakeSpareLife() {
     ItemManager::life = ItemManager::life && AllowsBoosters(*GameManager::Instance());
     if (ItemManager::life) {
         ShowSafeZone(true);
-        CountBoosterUse();
+        AchivermentManager::CountBoosterUse();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/math/numbers.h"
 #include "engine/platform/assets.h"
 #include "pvp/ranks/pvp_point_calculator.h"
+#include "rewards/quests/daily_quest_manager.h"
 
 namespace {
 
@@ -114,6 +115,12 @@ void AchivermentManager::UpdateData() {
     for (const SavedCounter& counter : SAVED_COUNTERS) {
         counter.key.Set(*counter.value);
     }
+}
+
+void AchivermentManager::CountBoosterUse() {
+    ++coutBoosterUse;
+    UpdateData();
+    DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, IDDailyQuest::OTHER_USE_3_BOOSTERS);
 }
 
 void AchivermentManager::UpdateCampaignStar() {

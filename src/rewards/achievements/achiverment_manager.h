@@ -38,6 +38,8 @@ public:
     static inline int getPVPRankLevel = 0;
 
     static void UpdateData();
+    /// For a booster used in battle: counts it, saves, and tells the daily quests.
+    static void CountBoosterUse();
     /// Reloads the counters and the achievement definitions.
     void LoadData();
 
