@@ -5,7 +5,5 @@
 #include <string>
 #include <typeinfo>
 
-/// With its namespace: "Localization::LocalizationManager".
-std::string FullTypeName(const std::type_info& type);
-/// Without: "LocalizationManager".
+/// Without its namespace: "LocalizationManager", not "Localization::LocalizationManager".
 std::string ShortTypeName(const std::type_info& type);
