@@ -139,6 +139,8 @@ public:
     static void SetPassLevelSpecial(int level);
     static int GetPassSkinSpecial(int level);
     static void SetPassSkinSpecial(int level);
+    /// A star for each mission passed, with its ship and with its skin.
+    static int SpecialMissionStars();
 
     /// Starts a new week of quests when the present one is over.
     static void UpdateTimeWeekyQuest();

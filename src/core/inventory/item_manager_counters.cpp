@@ -4,6 +4,7 @@
 #include "core/profile/progress.h"
 #include "core/profile/purchases.h"
 #include "core/profile/standing.h"
+#include "core/save/sync_data_util.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ int ItemManager::GetPassSkinSpecial(int level) {
 
 void ItemManager::SetPassSkinSpecial(int level) {
     Progress::SKIN_MISSION_PASSED[level].Set();
+}
+
+int ItemManager::SpecialMissionStars() {
+    int total = 0;
+    for (int mission = 0; mission <= SyncDataUtil::MAX_LEVEL_SPECIAL; ++mission) {
+        total += GetPassLevelSpecial(mission) + GetPassSkinSpecial(mission);
+    }
+    return total;
 }
 
 int ItemManager::GetCurrentStartPack() {

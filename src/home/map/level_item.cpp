@@ -139,10 +139,6 @@ void LevelItem::ShowListFriend() const {
 }
 
 void NumStarView::OnFirstFrame() {
-    int total = LevelItem::CampaignStars();
-    for (int mission = 0; mission <= SyncDataUtil::MAX_LEVEL_SPECIAL; ++mission) {
-        total +=
-            ItemManager::GetPassLevelSpecial(mission) + ItemManager::GetPassSkinSpecial(mission);
-    }
+    const int total = LevelItem::CampaignStars() + ItemManager::SpecialMissionStars();
     txtStar->SetText(std::to_string(total));
 }

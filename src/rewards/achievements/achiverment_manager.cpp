@@ -125,11 +125,7 @@ void AchivermentManager::CountBoosterUse() {
 
 void AchivermentManager::UpdateCampaignStar() {
     levelComplete3Star = 0;
-    totalStarCampain = 0;
-    for (int mission = 0; mission <= SyncDataUtil::MAX_LEVEL_SPECIAL; ++mission) {
-        totalStarCampain +=
-            ItemManager::GetPassLevelSpecial(mission) + ItemManager::GetPassSkinSpecial(mission);
-    }
+    totalStarCampain = ItemManager::SpecialMissionStars();
     const int lastLevel = std::min(Progress::LEVEL.Get(), SyncDataUtil::MAX_LEVEL);
     for (int level = 1; level <= lastLevel; ++level) {
         const int stars = Progress::STARS[level].GetOr(1);
