@@ -10,7 +10,6 @@
 #include "battle/world_boss/world_boss_config.h"
 #include "core/inventory/item_manager.h"
 #include "core/pools/pool_utils.h"
-#include "core/profile/hangar.h"
 #include "core/profile/progress.h"
 #include "core/scenes/game_context.h"
 #include "core/state/game_state.h"
@@ -186,10 +185,7 @@ void GameManager::InitSpawn() {
 }
 
 void GameManager::CheckAvaiableMini() {
-    ItemManager::countAvaiableMini = 0;
-    for (int mini = 1; mini <= Hangar::MINI_SHIP_COUNT; ++mini) {
-        ItemManager::countAvaiableMini += ItemManager::GetMiniShip(mini) == 1 ? 1 : 0;
-    }
+    ItemManager::countAvaiableMini = ItemManager::CountOwnedMiniShips();
 }
 
 void GameManager::HideHand() {

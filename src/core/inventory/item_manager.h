@@ -124,6 +124,7 @@ public:
 
     static int GetMiniShip(int miniShip);
     static void SetMiniShip(int miniShip);
+    static int CountOwnedMiniShips();
     static int GetPowerMiniShip(int miniShip);
     /// Adds one level.
     static void SetPowerMiniShip(int miniShip);

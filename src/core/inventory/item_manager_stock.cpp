@@ -127,6 +127,14 @@ void ItemManager::SetMiniShip(int miniShip) {
     Hangar::MINI_SHIP_OWNED[miniShip].Set();
 }
 
+int ItemManager::CountOwnedMiniShips() {
+    int owned = 0;
+    for (int miniShip = 1; miniShip <= Hangar::MINI_SHIP_COUNT; ++miniShip) {
+        owned += GetMiniShip(miniShip) == 1 ? 1 : 0;
+    }
+    return owned;
+}
+
 int ItemManager::GetPowerMiniShip(int miniShip) {
     return Hangar::MINI_SHIP_POWER[miniShip].Get();
 }

@@ -154,10 +154,7 @@ void AchivermentManager::UpdateOwnSkin() {
 }
 
 void AchivermentManager::UpdateOwnDrone() {
-    ownDrone = 0;
-    for (int miniShip = 1; miniShip <= Hangar::MINI_SHIP_COUNT; ++miniShip) {
-        ownDrone += ItemManager::GetMiniShip(miniShip) == 1 ? 1 : 0;
-    }
+    ownDrone = ItemManager::CountOwnedMiniShips();
 }
 
 std::array<int, Self::ACHIEVEMENT_COUNT> AchivermentManager::DataPerform() {
