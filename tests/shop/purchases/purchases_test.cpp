@@ -172,7 +172,8 @@ TEST_F(PurchasesTest, AnOfferHidesBeforeTheThanksOrTheFailure) {
     ClaimRewards();
     EXPECT_EQ(store.lastSku, "ship4sale");
     EXPECT_EQ(Run("popups"), "DialogGetVipPoint");
-    Run("expect SpaceShip4 1\nexpect text \"VIP points earned: 3\"\ntap btnDetail\nuntil scene Vip");
+    Run("expect SpaceShip4 1\nexpect text \"VIP points earned: 3\"\ntap btnDetail\nuntil scene "
+        "Vip");
 }
 
 TEST_F(PurchasesTest, APaymentThatNobodyAskedForIsLeftOpen) {
