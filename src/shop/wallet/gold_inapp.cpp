@@ -8,6 +8,7 @@
 #include "battle/hud/ui_gameplay.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
+#include "core/localization/localization_manager.h"
 #include "core/localization/tr.h"
 #include "core/profile/progress.h"
 #include "core/profile/purchases.h"
@@ -168,8 +169,13 @@ void GoldInapp::ReceiveGoldLogin() {
     Identity::LOGIN_GOLD_PAID.Set();
     UpdateGold(LOGIN_GOLD, CollectGold::LoginFB);
     if (ItemManager::isLoginFBInvite) {
-        DialogConfirm::Instance().Show(Tr("msg_get_gold_in_game", LOGIN_GOLD));
+        DialogConfirm::Instance().Show(Tr("msg_get_gold_in_game", Grouped(LOGIN_GOLD)));
     }
+}
+
+void GoldInapp::ShowBalances() {
+    ShowAmount(txtGold, gold);
+    ShowAmount(txtCrystal, crystal);
 }
 
 void GoldInapp::OnEnable() {
@@ -177,6 +183,8 @@ void GoldInapp::OnEnable() {
         UpdateTxtGold();
         UpdateCrystal(0, CollectCrystal::Achievement);
     }
+    Localization::LocalizationManager::Instance().OnLanguageSettingChangeEvent.Add(
+        *this, &GoldInapp::ShowBalances);
     if (btnGold) {
         btnGold->onClick.Remove(*this);
         btnGold->onClick.Add(*this, &GoldInapp::ClickGold);
@@ -191,6 +199,12 @@ void GoldInapp::OnEnable() {
     ShowSaleBadges(false, false);
     if (btnGold) {
         ActiveSpriteSale();
+    }
+}
+
+void GoldInapp::OnDisable() {
+    if (auto* manager = Localization::LocalizationManager::Existing()) {
+        manager->OnLanguageSettingChangeEvent.Remove(*this);
     }
 }
 

@@ -62,10 +62,13 @@ public:
     void ReceiveGoldLogin();
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
+    /// Writes both amounts again, as the language groups their digits.
+    void ShowBalances();
     void ChangeGold(int up);
     void ChangeCrystal(int up);
     void ShowSaleBadges(bool onGold, bool onCrystal);

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/localization/localization_manager.h"
 #include "core/profile/purchases.h"
 #include "core/state/game_state.h"
 #include "engine/engine.h"
@@ -67,6 +68,15 @@ TEST_F(WalletTest, TheBarLoadsAndShowsBothBalancesButNotQuietGold) {
     bar.ShowGoldUp(1);
     EXPECT_EQ(Balance::GOLD.Get(), 1234568);
     EXPECT_EQ(bar.txtGold->GetText(), "1,234,567");
+}
+
+TEST_F(WalletTest, ANewLanguageRegroupsTheShownBalances) {
+    using Localization::LocalizationManager;
+    Balance::GOLD.Set(1234567);
+    GoldInapp& bar = MakeBar();
+    bar.Object().SetActive(true);
+    LocalizationManager::Instance().ChangeLaguage(Localization::LanguageSetting::German);
+    EXPECT_EQ(bar.txtGold->GetText(), "1.234.567");
 }
 
 TEST_F(WalletTest, ASaleMarksItsCurrencyAndABestSaleEndsTheDoubling) {
