@@ -18,8 +18,9 @@ constexpr float TILE_HEIGHT = 136;
 /// The title above and the buttons below leave the rest of the height to the ship.
 constexpr float TITLE_BAND = 320;
 constexpr float BUTTON_BAND = 380;
-/// The tiles of the two rails beside the ship are this wide and tall.
-constexpr float RAIL_TILE = 108;
+/// The tiles of the two rails beside the ship are this wide and tall: room for the longest name,
+/// the French one for the event, without shrinking it below readable type.
+constexpr float RAIL_TILE = 138;
 
 void AddScenery(const MenuScene& menu, HomeController& home) {
     SceneObject& scenery = Kit::AddBox(menu.canvas, "scenery");
