@@ -79,7 +79,8 @@ void BuildShipWheel(SceneObject& scene) {
     hub.onClick.Add(wheel, &SpinNewSpaceShip::Turn);
     wheel.btnTurn = hub;
     wheel.circleSpin = face;
-    wheel.obGift = Kit::AddLabel(mount, "obGift", Spot::Centre(0, -200, 260, 44),
+    // High enough on the face for the longest hint to fit within the rim at full size.
+    wheel.obGift = Kit::AddLabel(mount, "obGift", Spot::Centre(0, -190, 320, 44),
                                  Words("msg_tap_to_spin"), Voice::Tag)
                        .Object();
     AddChance(wheel, body);
