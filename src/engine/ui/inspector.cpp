@@ -19,6 +19,10 @@ namespace {
 constexpr float MIN_VISIBLE_ALPHA = 0.02f;
 /// In canvas units: less than this is not worth reporting.
 constexpr float TOLERANCE = 2;
+/// In canvas units: the smallest print that reads on a phone held at arm's length.
+constexpr float MIN_TEXT_SIZE = 20;
+/// In canvas units, each way: the smallest control a thumb hits without trying.
+constexpr float MIN_TOUCH_SIZE = 72;
 /// Where a control is tried, as fractions of the part of it that shows.
 constexpr Vector2 PROBES[] = {{0.5f, 0.5f}, {0.2f, 0.5f},   {0.8f, 0.5f},  {0.5f, 0.2f},
                               {0.5f, 0.8f}, {0.05f, 0.05f}, {0.95f, 0.95f}};
@@ -107,12 +111,24 @@ std::string Describe(const Text& text) {
     return fmt::format("\"{}\" ({})", plain, text.Object().Path());
 }
 
+/// The size of a text's letters as they show, scaled and turned by its ancestors.
+float SizeInView(const ShownText& shown, std::span<const DrawItem> items) {
+    const Affine toView = items[shown.index].state.ToView(shown.text->Object());
+    // Along the letters' own upright, so a text on a turned wheel keeps its size.
+    return shown.text->Laid().fontSize * Length(toView.yAxis);
+}
+
 void AddTextProblems(std::span<const DrawItem> items, std::vector<std::string>& problems) {
     const std::vector<ShownText> texts = ShownTexts(items);
     for (auto shown = texts.begin(); shown != texts.end(); ++shown) {
         const TextLayout& layout = shown->text->Laid();
         if (layout.overflows || shown->cutOff) {
             problems.push_back("clipped text: " + Describe(*shown->text));
+        }
+        const float size = SizeInView(*shown, items);
+        // Text standing in the world, such as the battle's flying numbers, is no reading matter.
+        if (items[shown->index].state.inCanvas && size < MIN_TEXT_SIZE) {
+            problems.push_back(fmt::format("small text {:.1f}: ", size) + Describe(*shown->text));
         }
         if (std::ranges::any_of(layout.glyphs, [](auto& each) { return each.glyph->missing; })) {
             problems.push_back("missing glyph: " + Describe(*shown->text));
@@ -194,6 +210,11 @@ void AddControlProblems(const DrawItem* overlay, std::vector<std::string>& probl
                                         *surface.object, surface.state.order);
         const bool onOrAround = Encloses(Grown(screen, TOLERANCE), surface.Bounds()) ||
                                 Encloses(Grown(surface.Bounds(), TOLERANCE), screen);
+        const Vector2 size = surface.Bounds().Size();
+        if (surface.state.takesTaps && std::min(size.x, size.y) < MIN_TOUCH_SIZE) {
+            problems.push_back(fmt::format("small target {:.0f}x{:.0f}: {}", size.x, size.y,
+                                           control->Object().Path()));
+        }
         if (!beneath && !onOrAround && surface.state.takesTaps &&
             !IsInScrollView(*surface.object)) {
             problems.push_back("control off screen: " + control->Object().Path());

@@ -27,8 +27,9 @@ TEST_F(InspectorTest, FindsEachKindOfProblemButNotWhereNobodySeesIt) {
     AddText(screen, "Two", {10, 5});
     AddButton(screen, "stray", {340, -300});
     EXPECT_THAT(Inspector::LayoutProblems(),
-                ElementsAre(StartsWith("clipped text: \"Far"), StartsWith("clipped text: \"Edge"),
-                            StartsWith("missing glyph"), StartsWith("overlapping text: \"One"),
+                ElementsAre(StartsWith("clipped text: \"Far"), StartsWith("small text 14.0: \"Far"),
+                            StartsWith("clipped text: \"Edge"), StartsWith("missing glyph"),
+                            StartsWith("overlapping text: \"One"),
                             "control off screen: canvas/screen/stray"));
 
     Group& group = screen.Add<Group>();
@@ -43,6 +44,20 @@ TEST_F(InspectorTest, FindsEachKindOfProblemButNotWhereNobodySeesIt) {
 
     canvas.Add<Image>("no/such_picture");
     EXPECT_THAT(Inspector::LayoutProblems(), ElementsAre("missing sprite: no/such_picture"));
+}
+
+TEST_F(InspectorTest, MeasuresTextAndControlsAsTheyShow) {
+    SceneObject& turned = AddBox(canvas, "turned", {0, 300}, {}).Object();
+    turned.SetLocalAngle(60);
+    AddText(turned, "Turn", {});
+    SceneObject& shrunk = AddBox(canvas, "shrunk", {0, 100}, {}).Object();
+    shrunk.SetLocalScale(0.5f);
+    AddText(shrunk, "Half", {});
+    AddButton(canvas, "wide", {0, -100}, {200, 72});
+    AddButton(canvas, "thin", {0, -300}, {200, 60});
+    EXPECT_THAT(Inspector::LayoutProblems(),
+                ElementsAre("small text 14.0: \"Half\" (canvas/shrunk/text)",
+                            "small target 200x60: canvas/thin"));
 }
 
 TEST_F(InspectorTest, ReportsWhereAControlCanReallyBeTapped) {
