@@ -27,14 +27,6 @@ bool IsLeader(int index, int every) {
     return every > 0 && index % every == 0;
 }
 
-float LengthOf(const std::vector<Vector2>& path) {
-    float length = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        length += Distance(path[i - 1], path[i]);
-    }
-    return length;
-}
-
 std::vector<Place> PlacesOf(const Formation& formation) {
     std::vector<Place> places;
     const Vector2 centre = ToVector(formation.centre);
@@ -113,7 +105,7 @@ std::vector<Flight> FlightsOf(const Formation& formation, const Entry& entry,
         }
         flight.path.push_back(place.position);
         flight.delay = entry.gap * static_cast<float>(index);
-        flight.seconds = LengthOf(flight.path) / entry.speed;
+        flight.seconds = PathLength(flight.path) / entry.speed;
         flights.push_back(std::move(flight));
     }
     return flights;
@@ -128,7 +120,7 @@ std::vector<Flight> FlightsOf(const Stream& stream) {
             for (const Point& point : stream.path) {
                 flight.path.emplace_back((point[0] + lane) * side, point[1]);
             }
-            flight.seconds = LengthOf(flight.path) / stream.speed;
+            flight.seconds = PathLength(flight.path) / stream.speed;
             for (int i = 0; i < stream.count; ++i) {
                 // Half a beat late, the two sides thread through each other instead of colliding.
                 flight.delay = stream.gap * (static_cast<float>(i) + (side < 0 ? 0.5f : 0));

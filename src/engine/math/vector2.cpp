@@ -32,6 +32,14 @@ Vector2 Lerp(Vector2 from, Vector2 to, float t) {
     return from + (to - from) * Clamp01(t);
 }
 
+float PathLength(std::span<const Vector2> points) {
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += Distance(points[i - 1], points[i]);
+    }
+    return length;
+}
+
 Vector2 MoveTowards(Vector2 from, Vector2 to, float maxDistance) {
     const float distance = Distance(from, to);
     if (distance <= maxDistance || distance == 0) {

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <span>
+
 using Vector2 = glm::vec2;
 
 inline constexpr float PI = 3.14159265358979f;
@@ -18,6 +20,9 @@ inline float Length(Vector2 v) {
 inline float Distance(Vector2 a, Vector2 b) {
     return glm::distance(a, b);
 }
+
+/// Along the straight lines from each point to the next.
+float PathLength(std::span<const Vector2> points);
 
 /// The zero vector stays zero.
 Vector2 Normalized(Vector2 v);

@@ -23,14 +23,6 @@ Vector2 SideAt(std::span<const Vector2> points, std::size_t index) {
     return Vector2(-along.y, along.x) / cosine;
 }
 
-float LengthOf(std::span<const Vector2> points) {
-    float length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        length += Distance(points[i - 1], points[i]);
-    }
-    return length;
-}
-
 /// A cut across a ribbon. `along` counts pictures from the start.
 struct Section {
     Vector2 left;
@@ -70,7 +62,7 @@ void DrawSpan(Painter& painter, const Patch& patch, const Section& from, const S
 
 void Ribbon::DrawThrough(Painter& painter, const DrawState& state,
                          std::span<const Vector2> worldPoints) const {
-    const float length = LengthOf(worldPoints);
+    const float length = PathLength(worldPoints);
     if (!(length > 0)) {
         return;
     }
