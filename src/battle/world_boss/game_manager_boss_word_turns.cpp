@@ -3,8 +3,6 @@
 
 #include "battle/world_boss/game_manager_boss_word.h"
 #include "battle/world_boss/world_boss_turns.h"
-#include "core/dialogs/dialog_confirm.h"
-#include "core/localization/tr.h"
 #include "core/profile/stored.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
@@ -14,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "shop/analytics/analystic_manager.h"
-#include "shop/popup/dialog_inapp.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -97,9 +95,7 @@ void GameManagerBossWord::PlayNow() {
     GoldInapp& wallet = GoldInapp::Instance();
     const int price = PriceToPlayNow();
     if (!wallet.CheckGold(price)) {
-        DialogConfirm::Instance().Show(Tr("msg_not_enough_gold"), [] {
-            DialogInapp::Instance().Show(DialogInapp::TAB_GOLD, true);
-        });
+        OfferMoreGold();
         return;
     }
     wallet.UpdateGold(-price, SpendGold::BossWorld);

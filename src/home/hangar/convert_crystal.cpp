@@ -9,6 +9,7 @@
 #include "core/utilities/text_extensions.h"
 #include "engine/ui/text.h"
 #include "home/hangar/ship_steps.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -32,7 +33,7 @@ void ConvertCrystal::OnPointerUp() {
     }
     Object().SetLocalScale(1);
     if (Balance::CRYSTALS.Get() < index) {
-        OfferShop("msg_not_enough_crystal", ShopTab::Crystals, true);
+        OfferMoreCrystals();
     } else if (Hangar::Owned(PIRATE_KING).Get()) {
         Exchange();
     } else {

@@ -12,7 +12,7 @@
 #include "core/save/sync_data_util.h"
 #include "core/scenes/wait_scene.h"
 #include "home/hangar/upgrade_wp.h"
-#include "shop/popup/dialog_inapp.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -108,9 +108,9 @@ bool ShipStep::Pay(SpendGold goldReason, SpendCrystal crystalReason) const {
     if (!IsAffordable()) {
         // The shop sells no legend pieces, and their buttons are dead while they are short.
         if (currency == Currency::Gold) {
-            OfferShop("msg_not_enough_gold", ShopTab::Gold);
+            OfferMoreGold(false);
         } else if (currency == Currency::Crystals) {
-            OfferShop("msg_not_enough_crystal", ShopTab::Crystals);
+            OfferMoreCrystals(false);
         }
         return false;
     }
@@ -122,12 +122,6 @@ bool ShipStep::Pay(SpendGold goldReason, SpendCrystal crystalReason) const {
         ItemManager::AddPiece(-price);
     }
     return true;
-}
-
-void OfferShop(std::string_view messageKey, ShopTab tab, bool overlay) {
-    DialogConfirm::Instance().Show(Tr(messageKey), [tab, overlay] {
-        DialogInapp::Instance().Show(static_cast<int>(tab), overlay);
-    });
 }
 
 void StartTrial(int ship) {

@@ -38,11 +38,5 @@ struct ShipStep {
     Currency currency = Currency::Gold;
 };
 
-/// The tabs of the shop that a shortage leads to.
-enum class ShopTab { Gold = 0, Items = 2, Crystals = 3 };
-
-/// Says what is lacking and offers the way to the shop.
-void OfferShop(std::string_view messageKey, ShopTab tab, bool overlay = false);
-
 /// Starts the battle in which a ship, skin or mini ship is tried out.
 void StartTrial(int ship);

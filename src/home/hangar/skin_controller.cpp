@@ -16,6 +16,7 @@
 #include "home/hangar/ship_type.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "shop/analytics/analystic_manager.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 void SkinController::OnCreate() {
@@ -91,7 +92,7 @@ void SkinController::Feature() {
 
 void SkinController::Buy() {
     if (!GoldInapp::Instance().CheckCrystal(priceSale)) {
-        OfferShop("msg_not_enough_crystal", ShopTab::Crystals, true);
+        OfferMoreCrystals();
         return;
     }
     GoldInapp::Instance().UpdateCrystal(-priceSale, SpendCrystal::SpaceSkin);

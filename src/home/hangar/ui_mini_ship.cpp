@@ -15,6 +15,8 @@
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "shop/analytics/analystic_manager.h"
+#include "shop/popup/dialog_inapp.h"
+#include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -41,11 +43,11 @@ bool MayUpgrade() {
 
 bool PayTickets(int tickets, int gold, std::string_view shortageKey) {
     if (ItemManager::GetTicketMiniship() < tickets) {
-        OfferShop(shortageKey, ShopTab::Items);
+        OfferShopTab(shortageKey, DialogInapp::TAB_ITEMS, false);
         return false;
     }
     if (!GoldInapp::Instance().CheckGold(gold)) {
-        OfferShop("msg_not_enough_gold", ShopTab::Gold);
+        OfferMoreGold(false);
         return false;
     }
     GoldInapp::Instance().UpdateGold(-gold, SpendGold::UpgradeMiniShip);

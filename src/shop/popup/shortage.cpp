@@ -4,16 +4,17 @@
 #include "core/localization/tr.h"
 #include "shop/popup/dialog_inapp.h"
 
-void OfferMoreGold() {
-    DialogConfirm::Instance().Show(Tr("msg_not_enough_gold"), [] {
-        DialogInapp::Instance().Show(DialogInapp::TAB_GOLD, true);
-    });
+void OfferShopTab(std::string_view messageKey, int tab, bool overlay) {
+    DialogConfirm::Instance().Show(Tr(messageKey),
+                                   [tab, overlay] { DialogInapp::Instance().Show(tab, overlay); });
+}
+
+void OfferMoreGold(bool overlay) {
+    OfferShopTab("msg_not_enough_gold", DialogInapp::TAB_GOLD, overlay);
 }
 
 void OfferMoreCrystals(bool overlay) {
-    DialogConfirm::Instance().Show(Tr("msg_not_enough_crystal"), [overlay] {
-        DialogInapp::Instance().Show(DialogInapp::TAB_CRYSTAL, overlay);
-    });
+    OfferShopTab("msg_not_enough_crystal", DialogInapp::TAB_CRYSTAL, overlay);
 }
 
 void ShowPaymentFailed() {
