@@ -40,14 +40,7 @@ void UIEndSpecialMode::ShowWin(const Mission& mission) {
     imgAward->sprite = reward.Picture();
     txtAward->SetText(Mission::AmountText(reward));
 
-    UIRewardAll& panel = *UIRewardAll::instance;
-    if (reward.kind == TypeRewardAll::GOLD) {
-        panel.ShowGold(reward.amount);
-    } else if (reward.kind == TypeRewardAll::CRYSTAL) {
-        panel.ShowCrystal(reward.amount);
-    } else {
-        panel.ShowItem({reward.kind}, {reward.amount});
-    }
+    UIRewardAll::instance->ShowReward(reward);
     reward.Grant(
         {CollectGold::SpecialMode, CollectCrystal::SpecialMode, CollectChest::SpecialMode});
     if (!mission.IsCleared()) {

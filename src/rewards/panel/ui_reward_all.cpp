@@ -84,6 +84,16 @@ void UIRewardAll::ShowCrystal(int value, bool isOnlyAnim) {
     ShowCurrency({CRYSTAL, value}, isOnlyAnim);
 }
 
+void UIRewardAll::ShowReward(const Reward& reward) {
+    if (reward.kind == GOLD) {
+        ShowGold(reward.amount);
+    } else if (reward.kind == CRYSTAL) {
+        ShowCrystal(reward.amount);
+    } else {
+        ShowItem({reward.kind}, {reward.amount});
+    }
+}
+
 void UIRewardAll::ShowCurrency(const Reward& reward, bool isOnlyAnim) {
     Reset();
     FillIcons(reward.kind);

@@ -54,6 +54,8 @@ public:
     // With `isOnlyAnim` the icons fly and no list follows.
     void ShowGold(int value, bool isOnlyAnim = false);
     void ShowCrystal(int value, bool isOnlyAnim = false);
+    /// Gold and crystals as above; anything else as a list of one.
+    void ShowReward(const Reward& reward);
     /// The two lists run in parallel; an amount of 0 reads "Unlock". With `isRewardSub` the last
     /// three fill a subscription's header.
     void ShowItem(const std::vector<TypeRewardAll>& itemType, const std::vector<int>& valueItem,

@@ -44,17 +44,6 @@ bool IsBusy() {
     return home && (home->isSpinning || home->isOpenChest);
 }
 
-void ShowPrize(const Reward& prize) {
-    UIRewardAll& panel = *UIRewardAll::instance;
-    if (prize.kind == TypeRewardAll::GOLD) {
-        panel.ShowGold(prize.amount);
-    } else if (prize.kind == TypeRewardAll::CRYSTAL) {
-        panel.ShowCrystal(prize.amount);
-    } else {
-        panel.ShowItem({prize.kind}, {prize.amount});
-    }
-}
-
 }  // namespace
 
 void SpinController::Show() {
@@ -174,7 +163,7 @@ void SpinController::EndRotate(const Reward& prize) {
     SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_DAILYTASK_SUCCESS);
 
     OwedRewards::WHEEL.PayAll();
-    ShowPrize(prize);
+    UIRewardAll::instance->ShowReward(prize);
 }
 
 void SpinController::SetTurns(int turns) {
