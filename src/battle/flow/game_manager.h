@@ -113,6 +113,8 @@ public:
     void HideHand();
 
     // The endless run.
+    /// Before its scene loads: with `resume` the saved run goes on, otherwise a new one starts.
+    static void PrepareEndlessRun(bool resume);
     void UpdateSaveEndlessState();
     void SaveEndless();
     void SaveLife();

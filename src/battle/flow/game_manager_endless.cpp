@@ -1,6 +1,7 @@
 // Starting, saving, resuming and ending an endless or tournament run.
 #include "battle/endless/endless_level_generator.h"
 #include "battle/flow/game_manager.h"
+#include "battle/hud/dialog_item_manager.h"
 #include "battle/hud/group_life.h"
 #include "battle/hud/ui_gameplay.h"
 #include "battle/waves/level_manager.h"
@@ -21,6 +22,14 @@ constexpr float START_DELAY_SECONDS = 1;
 constexpr int SHIP10_REVIVE_UNUSED = 1;
 
 }  // namespace
+
+void GameManager::PrepareEndlessRun(bool resume) {
+    EndlessSave::RESUMABLE.Set(resume);
+    if (!resume) {
+        DialogItemManager::check = true;
+        relifeInlevel = false;
+    }
+}
 
 void GameManager::BeginEndlessRun() {
     endlessLife = LIVES;

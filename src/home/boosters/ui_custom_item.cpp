@@ -249,11 +249,7 @@ void UICustomItem::PlayEndless() {
 void UICustomItem::StartEndlessRun(bool resume) {
     // The hidden difficulty picker has set this from whichever level was looked at last.
     GameManager::difficultLevelCampaign = 0;
-    EndlessSave::RESUMABLE.Set(resume);
-    if (!resume) {
-        DialogItemManager::check = true;
-        GameManager::relifeInlevel = false;
-    }
+    GameManager::PrepareEndlessRun(resume);
     LeaveThen([] {
         RecordItemInGame();
         WaitScene::Instance().LoadScene("LoadingEndLess");

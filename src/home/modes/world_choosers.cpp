@@ -31,11 +31,7 @@ bool AreModesOpen() {
 }
 
 void StartEndlessRun(bool resume) {
-    EndlessSave::RESUMABLE.Set(resume);
-    if (!resume) {
-        DialogItemManager::check = true;
-        GameManager::relifeInlevel = false;
-    }
+    GameManager::PrepareEndlessRun(resume);
     WaitScene::Instance().LoadScene("LoadingEndLess");
 }
 
