@@ -29,6 +29,10 @@ struct Window {
 Window& window = *new Window;
 
 void StartVideo(bool offscreen) {
+    // Opening again may call for another driver.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Left in place, SDL would turn an interrupt into an event that nobody pumps.
@@ -48,6 +52,10 @@ void StartVideo(bool offscreen) {
             "There is no display to open a window on; start the game from a "
             "desktop, or set DISPLAY.");
     }
+    // Held to the end of the process, so that closing the window does not unload the OpenGL
+    // driver: its lasting allocations would then look like leaks of the game's. A failure here
+    // shows when the window is made.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 glm::ivec2 SizeThatFits() {
@@ -210,9 +218,6 @@ void Display::Close() {
     window.graphics.reset();
     window.handle.reset();
     window.minimised = false;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
 }
 
 void Display::PumpEvents() {
