@@ -46,7 +46,8 @@ Color TintColor(Color fromColor, Color toBaseColor) {
     if (baseLow == baseHigh) {
         return {high, high, high, fromColor.a};
     }
-    const auto tint = [&](float base) {
+    // Named copies: clang before version 16 cannot capture structured bindings.
+    const auto tint = [low = low, high = high, baseLow = baseLow, baseHigh = baseHigh](float base) {
         return Lerp(low, high, InverseLerp(baseLow, baseHigh, base));
     };
     return {tint(toBaseColor.r), tint(toBaseColor.g), tint(toBaseColor.b), fromColor.a};

@@ -141,7 +141,8 @@ const TextLayout& Text::Laid() const {
     const std::optional<Rect> box = Box();
     if (!cache || cache->content != content || cache->style != style ||
         !IsSameBox(cache->box, box)) {
-        cache = std::make_unique<Cache>(content, style, box, TextLayout::Of(content, style, box));
+        cache = std::make_unique<Cache>(
+            Cache{content, style, box, TextLayout::Of(content, style, box)});
     }
     return cache->layout;
 }
