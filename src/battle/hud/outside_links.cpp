@@ -23,7 +23,7 @@ bool IsRatePromptDue(std::initializer_list<int> levels) {
            std::ranges::find(levels, GameManager::levelScene) != levels.end();
 }
 
-void ShowRatePrompt(Action next) {
+void ShowRatePrompt(const Action& next) {
     const auto rate = [next] {
         Progress::GAME_RATED.Set();
         OpenStorePage();

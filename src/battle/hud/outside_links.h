@@ -12,7 +12,7 @@ void OpenStorePage();
 /// Whether the battle just won was a first clear of one of these levels, and the game is unrated.
 bool IsRatePromptDue(std::initializer_list<int> levels);
 /// Either answer goes on to `next`.
-void ShowRatePrompt(Action next);
+void ShowRatePrompt(const Action& next);
 
 /// Opens the current level's, or the endless mode's for a screen with that `indexShow`. False when
 /// there is no link.

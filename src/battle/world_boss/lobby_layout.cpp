@@ -25,7 +25,8 @@ Sprite PictureOf(Lobby::Prize prize) {
 }
 
 SceneObject& AddBossPicture(SceneObject& stage, std::string_view name, Sprite picture) {
-    SceneObject& boss = Kit::AddPicture(stage, name, Spot::Sized(400, 340), picture).Object();
+    SceneObject& boss =
+        Kit::AddPicture(stage, name, Spot::Sized(400, 340), std::move(picture)).Object();
     boss.Add<Bobbing>(8);
     return boss;
 }

@@ -13,7 +13,10 @@ void UIWating::Hide() {
 }
 
 void UIWating::Hide(std::string error, Action yes, std::string titile) {
-    const Action report = [=] { DialogConfirm::Instance().Show(error, yes, yes, titile); };
+    const Action report = [error = std::move(error), yes = std::move(yes),
+                           titile = std::move(titile)] {
+        DialogConfirm::Instance().Show(error, yes, yes, titile);
+    };
     if (IsShowed()) {
         BasePopup::Hide(report);
     } else {

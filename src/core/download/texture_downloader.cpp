@@ -54,7 +54,8 @@ void TextureDownloader::LoadSDCardOrDownload(CrossAdTextureInfo info, Callback c
         OnLoaded(info, callback);
         return;
     }
-    const auto onDownloaded = [this, callback, saveSdCard](const CrossAdTextureInfo& downloaded) {
+    const auto onDownloaded = [this, callback = std::move(callback),
+                               saveSdCard](const CrossAdTextureInfo& downloaded) {
         OnLoaded(downloaded, callback);
         if (downloaded.texture && saveSdCard) {
             WriteSDCard(downloaded);

@@ -6,7 +6,7 @@
 
 namespace {
 
-void AskToRestore(const SyncData* data, bool success, RestoreChoice choose) {
+void AskToRestore(const SyncData* data, bool success, const RestoreChoice& choose) {
     if (!success) {
         return;
     }

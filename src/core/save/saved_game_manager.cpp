@@ -61,7 +61,7 @@ void Offer(const SyncData& record, int SyncData::*restoreCounter, Action onResto
            const SysnFacebookDataEvent& handler) {
     SyncData counted = record;
     ++(counted.*restoreCounter);
-    handler(&record, true, [counted, onRestored](bool restore) {
+    handler(&record, true, [counted, onRestored = std::move(onRestored)](bool restore) {
         if (!restore) {
             return;
         }
@@ -104,7 +104,8 @@ void SavedGameManager::SyncOnReinstall(SysnFacebookDataEvent handler) {
     }
     MarkPassFirstOpen();
     checkingDevice = true;
-    const auto onAnswer = [this, handler](const SyncData* data, bool haveError) {
+    const auto onAnswer = [this, handler = std::move(handler)](const SyncData* data,
+                                                               bool haveError) {
         OnDeviceRecord(data, haveError, handler);
     };
     LoadRemoteData(GetDeviceSysnType(), BoundTo(*this, onAnswer), SGConst::WAIT_RESPONSE_TIMEOUT);
@@ -137,7 +138,8 @@ void SavedGameManager::SysnOnFacebookLogin(std::string_view accountId,
     }
     MarkFirstFBLoginSuccess();
     checkingAccount = true;
-    const auto onAnswer = [this, handler](const SyncData* data, bool haveError) {
+    const auto onAnswer = [this, handler = std::move(handler)](const SyncData* data,
+                                                               bool haveError) {
         OnSocialRecord(data, haveError, handler);
     };
     LoadRemoteData(SyncType::FacebookId, BoundTo(*this, onAnswer), SGConst::WAIT_RESPONSE_TIMEOUT);

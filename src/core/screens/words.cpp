@@ -6,7 +6,8 @@
 using Localization::LocalizedText;
 
 Caption WordsWith(TextKey key, std::string value, std::string value2) {
-    return Caption([name = std::string(key.name), value, value2](Text& text) {
+    return Caption([name = std::string(key.name), value = std::move(value),
+                    value2 = std::move(value2)](Text& text) {
         LocalizedText* bound = text.Object().Get<LocalizedText>();
         if (!bound) {
             bound = &text.Object().Add<LocalizedText>(name);
