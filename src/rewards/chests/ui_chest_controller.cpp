@@ -170,4 +170,14 @@ void UIChestController::Buy(TypeChest type) {
 void UIChestController::ShowAbout(TypeChest type, bool isShown) {
     PlayClick();
     ShelfOf(type).about->SetActive(isShown);
+    // The odds are a panel of the spin popup, not a popup: the back key must close them alone.
+    if (HomeController* home = HomeController::Existing()) {
+        home->isStaySpin = isShown;
+    }
+}
+
+void UIChestController::CloseAbouts() {
+    for (const Shelf& shelf : shelves) {
+        shelf.about->SetActive(false);
+    }
 }

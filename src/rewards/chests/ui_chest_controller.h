@@ -64,6 +64,8 @@ public:
     void CloseAboutEpic() { ShowAbout(TypeChest::EpicChest, false); }
     /// Does nothing until the last slot has been revealed.
     void ClickClose();
+    /// Hides the odds of either chest, as the back key does.
+    void CloseAbouts();
 
     /// Draws the prize of slot 1 to 5.
     static Reward RandomSlotChest(int slot);

@@ -17,6 +17,7 @@
 #include "kit/buttons.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/chests/chest_kind.h"
+#include "rewards/chests/ui_chest_controller.h"
 #include "rewards/panel/owed_rewards.h"
 #include "rewards/panel/ui_reward_all.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -267,5 +268,8 @@ void SpinController::OpenAbout() {
 
 void SpinController::CloseAbout() {
     aboutSpin->SetActive(false);
+    if (chests) {
+        chests->CloseAbouts();
+    }
     HomeController::Instance().isStaySpin = false;
 }

@@ -11,6 +11,7 @@ class Text;
 class Widget;
 struct LuckyWheel;
 struct Reward;
+class UIChestController;
 
 class SpinController final : public ZembraAPI::SingletonPopup<SpinController> {
 public:
@@ -29,6 +30,7 @@ public:
     Ref<SceneObject> aboutSpin;
     Ref<SceneObject> aboutNormal;
     Ref<SceneObject> aboutVip;
+    Ref<UIChestController> chests;
 
     Ref<Button> btnGoldSpin;
     Ref<Button> btnFreeSpin;

@@ -132,6 +132,6 @@ void BuildSpinController(SceneObject& root) {
     popup.panelChest = Kit::AddBox(frame.content, "panelChest", underTabs);
     popup.panelChest->SetActive(false);
     AddSpinTab(popup, *popup.panelSpin);
-    UIChestController::Build(*popup.panelChest, sheet);
+    popup.chests = UIChestController::Build(*popup.panelChest, sheet);
     AddAbout(popup, sheet);
 }
