@@ -37,7 +37,7 @@ class LocalizationManager final : public TSingleton<LocalizationManager> {
 public:
     static constexpr std::array<std::string_view, LANGUAGE_COUNT> languageName = {
         "English", "Bahasa Indonesia", "Português", "日本語",   "中文", "Español", "Русский",
-        "한국어",  "Italiano",         "Deutsch",   "Français", "Thai", "Turkish"};
+        "한국어",  "Italiano",         "Deutsch",   "Français", "ไทย",  "Türkçe"};
     static constexpr std::string_view missingTextString = "Localized text not found";
 
     /// Raised after a table has been loaded.
