@@ -80,9 +80,9 @@ void BoosterRack::RecordPicks() {
     }
 }
 
-void BoosterRack::ShowStock(Text& label, bool unlimited, std::string_view times, int stock) {
+void BoosterRack::ShowStock(Text& label, bool unlimited, int stock) {
     constexpr float UNLIMITED_SIZE = 60;
-    label.SetText(unlimited ? "∞" : fmt::format("{}{}", times, stock));
+    label.SetText(unlimited ? "∞" : fmt::format("x{}", stock));
     if (unlimited) {
         label.size = UNLIMITED_SIZE;
     }
@@ -96,7 +96,7 @@ void BoosterRack::OnCreate() {
 
 void BoosterRack::UpdateValueItem() {
     for (int i = 0; i < COUNT; ++i) {
-        Show(static_cast<RecommentItem>(i), "X");
+        Show(static_cast<RecommentItem>(i));
     }
 }
 
@@ -106,7 +106,7 @@ void BoosterRack::ReuseLastPicks() {
         // One that the last battle left unused is still chosen, and must not cost a second.
         if (booster.wentIntoLastBattle.Get() && !booster.kind.chosen &&
             TakeFromStock(booster.kind)) {
-            Show(static_cast<RecommentItem>(i), "x");
+            Show(static_cast<RecommentItem>(i));
         }
     }
 }
@@ -121,7 +121,7 @@ void BoosterRack::Toggle(RecommentItem item) {
         UIDialogBuyItem::Instance().Show(kind.item, kind.priceInGold,
                                          BoundTo(*this, [this, item] { Buy(item); }));
     }
-    Show(item, "x");
+    Show(item);
 }
 
 void BoosterRack::Buy(RecommentItem item) {
@@ -140,10 +140,10 @@ void BoosterRack::Grant(RecommentItem item) {
         Kit::SpriteOf(Surface::SelectedCard);
 }
 
-void BoosterRack::Show(RecommentItem item, std::string_view times) {
+void BoosterRack::Show(RecommentItem item) {
     const BoosterKind& kind = BoosterOf(item).kind;
     const Slot& slot = slots[static_cast<int>(item)];
     Kit::FaceOf(*slot.button).sprite =
         Kit::SpriteOf(kind.chosen ? Surface::SelectedCard : Surface::Card);
-    ShowStock(*slot.count, kind.IsUnlimited(), times, kind.count);
+    ShowStock(*slot.count, kind.IsUnlimited(), kind.count);
 }

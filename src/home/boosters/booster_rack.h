@@ -32,7 +32,7 @@ public:
     /// Notes the choices for `ReuseLastPicks`.
     static void RecordPicks();
     /// A count, or the sign for no end.
-    static void ShowStock(Text& label, bool unlimited, std::string_view times, int stock);
+    static void ShowStock(Text& label, bool unlimited, int stock);
 
     std::array<Slot, COUNT> slots;
     Signal<RecommentItem> onTapped;
@@ -50,5 +50,5 @@ public:
 private:
     void Toggle(RecommentItem item);
     void Buy(RecommentItem item);
-    void Show(RecommentItem item, std::string_view times);
+    void Show(RecommentItem item);
 };

@@ -71,7 +71,7 @@ void UIChooseSpaceship::OnFirstFrame() {
 void UIChooseSpaceship::UpdateItem() {
     for (int i = 0; i < SHIP_CHOICES; ++i) {
         const int ship = FIRST_SHIP + i;
-        BoosterRack::ShowStock(*txtCountSpaceship[i], IsFreeByVip(ship), "x",
+        BoosterRack::ShowStock(*txtCountSpaceship[i], IsFreeByVip(ship),
                                Stock::START_SHIPS[ship].Get());
     }
 }
