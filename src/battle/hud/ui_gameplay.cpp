@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "engine/ui/input.h"
 #include "home/screen/event_back_button.h"
 #include "kit/layers.h"
@@ -111,6 +112,16 @@ void UIGameplay::ShowUiObj() {
 
 void UIGameplay::HideUiObj() {
     SwitchUiObj(false);
+}
+
+void UIGameplay::ShowReadouts(bool shown) {
+    if (!uiObj) {
+        return;
+    }
+    Group& group = uiObj->GetOrAdd<Group>();
+    group.blocksTaps = shown;
+    group.interactable = shown;
+    group.SetAlpha(shown ? 1 : 0);
 }
 
 void UIGameplay::SwitchUiObj(bool shown) {

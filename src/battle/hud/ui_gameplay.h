@@ -75,6 +75,8 @@ public:
     void PlayMusicBackground();
     void ShowUiObj();
     void HideUiObj();
+    /// Fades the readouts out while the top bar covers them, and back in.
+    void ShowReadouts(bool shown);
     /// Switches the ship's collisions off, or on again.
     void BoxEnable();
 

@@ -82,6 +82,13 @@ void OpenShop(int tab) {
     DialogInapp::Instance().Show(tab, true);
 }
 
+// The bar comes down over the level and the clock, which would show around its edges.
+void ShowReadouts(bool shown) {
+    if (UIGameplay::instance) {
+        UIGameplay::instance->ShowReadouts(shown);
+    }
+}
+
 void ShowQuestPanel(bool shown) {
     if (UIGameplay::instance && UIGameplay::instance->uiQuest) {
         UIGameplay::instance->uiQuest->Object().SetActive(shown);
@@ -236,6 +243,7 @@ void GoldInapp::OnFrame() {
 void GoldInapp::SlideOut() {
     move = true;
     ShowQuestPanel(false);
+    ShowReadouts(false);
     if (anim) {
         anim->Play(ItemManager::isIphoneX ? strAnimDownIphoneX : strAnimDown);
     }
@@ -243,6 +251,7 @@ void GoldInapp::SlideOut() {
 
 void GoldInapp::SlideBack() {
     move = false;
+    ShowReadouts(true);
     if (ItemManager::isQuestAvaiable && Progress::LEVEL.Get() > LAST_LEVEL_WITHOUT_QUEST) {
         ShowQuestPanel(true);
     }
