@@ -5,6 +5,7 @@
 #include "battle/flow/game_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/platform/log.h"
 #include "engine/platform/parse_number.h"
 #include "engine/scene/time.h"
@@ -38,7 +39,7 @@ void TimeController::OnFrame() {
 void TimeController::TimeUp() {
     ++timebonus;
     if (mesh) {
-        mesh->SetText(std::to_string(timebonus));
+        mesh->SetText(ToMinutesSeconds(timebonus));
     }
 }
 

@@ -33,7 +33,7 @@ int DialogBossCampaign::FullGold(int level, int difficulty) {
 
 void DialogBossCampaign::OnEnable() {
     ShowDarkBackground();
-    time->SetText(std::to_string(BattleSeconds()));
+    time->SetText(ToMinutesSeconds(BattleSeconds()));
     if (isWin) {
         ShowGold();
     }

@@ -50,7 +50,7 @@ void CountFirstVisit() {
 void DialogEventGAme::OnEnable() {
     CountFirstVisit();
     ShowDarkBackground();
-    time->SetText(std::to_string(BattleSeconds()));
+    time->SetText(ToMinutesSeconds(BattleSeconds()));
     eventCoin->SetText(Grouped(GameManager::goldMake));
     ShowGoldBossKill();
     ShowGoldTotal();

@@ -96,7 +96,7 @@ void DialogEndTour::OnEnable() {
     const int wave = WaveReached();
     PlayResultMusic(false);
     txtWave->SetText(std::to_string(wave));
-    txtTime->SetText(std::to_string(BattleSeconds()));
+    txtTime->SetText(ToMinutesSeconds(BattleSeconds()));
     ShowDarkBackground();
     ShowHighScore(wave);
     ArmBackKey();

@@ -79,7 +79,7 @@ void UIEndgameController::OnEnable() {
 }
 
 void UIEndgameController::ShowTime() {
-    txtTime->SetText(std::to_string(BattleSeconds()));
+    txtTime->SetText(ToMinutesSeconds(BattleSeconds()));
 }
 
 void UIEndgameController::ShowGold() {

@@ -40,7 +40,7 @@ void WorldBossResult::ShowTotalDame() {
 }
 
 void WorldBossResult::ShowTotalTime() {
-    txtTime->SetText(std::to_string(BattleSeconds()));
+    txtTime->SetText(ToMinutesSeconds(BattleSeconds()));
 }
 
 void WorldBossResult::SettleTurn() {

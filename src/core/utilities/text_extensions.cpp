@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <regex>
 #include <utility>
@@ -34,6 +35,12 @@ std::string Grouped(std::int64_t number, std::string_view mark) {
         text.insert(at, mark);
     }
     return text;
+}
+
+std::string ToMinutesSeconds(int seconds) {
+    constexpr int SECONDS_PER_MINUTE = 60;
+    const int shown = std::max(seconds, 0);
+    return fmt::format("{}:{:02}", shown / SECONDS_PER_MINUTE, shown % SECONDS_PER_MINUTE);
 }
 
 namespace ZelExtensionMethods {
