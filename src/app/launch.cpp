@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,8 +16,16 @@ constexpr std::string_view SETTINGS_FILE = "config.json";
 constexpr std::string_view VITAL_DATA[] = {SETTINGS_FILE, "atlas"};
 constexpr int MIN_SIDE_PIXELS = 90;
 constexpr int MAX_SIDE_PIXELS = 8192;
+/// Pictures and sounds are decoded in blocks of megabytes.
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
 }  // namespace
+
+void KeepLargeBlocksApart() {
+    // Left alone, glibc raises this threshold as soon as one such block is freed, and later ones
+    // come from the heap, where a block freed below a live one stays resident: 60 MB in a battle.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
 
 void LoadSettings(const std::string& ownFile) {
     if (!std::ranges::all_of(VITAL_DATA, Assets::Exists)) {

@@ -9,6 +9,9 @@
 
 inline constexpr std::string_view START_UP_SCENE = "LoadStart";
 
+/// Has every large block of memory mapped apart, so that it goes back to the system when freed.
+void KeepLargeBlocksApart();
+
 /// Loads the built-in settings and then, when one is named, the player's file over them.
 void LoadSettings(const std::string& ownFile);
 

@@ -43,6 +43,7 @@ void OpenMachine(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     Log::SetLevel(options.verbose ? Log::Level::Info : Log::Level::Warn);
+    KeepLargeBlocksApart();
 
     const glm::ivec2 size = options.size.empty() ? glm::ivec2(0) : ParseScreenSize(options.size);
     LoadSettings(options.config);
