@@ -22,7 +22,10 @@ AudioBuffer::~AudioBuffer() {
 }
 
 bool AudioBuffer::Fill(ClipDecoder& decoder, float seconds, bool loop) {
-    const std::vector<std::int16_t> samples = decoder.Read(seconds, loop);
+    return Fill(decoder.Read(seconds, loop), decoder);
+}
+
+bool AudioBuffer::Fill(const std::vector<std::int16_t>& samples, const ClipDecoder& decoder) {
     if (samples.empty()) {
         return false;
     }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/clip_decoder.h"
 #include "engine/audio/clip_library.h"
@@ -18,6 +20,8 @@ public:
 
     // False when the decoder had nothing left.
     bool Fill(ClipDecoder& decoder, float seconds, bool loop);
+    // Samples interleaved as the decoder gave them. False when there are none.
+    bool Fill(const std::vector<std::int16_t>& samples, const ClipDecoder& decoder);
     unsigned Id() const { return id; }
 
 private:

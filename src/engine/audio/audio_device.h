@@ -1,9 +1,12 @@
-// The open sound card, with its channels and every short clip decoded and ready.
+// The open sound card, with its channels and every short clip decoded and ready. The clips are
+// decoded on a thread of their own; a clip that is played before that is done waits for it.
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_channel.h"
 
@@ -21,11 +24,17 @@ private:
     static constexpr int CHANNELS = 48;
 
     struct Connection;
+    struct ResidentClip;
 
     explicit AudioDevice(std::unique_ptr<Connection> opened);
+    // Hands what the worker has decoded to OpenAL, waiting for it if asked to.
+    void TakeDecodedClips(bool wait);
 
     // Channels hold on to buffers and both need the connection, hence this order.
     std::unique_ptr<Connection> connection;
     std::map<const AudioClip*, AudioBuffer> residentClips;
+    // Decoding every short clip takes a seventh of a second, which the start of the game should
+    // not wait for. Declared after the buffers that it fills, so it is finished before they go.
+    std::future<std::vector<ResidentClip>> decoding;
     std::array<AudioChannel, CHANNELS> channels;
 };
