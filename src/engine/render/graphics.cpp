@@ -38,21 +38,31 @@ Function* FindGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+bool IsOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 /// Keeps pictures smooth in a small window, which SDL alone cannot. One level is all that the gaps
 /// between an atlas's sprites allow, and the bias keeps it unused until they shrink below half.
-void AddHalfSizeLevel(SDL_Renderer* renderer, SDL_Texture* texture) {
+/// The level is made beforehand, because having OpenGL make it takes as long as decoding the page.
+void AddHalfSizeLevel(SDL_Texture* texture, const Pixels& level) {
     constexpr float SHARPNESS_BIAS = -0.65f;
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
-        !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
-        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
         return;
     }
     auto* set = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    auto* setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
+    auto* define = FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum,
+                                       GLenum, const void*)>("glTexImage2D");
+    // SDL leaves the row length of its own last upload behind.
+    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    setUnpacking(GL_UNPACK_ALIGNMENT, 4);
+    define(GL_TEXTURE_2D, 1, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+           level.values.data());
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    FindGlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -64,6 +74,7 @@ Graphics::Graphics(SDL_Window& window)
         throw std::runtime_error(fmt::format(
             "Cannot draw ({}); check that an OpenGL driver is installed.", SDL_GetError()));
     }
+    takesHalfSizeLevels = IsOpenGl(renderer.get());
 }
 
 glm::ivec2 Graphics::OutputSize() const {
@@ -91,6 +102,7 @@ void Graphics::Clear() {
 
 void Graphics::DrawScene() {
     painter.PaintScene();
+    PrepareNewPages();
     Clear();
     for (const Batch& batch : painter.Batches()) {
         const SDL_Rect clip = ToPixels(batch.clip);
@@ -104,6 +116,7 @@ void Graphics::DrawScene() {
                               reinterpret_cast<const SDL_Color*>(&first.ink), sizeof(Vertex),
                               &first.uv.x, sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);
     }
+    halfSizeLevels.clear();
     DropUnusedCopies();
 }
 
@@ -126,6 +139,21 @@ std::optional<Pixels> Graphics::Photograph() {
     return status == 0 ? std::optional(std::move(pixels)) : std::nullopt;
 }
 
+void Graphics::PrepareNewPages() {
+    for (const Batch& batch : painter.Batches()) {
+        Texture& texture = *batch.texture;
+        if (!texture.IsFixed() || halfSizeLevels.contains(&texture) ||
+            copies.contains(texture.weak_from_this())) {
+            continue;
+        }
+        halfSizeLevels[&texture] =
+            std::async(std::launch::async, [&texture, wanted = takesHalfSizeLevels] {
+                const Pixels& pixels = texture.Contents();
+                return wanted ? std::optional(pixels.HalfSize()) : std::nullopt;
+            });
+    }
+}
+
 SDL_Texture* Graphics::CopyOf(Texture& texture) {
     const auto [entry, isNew] = copies.try_emplace(texture.weak_from_this());
     Copy& copy = entry->second;
@@ -144,12 +172,18 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
         SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
         stale = {0, texture.Size().y};
     }
-    if (stale && copy.handle) {
-        Upload(copy.handle.get(), texture, *stale);
-        if (texture.IsFixed()) {
-            AddHalfSizeLevel(renderer.get(), copy.handle.get());
-            texture.Unload();
-        }
+    if (!stale || !copy.handle) {
+        return copy.handle.get();
+    }
+    const auto halfSize = halfSizeLevels.find(&texture);
+    const std::optional<Pixels> level =
+        halfSize == halfSizeLevels.end() ? std::nullopt : halfSize->second.get();
+    Upload(copy.handle.get(), texture, *stale);
+    if (level) {
+        AddHalfSizeLevel(copy.handle.get(), *level);
+    }
+    if (texture.IsFixed()) {
+        texture.Unload();
     }
     return copy.handle.get();
 }

@@ -1,6 +1,7 @@
 // The graphics device: it holds copies of the textures in use and draws a painter's batches.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -32,11 +33,17 @@ private:
     };
 
     void Clear();
+    /// Decodes the pages that this frame is the first to draw side by side, each with the smaller
+    /// level that keeps it smooth.
+    void PrepareNewPages();
     SDL_Texture* CopyOf(Texture& texture);
     void DropUnusedCopies();
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    /// Only OpenGL takes the smaller levels.
+    bool takesHalfSizeLevels = false;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
+    std::map<Texture*, std::future<std::optional<Pixels>>> halfSizeLevels;
     Painter painter;
     bool vSync = false;
 };

@@ -1,8 +1,10 @@
 #include "engine/render/pixels.h"
 
 #include <SDL_image.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/sdl_handle.h"
 
@@ -72,6 +74,29 @@ Pixels Pixels::Cut(glm::ivec2 topLeft, glm::ivec2 cutSize) const {
         }
     }
     return cut;
+}
+
+Pixels Pixels::HalfSize() const {
+    Pixels half(glm::max(size / 2, 1));
+    for (int y = 0; y < half.size.y; ++y) {
+        const int top = std::min(2 * y, size.y - 1);
+        const int bottom = std::min(top + 1, size.y - 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(left + 1, size.x - 1);
+            const std::array<Rgba, 4> four = {At(left, top), At(right, top), At(left, bottom),
+                                              At(right, bottom)};
+            const auto mean = [&four](std::uint8_t Rgba::*channel) {
+                int sum = 2;
+                for (const Rgba& pixel : four) {
+                    sum += pixel.*channel;
+                }
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return half;
 }
 
 void Pixels::Premultiply() {

@@ -27,6 +27,9 @@ struct Pixels {
     const Rgba& At(int x, int y) const { return values[static_cast<std::size_t>(y) * size.x + x]; }
     /// What lies outside the picture comes out transparent.
     Pixels Cut(glm::ivec2 topLeft, glm::ivec2 cutSize) const;
+    /// Each pixel the mean of four, as the next smaller level of a texture; an odd last row or
+    /// column is left out.
+    Pixels HalfSize() const;
     void Premultiply();
     void Unpremultiply();
     std::string ToPng() const;

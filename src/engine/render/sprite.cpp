@@ -88,7 +88,7 @@ Patch SpriteData::Variant(SpriteVariant variant) const {
     std::shared_ptr<Texture>& texture = variants[static_cast<int>(variant)];
     if (!texture) {
         texture = std::make_shared<Texture>(pixelSize, [this, variant] {
-            Pixels pixels = page->Contents().Cut(topLeft, pixelSize);
+            Pixels pixels = page->Cut(topLeft, pixelSize);
             for (Rgba& pixel : pixels.values) {
                 pixel = Recoloured(pixel, variant);
             }
@@ -172,7 +172,7 @@ std::string Sprite::ToPng() const {
     if (!*this) {
         return {};
     }
-    Pixels pixels = data->page->Contents().Cut(data->topLeft, data->pixelSize);
+    Pixels pixels = data->page->Cut(data->topLeft, data->pixelSize);
     pixels.Unpremultiply();
     return pixels.ToPng();
 }

@@ -4,13 +4,20 @@
 #include <utility>
 
 Pixels& Texture::Contents() {
+    const std::scoped_lock lock(loading);
     if (!pixels) {
         pixels = load();
     }
     return *pixels;
 }
 
+Pixels Texture::Cut(glm::ivec2 topLeft, glm::ivec2 cutSize) {
+    const std::scoped_lock lock(loading);
+    return (pixels ? *pixels : load()).Cut(topLeft, cutSize);
+}
+
 void Texture::Unload() {
+    const std::scoped_lock lock(loading);
     if (load) {
         pixels.reset();
     }

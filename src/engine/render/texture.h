@@ -1,9 +1,11 @@
 // A page of premultiplied pixels that triangles are cut from. It can be named, measured and batched
-// by without being loaded; the display fetches the pixels when it first draws with them.
+// by without being loaded; the display fetches the pixels when it first draws with them. Loading,
+// cutting and unloading may happen on several threads at once.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/math/rect.h"
@@ -23,6 +25,8 @@ public:
 
     glm::ivec2 Size() const { return size; }
     Pixels& Contents();
+    /// A part of the pixels. Ones that had to be loaded for it are let go again.
+    Pixels Cut(glm::ivec2 topLeft, glm::ivec2 cutSize);
     /// One that has a loader never changes.
     bool IsFixed() const { return static_cast<bool>(load); }
     /// Only frees what a loader can bring back.
@@ -34,6 +38,7 @@ public:
 
 private:
     glm::ivec2 size;
+    std::mutex loading;
     std::function<Pixels()> load;
     std::optional<Pixels> pixels;
     std::optional<Rows> changes;

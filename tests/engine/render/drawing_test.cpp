@@ -122,4 +122,15 @@ TEST_F(DrawingTest, RubbishAndOversizedImagesDecodeToNothing) {
     }
 }
 
+TEST_F(DrawingTest, TheSmallerLevelOfAPictureAveragesEachFourPixels) {
+    Pixels pixels({3, 2});
+    pixels.values = {{0, 0, 0, 0},     {255, 255, 255, 255}, {9, 9, 9, 9},
+                     {10, 20, 30, 40}, {10, 20, 30, 41},     {9, 9, 9, 9}};
+    const Pixels half = pixels.HalfSize();
+    ASSERT_THAT(half.size, IsAt(1, 1));
+    EXPECT_EQ(half.At(0, 0).r, 69);
+    EXPECT_EQ(half.At(0, 0).a, 84);
+    EXPECT_THAT(Pixels({1, 1}).HalfSize().size, IsAt(1, 1));
+}
+
 }  // namespace
