@@ -7,6 +7,7 @@
 #include "drive/simulation.h"
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "engine/render/display.h"
 
 namespace {
 
@@ -104,6 +105,9 @@ void Driver::Step() {
     }
     const auto begun = std::chrono::steady_clock::now();
     Engine::Step();
+    if (drawsEachStep) {
+        Display::Draw();
+    }
     const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - begun;
     stepMilliseconds.push_back(took.count());
     FailOnFault();

@@ -61,6 +61,8 @@ public:
     const Output output;
     /// How long each step took, until someone clears the list.
     std::vector<float> stepMilliseconds;
+    /// Whether each step also draws, with the real renderer and out of sight, in its time.
+    bool drawsEachStep = false;
 
     /// Run before every step, as a pilot needs.
     std::vector<std::function<void()>> beforeStep;

@@ -26,6 +26,7 @@ struct Options {
     std::string config;
     std::string script;
     bool verbose = false;
+    bool draw = false;
 };
 
 void Describe(CLI::App& app, Options& options) {
@@ -39,6 +40,7 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--locale", options.locale, "The device's language");
     app.add_option("--config", options.config, "Settings to lay over the built-in config.json");
     app.add_flag("--verbose", options.verbose, "Print the whole log");
+    app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
 }
 
 void Prepare(const Options& options, const TemporaryFolder& scratch) {
@@ -60,9 +62,14 @@ void Prepare(const Options& options, const TemporaryFolder& scratch) {
     RegisterCatalog();
 }
 
-void Play(std::istream& script, std::uint64_t seed) {
+void Play(std::istream& script, const Options& options) {
     // Flushed line by line, so that another program can hold a conversation through a pipe.
-    Driver driver([](std::string_view line) { std::cout << line << std::endl; }, seed);
+    Driver driver([](std::string_view line) { std::cout << line << std::endl; },
+                  options.simulation.seed);
+    if (options.draw) {
+        Display::Open({.offscreen = true});
+        driver.drawsEachStep = true;
+    }
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         driver.RunLine(line, number);
@@ -78,7 +85,7 @@ bool Run(const Options& options) {
         if (!options.script.empty() && !file) {
             Fail("the script cannot be read");
         }
-        Play(options.script.empty() ? std::cin : file, options.simulation.seed);
+        Play(options.script.empty() ? std::cin : file, options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", options.script.empty() ? "vexmoor-drive" : options.script,
                    error.what());
