@@ -95,13 +95,27 @@ TEST_F(BakerTest, ASecondBakeFollowsEditsAndRemovals) {
 TEST_F(BakerTest, SpritesFiledUnderAnotherFolderShareItsPage) {
     for (const std::string boss : {"one", "two"}) {
         Draw("bosses/" + boss + "/parts.svg", R"(data-sheet="" width="8" height="4")",
-             fmt::format(R"(<svg id="hull"/><svg id="{}" data-folder="previews"/>)", boss));
+             fmt::format(R"(<svg id="hull"/><svg id="{}" data-folder="medals"/>)", boss));
     }
     BakeAll();
 
-    EXPECT_EQ(PageOf("previews/one"), PageOf("previews/two"));
-    EXPECT_NE(PageOf("previews/one"), PageOf("bosses/one/hull"));
+    EXPECT_EQ(PageOf("medals/one"), PageOf("medals/two"));
+    EXPECT_NE(PageOf("medals/one"), PageOf("bosses/one/hull"));
     EXPECT_FALSE(index["sprites"].contains("bosses/one/one"));
+}
+
+TEST_F(BakerTest, EachShipWithItsSkinsAndEachPortraitHasAPageOfItsOwn) {
+    for (const std::string ship : {"one", "two"}) {
+        Draw("ships/" + ship + ".svg", fmt::format(R"({} data-portrait="2")", SMALL), "");
+        WriteFile(root / "art/ships" / (ship + ".night.css"), "");
+    }
+    Draw("enemies/drone.svg", SMALL, "");
+    BakeAll();
+
+    EXPECT_EQ(PageOf("ships/one_night"), PageOf("ships/one"));
+    EXPECT_NE(PageOf("ships/two"), PageOf("ships/one"));
+    EXPECT_NE(PageOf("enemies/drone"), PageOf("ships/one"));
+    EXPECT_NE(PageOf("portraits/one_night"), PageOf("portraits/one"));
 }
 
 TEST_F(BakerTest, ErrorsNameTheFile) {

@@ -12,11 +12,14 @@ namespace atlas {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> SHARED_GROUPS[] = {
-    {"shots", "battle"}, {"ships", "craft"},    {"enemies", "craft"},
-    {"fx", "battle"},    {"pickups", "battle"}, {"icons", "ui"}};
+    {"shots", "battle"}, {"fx", "battle"}, {"pickups", "battle"}, {"icons", "ui"}};
 
 // Of these only one sub-folder is needed at a time.
 constexpr std::string_view SPLIT_FOLDERS[] = {"bosses", "backdrops"};
+// A screen shows one or two of these, each large. Apart, they load side by side.
+constexpr std::string_view LONE_FOLDERS[] = {"portraits", "previews", "wheel"};
+// A battle shows one ship, in one of its skins, which are named after it.
+constexpr std::string_view SHIP_FOLDER = "ships";
 
 constexpr int PAGE_WIDTHS[] = {MAX_PAGE_PIXELS, 1536, 1280, 1024, 768, 512, 256};
 
@@ -24,8 +27,15 @@ std::string GroupOf(const std::string& name) {
     const size_t first = name.find('/');
     const size_t second = name.find('/', first + 1);
     const std::string top = name.substr(0, first);
+    const std::string rest = name.substr(first + 1);
     if (second != std::string::npos && std::ranges::count(SPLIT_FOLDERS, top) > 0) {
         return top + "-" + name.substr(first + 1, second - first - 1);
+    }
+    if (std::ranges::count(LONE_FOLDERS, top) > 0) {
+        return top + "-" + rest;
+    }
+    if (top == SHIP_FOLDER) {
+        return top + "-" + rest.substr(0, rest.find('_'));
     }
     for (const auto& [folder, group] : SHARED_GROUPS) {
         if (folder == top) {

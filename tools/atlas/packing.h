@@ -1,5 +1,6 @@
 // Decides where each picture goes. Pictures that are on screen together share pages, because
-// the game loads a page only when one of its sprites is first drawn.
+// the game loads a page only when one of its sprites is first drawn; and large ones that seldom
+// are keep apart, so that a screen loads only what it shows.
 #pragma once
 
 #include <string>
