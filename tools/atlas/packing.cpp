@@ -18,6 +18,8 @@ constexpr std::pair<std::string_view, std::string_view> SHARED_GROUPS[] = {
 constexpr std::string_view SPLIT_FOLDERS[] = {"bosses", "backdrops"};
 // A screen shows one or two of these, each large. Apart, they load side by side.
 constexpr std::string_view LONE_FOLDERS[] = {"portraits", "previews", "wheel"};
+// Read before the first picture is drawn, so it should not bring a whole page with it.
+constexpr std::string_view LONE_SPRITES[] = {"ui/window_icon"};
 // A battle shows one ship, in one of its skins, which are named after it.
 constexpr std::string_view SHIP_FOLDER = "ships";
 
@@ -31,7 +33,7 @@ std::string GroupOf(const std::string& name) {
     if (second != std::string::npos && std::ranges::count(SPLIT_FOLDERS, top) > 0) {
         return top + "-" + name.substr(first + 1, second - first - 1);
     }
-    if (std::ranges::count(LONE_FOLDERS, top) > 0) {
+    if (std::ranges::count(LONE_SPRITES, name) > 0 || std::ranges::count(LONE_FOLDERS, top) > 0) {
         return top + "-" + rest;
     }
     if (top == SHIP_FOLDER) {
