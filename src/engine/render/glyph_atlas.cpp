@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int SIDE_PIXELS = 2048;
+/// Enough for the texts of a menu and a battle in a Latin script.
+constexpr int FIRST_ROWS = 512;
 constexpr int WHITE_PIXELS = 4;
 /// Three passes of a box blur are as good as a Gaussian one.
 constexpr int BLUR_PASSES = 3;
@@ -83,11 +85,12 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(Pixels({SIDE_PIXELS, SIDE_PIXELS}))) {
+GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(Pixels({SIDE_PIXELS, FIRST_ROWS}))) {
     Clear();
 }
 
 void GlyphAtlas::Clear() {
+    ++generation;
     images.clear();
     cursor = {0, 0};
     shelfHeight = 0;
@@ -102,7 +105,7 @@ Patch GlyphAtlas::White() const {
 }
 
 Patch GlyphAtlas::WhiteBand() const {
-    const Vector2 toRim(0, (WHITE_PIXELS + 1) * 0.5f / SIDE_PIXELS);
+    const Vector2 toRim(0, (WHITE_PIXELS + 1) * 0.5f / texture->Size().y);
     const Patch middle = White();
     return {middle.texture, middle.bottomLeft + toRim, middle.topRight - toRim};
 }
@@ -118,6 +121,28 @@ const GlyphImage* GlyphAtlas::Find(const GlyphKey& key) {
     return entry->second.patch.texture ? &entry->second : nullptr;
 }
 
+bool GlyphAtlas::Grow() {
+    const glm::ivec2 size = texture->Size();
+    if (size.y >= SIDE_PIXELS) {
+        return false;
+    }
+    Pixels taller({size.x, std::min(2 * size.y, SIDE_PIXELS)});
+    const std::vector<Rgba>& rows = texture->Contents().values;
+    std::ranges::copy(rows, taller.values.begin());
+    // Texture coordinates are fractions of the height, which the old rows now fill less of.
+    const float shrink = static_cast<float>(size.y) / static_cast<float>(taller.size.y);
+    // A new texture, so that the device makes a new copy of the new size.
+    texture = std::make_shared<Texture>(std::move(taller));
+    for (auto& [key, image] : images) {
+        if (image.patch.texture) {
+            image.patch = {texture.get(), image.patch.bottomLeft * Vector2(1, shrink),
+                           image.patch.topRight * Vector2(1, shrink)};
+        }
+    }
+    ++generation;
+    return true;
+}
+
 GlyphImage GlyphAtlas::Store(const Coverage& coverage) {
     // The clear rim is drawn with the glyph, so that its edges fade instead of being cut.
     const Coverage rimmed = Padded(coverage, 1);
@@ -126,7 +151,12 @@ GlyphImage GlyphAtlas::Store(const Coverage& coverage) {
         cursor = {0, cursor.y + shelfHeight};
         shelfHeight = 0;
     }
-    if (cursor.y + size.y > SIDE_PIXELS || size.x > SIDE_PIXELS) {
+    while (cursor.y + size.y > texture->Size().y && size.x <= SIDE_PIXELS) {
+        if (!Grow()) {
+            break;
+        }
+    }
+    if (cursor.y + size.y > texture->Size().y || size.x > SIDE_PIXELS) {
         full = true;
         return {};
     }

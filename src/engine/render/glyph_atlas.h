@@ -1,5 +1,6 @@
 // The one texture that all text is drawn from, filled as glyphs are first needed. It also holds a
-// white texel, so that plain colours share a batch with text.
+// white texel, so that plain colours share a batch with text. It starts a few rows high and grows
+// as the glyphs need, because it is held twice: here and by the graphics device.
 #pragma once
 
 #include <map>
@@ -38,11 +39,15 @@ public:
     /// Whether a glyph has been turned away since the last `Clear`.
     bool IsFull() const { return full; }
     void Clear();
+    /// Counts the times that patches handed out before have stopped being valid.
+    int Generation() const { return generation; }
 
 private:
     GlyphAtlas();
 
     GlyphImage Store(const Coverage& coverage);
+    /// False when the texture is already as tall as it can be.
+    bool Grow();
 
     std::shared_ptr<Texture> texture;
     std::map<GlyphKey, GlyphImage> images;
@@ -50,4 +55,5 @@ private:
     glm::ivec2 cursor{0, 0};
     int shelfHeight = 0;
     bool full = false;
+    int generation = 0;
 };

@@ -41,9 +41,13 @@ void Painter::PaintScene() {
     const float scale = Screen::PixelsPerCanvasUnit();
     viewToPixels = {{scale, 0}, {0, -scale}, Screen::CanvasToPixel({})};
     CollectDrawItems(items);
+    GlyphAtlas& glyphs = GlyphAtlas::Shared();
+    const int glyphGeneration = glyphs.Generation();
     PaintItems();
-    if (GlyphAtlas::Shared().IsFull()) {
-        GlyphAtlas::Shared().Clear();
+    if (glyphs.IsFull()) {
+        glyphs.Clear();
+        PaintItems();
+    } else if (glyphs.Generation() != glyphGeneration) {
         PaintItems();
     }
 }
