@@ -146,12 +146,43 @@ void Graphics::PrepareNewPages() {
             copies.contains(texture.weak_from_this())) {
             continue;
         }
+        if (const Texture::Cutting* cut = texture.CutFrom()) {
+            if (std::optional<Pixels> part = ReadFromCopy(*cut, texture.Size())) {
+                cut->change(*part);
+                texture.Provide(std::move(*part));
+            }
+        }
         halfSizeLevels[&texture] =
             std::async(std::launch::async, [&texture, wanted = takesHalfSizeLevels] {
                 const Pixels& pixels = texture.Contents();
                 return wanted ? std::optional(pixels.HalfSize()) : std::nullopt;
             });
     }
+}
+
+std::optional<Pixels> Graphics::ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size) {
+    const auto found = copies.find(cut.source);
+    if (found == copies.end() || !found->second.handle) {
+        return std::nullopt;
+    }
+    SDL_Texture* source = found->second.handle.get();
+    SDL_Texture* const shownTarget = SDL_GetRenderTarget(renderer.get());
+    const TextureHandle target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+        return std::nullopt;
+    }
+    // Taken as it is, one texel to a pixel, so the premultiplied colours come back unchanged.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const SDL_Rect area{cut.topLeft.x, cut.topLeft.y, size.x, size.y};
+    Pixels part(size);
+    const bool done =
+        SDL_RenderCopy(renderer.get(), source, &area, nullptr) == 0 &&
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, part.values.data(),
+                             size.x * static_cast<int>(sizeof(Rgba))) == 0;
+    SDL_SetTextureBlendMode(source, PremultipliedBlend());
+    SDL_SetRenderTarget(renderer.get(), shownTarget);
+    return done ? std::optional(std::move(part)) : std::nullopt;
 }
 
 SDL_Texture* Graphics::CopyOf(Texture& texture) {

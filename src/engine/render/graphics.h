@@ -36,6 +36,9 @@ private:
     /// Decodes the pages that this frame is the first to draw side by side, each with the smaller
     /// level that keeps it smooth.
     void PrepareNewPages();
+    /// A texture cut from a page that the device already holds is read from there, which takes a
+    /// fraction of decoding the page again. Null when it is not held.
+    std::optional<Pixels> ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size);
     SDL_Texture* CopyOf(Texture& texture);
     void DropUnusedCopies();
 

@@ -87,13 +87,12 @@ Rgba Recoloured(Rgba pixel, SpriteVariant variant) {
 Patch SpriteData::Variant(SpriteVariant variant) const {
     std::shared_ptr<Texture>& texture = variants[static_cast<int>(variant)];
     if (!texture) {
-        texture = std::make_shared<Texture>(pixelSize, [this, variant] {
-            Pixels pixels = page->Cut(topLeft, pixelSize);
+        const auto recolour = [variant](Pixels& pixels) {
             for (Rgba& pixel : pixels.values) {
                 pixel = Recoloured(pixel, variant);
             }
-            return pixels;
-        });
+        };
+        texture = std::make_shared<Texture>(pixelSize, Texture::Cutting{page, topLeft, recolour});
     }
     return Patch::Of(*texture, {0, 0}, pixelSize);
 }

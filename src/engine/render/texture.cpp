@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+Texture::Texture(glm::ivec2 dimensions, Cutting cut)
+    : size(dimensions),
+      load([cut, dimensions] {
+          Pixels part = cut.source->Cut(cut.topLeft, dimensions);
+          cut.change(part);
+          return part;
+      }),
+      cutting(std::move(cut)) {}
+
 Pixels& Texture::Contents() {
     const std::scoped_lock lock(loading);
     if (!pixels) {
@@ -21,6 +30,11 @@ void Texture::Unload() {
     if (load) {
         pixels.reset();
     }
+}
+
+void Texture::Provide(Pixels given) {
+    const std::scoped_lock lock(loading);
+    pixels = std::move(given);
 }
 
 void Texture::MarkChanged(Rows rows) {

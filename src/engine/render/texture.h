@@ -18,10 +18,18 @@ public:
         int end = 0;
     };
 
+    /// A texture that is a part of another, changed.
+    struct Cutting {
+        std::shared_ptr<Texture> source;
+        glm::ivec2 topLeft{0, 0};
+        std::function<void(Pixels&)> change;
+    };
+
     /// The loader is called on first use, and again after `Unload`.
     Texture(glm::ivec2 dimensions, std::function<Pixels()> loader)
         : size(dimensions), load(std::move(loader)) {}
     explicit Texture(Pixels held) : size(held.size), pixels(std::move(held)) {}
+    Texture(glm::ivec2 dimensions, Cutting cut);
 
     glm::ivec2 Size() const { return size; }
     Pixels& Contents();
@@ -31,6 +39,10 @@ public:
     bool IsFixed() const { return static_cast<bool>(load); }
     /// Only frees what a loader can bring back.
     void Unload();
+    /// Null unless it is cut from another.
+    const Cutting* CutFrom() const { return cutting ? &*cutting : nullptr; }
+    /// Takes the pixels that the loader would give, had they come another way.
+    void Provide(Pixels given);
 
     void MarkChanged(Rows rows);
     /// The rows changed since the last call.
@@ -40,6 +52,7 @@ private:
     glm::ivec2 size;
     std::mutex loading;
     std::function<Pixels()> load;
+    std::optional<Cutting> cutting;
     std::optional<Pixels> pixels;
     std::optional<Rows> changes;
 };

@@ -122,6 +122,27 @@ TEST_F(DrawingTest, RubbishAndOversizedImagesDecodeToNothing) {
     }
 }
 
+TEST_F(DrawingTest, AGreyedPictureIsTheSameWhetherItsPageWasDrawnBeforeOrNot) {
+    Image& coin = AddBox(canvas, "coin", {}, {400, 400}).Object().Add<Image>();
+    coin.sprite = Sprite("icons/gold");
+    coin.greyed = true;
+    const std::optional<Pixels> decodedAgain = Pixels::Decode(Display::CapturePng());
+
+    Display::Close();
+    coin.greyed = false;
+    Display::CapturePng();
+    coin.greyed = true;
+    const std::optional<Pixels> readFromTheDevice = Pixels::Decode(Display::CapturePng());
+
+    ASSERT_TRUE(decodedAgain && readFromTheDevice);
+    EXPECT_GT(std::ranges::count_if(decodedAgain->values, [](Rgba pixel) { return pixel.r > 99; }),
+              1000);
+    EXPECT_TRUE(
+        std::ranges::equal(decodedAgain->values, readFromTheDevice->values, [](Rgba a, Rgba b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 3;
+        }));
+}
+
 TEST_F(DrawingTest, TheSmallerLevelOfAPictureAveragesEachFourPixels) {
     Pixels pixels({3, 2});
     pixels.values = {{0, 0, 0, 0},     {255, 255, 255, 255}, {9, 9, 9, 9},
