@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+
+#include "engine/platform/log.h"
 
 struct AudioDevice::Connection {
     ALCdevice* device = alcOpenDevice(nullptr);
@@ -22,9 +25,9 @@ struct AudioDevice::Connection {
 
 struct AudioDevice::ResidentClip {
     AudioBuffer* buffer;
-    // Opened on the main thread, so that a file that cannot be read is logged there.
-    ClipDecoder decoder;
-    float seconds;
+    const AudioClip* clip;
+    // Opening a file takes nearly as long as decoding a short one, so the worker does both.
+    std::optional<ClipDecoder> decoder;
     std::vector<std::int16_t> samples;
 };
 
@@ -40,12 +43,13 @@ AudioDevice::AudioDevice(std::unique_ptr<Connection> opened) : connection(std::m
     std::vector<ResidentClip> clips;
     for (const auto& [name, clip] : BakedClips()) {
         if (!clip.IsStreamed()) {
-            clips.push_back({&residentClips[&clip], ClipDecoder(clip.path), clip.seconds, {}});
+            clips.push_back({&residentClips[&clip], &clip, std::nullopt, {}});
         }
     }
     decoding = std::async(std::launch::async, [clips = std::move(clips)]() mutable {
-        for (ResidentClip& clip : clips) {
-            clip.samples = clip.decoder.Read(clip.seconds, false);
+        for (ResidentClip& each : clips) {
+            each.decoder.emplace(each.clip->path, ClipDecoder::Unreadable::Ignore);
+            each.samples = each.decoder->Read(each.clip->seconds, false);
         }
         return std::move(clips);
     });
@@ -56,8 +60,11 @@ void AudioDevice::TakeDecodedClips(bool wait) {
         (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         return;
     }
-    for (const ResidentClip& clip : decoding.get()) {
-        clip.buffer->Fill(clip.samples, clip.decoder);
+    for (const ResidentClip& each : decoding.get()) {
+        if (each.decoder->Channels() == 0) {
+            Log::Warn("Cannot read the sound file {}", each.clip->path);
+        }
+        each.buffer->Fill(each.samples, *each.decoder);
     }
 }
 

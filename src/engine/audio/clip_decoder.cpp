@@ -7,10 +7,12 @@
 
 #include "engine/platform/log.h"
 
-ClipDecoder::ClipDecoder(const std::string& path)
+ClipDecoder::ClipDecoder(const std::string& path, Unreadable ifUnreadable)
     : file(stb_vorbis_open_filename(path.c_str(), nullptr, nullptr), stb_vorbis_close) {
     if (!file) {
-        Log::Warn("Cannot read the sound file {}", path);
+        if (ifUnreadable == Unreadable::Warn) {
+            Log::Warn("Cannot read the sound file {}", path);
+        }
         return;
     }
     const stb_vorbis_info info = stb_vorbis_get_info(file.get());

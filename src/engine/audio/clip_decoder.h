@@ -11,8 +11,12 @@ struct stb_vorbis;
 
 class ClipDecoder {
 public:
-    explicit ClipDecoder(const std::string& path);
+    enum class Unreadable : std::uint8_t { Warn, Ignore };
 
+    // Away from the main thread, leave logging to the caller.
+    explicit ClipDecoder(const std::string& path, Unreadable ifUnreadable = Unreadable::Warn);
+
+    // Zero for a file that cannot be read.
     int Channels() const { return channels; }
     int FramesPerSecond() const { return framesPerSecond; }
 
