@@ -15,6 +15,7 @@
 #include "player/ship/player.h"
 #include "player/ship/player_controller.h"
 #include "player/ship/power_controller.h"
+#include "player/weapons/weapon_rules.h"
 #include "pvp/match/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
 #include "pvp/room/room_manager.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr int FREE_SHIPS = 3;
-/// The top bullet level of a ship without limit upgrades.
-constexpr int BASE_POWER_LIMIT = 9;
 constexpr float SHIP_FALL_FACTOR = 1.1f;
 constexpr float OUT_OF_REACH_X = 3.7f;
 constexpr float SCREEN_EDGE_X = 3.6f;
@@ -35,7 +34,7 @@ int RollPercent() {
 
 /// A power-up if the roll allows one and the ship can use it; else a ship, if it is time for one.
 int DecideDrop(int typeBullet, int levelBullet, float duration, bool powerUpRolled) {
-    const bool canGrow = levelBullet < Hangar::LIMIT[typeBullet + 1].Get() + BASE_POWER_LIMIT;
+    const bool canGrow = levelBullet < Weapon::LevelCap(typeBullet + 1);
     if (powerUpRolled && canGrow && !GameManager::Instance()->bossCampaign) {
         return BonusController::POWER_UP_DROP;
     }

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "battle/items/bonus_controller.h"
@@ -6,6 +7,7 @@
 #include "battle/staged_battle.h"
 #include "core/inventory/item_manager.h"
 #include "core/pools/pool_utils.h"
+#include "core/profile/hangar.h"
 #include "core/scenes/game_context.h"
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
@@ -75,6 +77,18 @@ TEST_F(Items, AShipAtItsLimitGetsOnlyTheTimedDrop) {
     EXPECT_NEAR(powerUps, 400, 60);
     const int ship = BonusController::GetRandomType(0, 9, 0);
     EXPECT_TRUE(ship == 1 || ship == 2);
+}
+
+TEST_F(Items, AStoredLimitBeyondTheLastUpgradeCountsAsTheLast) {
+    Begin();
+    Hangar::LIMIT[1].Set(std::numeric_limits<int>::max());
+    GameContext::Instance().lastSpawShipTime = Time::RealNow();
+    int powerUps = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        powerUps += BonusController::GetRandomType(0, 11, 20) == BonusController::POWER_UP_DROP;
+        EXPECT_EQ(BonusController::GetRandomTypeForStone(0, 12, 20), BonusController::NO_DROP);
+    }
+    EXPECT_GT(powerUps, 0);
 }
 
 TEST(RandomShip, IsOneOfTheOtherOwnedShips) {
