@@ -1,5 +1,7 @@
 // Reads the sources for the pictures and sounds that they name. Names put together at run time are
 // caught by `expect layout` in the journeys and in the battles of tests/campaign.
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/pools/pool_utils.h"
 #include "enemies/stones/stone.h"
 #include "engine/math/numbers.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/inventory/item_manager.h"
 #include "home/screen/home_controller.h"
 #include "rewards/gifts/ui_daily_gift_new.h"

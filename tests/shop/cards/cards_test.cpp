@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "shop/cards/buy_card_manager.h"
 #include "shop/shop_test.h"
 

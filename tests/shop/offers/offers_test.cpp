@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/inventory/item_manager.h"
 #include "core/profile/hangar.h"
 #include "engine/scene/scenes.h"

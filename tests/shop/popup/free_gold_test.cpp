@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/inventory/item_manager.h"
 #include "shop/shop_test.h"
 
