@@ -28,8 +28,20 @@ struct Window {
 // Never destroyed by the end of the process, when the graphics driver may already be gone.
 Window& window = *new Window;
 
+/// Whether video already runs on a driver of the kind asked for.
+bool IsVideoRunning(bool offscreen) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return offscreen ? driver == "offscreen" : driver != "offscreen" && driver != "dummy";
+}
+
 void StartVideo(bool offscreen) {
-    // Opening again may call for another driver.
+    // Started afresh, video would lose the record of the OpenGL driver held below, and leak it.
+    if (IsVideoRunning(offscreen)) {
+        return;
+    }
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
