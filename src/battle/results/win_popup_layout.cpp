@@ -7,6 +7,5 @@ void BuildWinPopup(SceneObject& root) {
     SceneObject& content = AddPopupFrame(popup, Words("popup_victory"), 380).content;
     const Spot line = Spot::Top(0, -30, 556, Theme::ROW_HEIGHT);
     popup.yourScore = Kit::AddFigureRow(content, "yourScore", line, Words("title_score"));
-    AddAnswer(AddAnswerRow(content), "btnOk", Words("btn_ok"), Tone::Amber)
-        .onClick.Add(popup, &WinPopup::OnCloseClick);
+    AddOkAnswer(AddAnswerRow(content)).onClick.Add(popup, &WinPopup::OnCloseClick);
 }

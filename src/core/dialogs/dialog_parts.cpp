@@ -18,6 +18,16 @@ Button& AddAnswer(SceneObject& row, std::string_view name, const Caption& captio
     return Kit::AddButton(row, name, Spot::Sized(264, Theme::BUTTON_HEIGHT), caption, tone);
 }
 
+Button& AddOkAnswer(SceneObject& row) {
+    return AddAnswer(row, "btnOk", Words("btn_ok"), Tone::Amber);
+}
+
+NoAndYes AddNoAndYes(SceneObject& content) {
+    SceneObject& row = AddAnswerRow(content);
+    Button& no = AddAnswer(row, "btnNo", Words("btn_no"), Tone::Blue);
+    return {no, AddAnswer(row, "btnYes", Words("btn_yes"), Tone::Amber)};
+}
+
 Text& AddSpinner(SceneObject& parent, const Caption& caption) {
     constexpr float DEGREES_PER_SECOND = -360;
     Kit::AddPicture(parent, "spinner", Spot::Centre(0, 50, 112, 112), "ui/spinner")

@@ -14,6 +14,15 @@ Text& AddMessage(SceneObject& content, std::string_view name);
 /// Along the foot of a popup's content. Whichever buttons are switched on stay centred.
 SceneObject& AddAnswerRow(SceneObject& content);
 Button& AddAnswer(SceneObject& row, std::string_view name, const Caption& caption, Tone tone);
+/// "OK" in amber.
+Button& AddOkAnswer(SceneObject& row);
+
+struct NoAndYes {
+    Button& no;
+    Button& yes;
+};
+/// A row of answers: "No" in blue, then "Yes" in amber.
+NoAndYes AddNoAndYes(SceneObject& content);
 
 /// In the middle of the parent. Answers the words under it.
 Text& AddSpinner(SceneObject& parent, const Caption& caption);

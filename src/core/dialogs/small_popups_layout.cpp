@@ -10,12 +10,8 @@ using ZembraAPI::BasePopup;
 
 namespace {
 
-Button& AddOk(SceneObject& row) {
-    return AddAnswer(row, "btnOk", Words("btn_ok"), Tone::Amber);
-}
-
 void AddOkThatCloses(BasePopup& popup, const PopupFrame& frame) {
-    AddOk(AddAnswerRow(frame.content)).onClick.Add(popup, &BasePopup::OnCloseClick);
+    AddOkAnswer(AddAnswerRow(frame.content)).onClick.Add(popup, &BasePopup::OnCloseClick);
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ void BuildUIDialogMessage(SceneObject& root) {
     SceneObject& answers = AddAnswerRow(frame.content);
     popup.btnGoPage = AddAnswer(answers, "btnGoPage", Words("btn_open_page"), Tone::Blue);
     popup.btnGoPage->Object().SetActive(false);
-    popup.btnOk = AddOk(answers);
+    popup.btnOk = AddOkAnswer(answers);
 }
 
 void BuildQuestionPopup(SceneObject& root) {
@@ -44,11 +40,9 @@ void BuildQuestionPopup(SceneObject& root) {
     const PopupFrame frame = AddPopupFrame(popup, {}, MESSAGE_POPUP_HEIGHT);
     popup.title = frame.title;
     popup.message = AddMessage(frame.content, "message");
-    SceneObject& answers = AddAnswerRow(frame.content);
-    AddAnswer(answers, "btnNo", Words("btn_no"), Tone::Blue)
-        .onClick.Add(popup, &QuestionPopup::OnNoClick);
-    AddAnswer(answers, "btnYes", Words("btn_yes"), Tone::Amber)
-        .onClick.Add(popup, &QuestionPopup::OnYesClick);
+    const NoAndYes answers = AddNoAndYes(frame.content);
+    answers.no.onClick.Add(popup, &QuestionPopup::OnNoClick);
+    answers.yes.onClick.Add(popup, &QuestionPopup::OnYesClick);
 }
 
 void BuildInfoPopup(SceneObject& root) {
@@ -64,7 +58,7 @@ void BuildConfirmPopup(SceneObject& root) {
     const PopupFrame frame = AddPopupFrame(popup, {}, MESSAGE_POPUP_HEIGHT);
     popup.title = frame.title;
     popup.message = AddMessage(frame.content, "message");
-    AddOk(AddAnswerRow(frame.content)).onClick.Add(popup, &ConfirmPopup::OnOKClick);
+    AddOkAnswer(AddAnswerRow(frame.content)).onClick.Add(popup, &ConfirmPopup::OnOKClick);
 }
 
 void BuildExamplePopup(SceneObject& root) {

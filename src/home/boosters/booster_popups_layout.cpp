@@ -174,9 +174,7 @@ void BuildUIDialogBuyItem(SceneObject& root) {
     popup.txtGold =
         Kit::AddAmount(frame.content, "price", Spot::Top(0, -280, 300, 56), "icons/gold");
     popup.txtGold->color = Theme::GOLD;
-    SceneObject& answers = AddAnswerRow(frame.content);
-    AddAnswer(answers, "btnNo", Words("btn_no"), Tone::Blue)
-        .onClick.Add(popup, &UIDialogBuyItem::OnClickNo);
-    AddAnswer(answers, "btnYes", Words("btn_yes"), Tone::Amber)
-        .onClick.Add(popup, &UIDialogBuyItem::OnClickYes);
+    const NoAndYes answers = AddNoAndYes(frame.content);
+    answers.no.onClick.Add(popup, &UIDialogBuyItem::OnClickNo);
+    answers.yes.onClick.Add(popup, &UIDialogBuyItem::OnClickYes);
 }

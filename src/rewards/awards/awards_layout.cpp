@@ -77,6 +77,5 @@ void BuildUIFirstOpenGiftCode(SceneObject& root) {
     Kit::AddPicture(frame.content, "gift", Spot::Top(0, -30, 160, 160), "items/gift");
     Kit::AddLabel(frame.content, "message", Spot::Top(0, -220, 540, 130),
                   Words("msg_gift_code_news"));
-    AddAnswer(AddAnswerRow(frame.content), "btnOk", Words("btn_ok"), Tone::Amber)
-        .onClick.Add(popup, &UIFirstOpenGiftCode::OnCloseClick);
+    AddOkAnswer(AddAnswerRow(frame.content)).onClick.Add(popup, &UIFirstOpenGiftCode::OnCloseClick);
 }

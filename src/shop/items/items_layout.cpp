@@ -58,9 +58,7 @@ void BuildDialogBuyItem(SceneObject& root) {
     }
     dialog.goldText =
         Kit::AddAmount(content, "goldText", Spot::Top(0, -208, 300, 56), "icons/gold");
-    SceneObject& answers = AddAnswerRow(content);
-    AddAnswer(answers, "btnNo", Words("btn_no"), Tone::Blue)
-        .onClick.Add(dialog, &DialogBuyItem::OnClickNo);
-    AddAnswer(answers, "btnYes", Words("btn_yes"), Tone::Amber)
-        .onClick.Add(dialog, &DialogBuyItem::OnClickYes);
+    const NoAndYes answers = AddNoAndYes(content);
+    answers.no.onClick.Add(dialog, &DialogBuyItem::OnClickNo);
+    answers.yes.onClick.Add(dialog, &DialogBuyItem::OnClickYes);
 }

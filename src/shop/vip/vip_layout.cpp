@@ -192,8 +192,7 @@ void BuildDialogGetVipPoint(SceneObject& root) {
     SceneObject& answers = AddAnswerRow(frame.content);
     AddAnswer(answers, "btnDetail", Words("vip_details"), Tone::Blue)
         .onClick.Add(popup, &DialogGetVipPoint::ClickDetail);
-    AddAnswer(answers, "btnOk", Words("btn_ok"), Tone::Amber)
-        .onClick.Add(popup, &DialogGetVipPoint::ClickOk);
+    AddOkAnswer(answers).onClick.Add(popup, &DialogGetVipPoint::ClickOk);
 }
 
 void BuildUIDialogHelpVip(SceneObject& root) {
@@ -205,6 +204,5 @@ void BuildUIDialogHelpVip(SceneObject& root) {
     popup.txtContent2 =
         Kit::AddLabel(frame.content, "txtContent2", Spot::Top(0, -254, 540, 84), {});
     popup.txtContent2->color = Theme::GOLD;
-    AddAnswer(AddAnswerRow(frame.content), "btnOk", Words("btn_ok"), Tone::Amber)
-        .onClick.Add(popup, &UIDialogHelpVip::ClickOk);
+    AddOkAnswer(AddAnswerRow(frame.content)).onClick.Add(popup, &UIDialogHelpVip::ClickOk);
 }
