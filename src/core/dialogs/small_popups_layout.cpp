@@ -10,6 +10,15 @@ using ZembraAPI::BasePopup;
 
 namespace {
 
+/// For a popup whose title and message are given when it is shown.
+template <class Popup>
+PopupFrame AddTitledMessage(Popup& popup) {
+    const PopupFrame frame = AddPopupFrame(popup, {}, MESSAGE_POPUP_HEIGHT);
+    popup.title = frame.title;
+    popup.message = AddMessage(frame.content, "message");
+    return frame;
+}
+
 void AddOkThatCloses(BasePopup& popup, const PopupFrame& frame) {
     AddOkAnswer(AddAnswerRow(frame.content)).onClick.Add(popup, &BasePopup::OnCloseClick);
 }
@@ -37,9 +46,7 @@ void BuildUIDialogMessage(SceneObject& root) {
 
 void BuildQuestionPopup(SceneObject& root) {
     auto& popup = root.Add<QuestionPopup>();
-    const PopupFrame frame = AddPopupFrame(popup, {}, MESSAGE_POPUP_HEIGHT);
-    popup.title = frame.title;
-    popup.message = AddMessage(frame.content, "message");
+    const PopupFrame frame = AddTitledMessage(popup);
     const NoAndYes answers = AddNoAndYes(frame.content);
     answers.no.onClick.Add(popup, &QuestionPopup::OnNoClick);
     answers.yes.onClick.Add(popup, &QuestionPopup::OnYesClick);
@@ -47,17 +54,13 @@ void BuildQuestionPopup(SceneObject& root) {
 
 void BuildInfoPopup(SceneObject& root) {
     auto& popup = root.Add<InfoPopup>();
-    const PopupFrame frame = AddPopupFrame(popup, {}, MESSAGE_POPUP_HEIGHT);
-    popup.title = frame.title;
-    popup.message = AddMessage(frame.content, "message");
+    const PopupFrame frame = AddTitledMessage(popup);
     AddOkThatCloses(popup, frame);
 }
 
 void BuildConfirmPopup(SceneObject& root) {
     auto& popup = root.Add<ConfirmPopup>();
-    const PopupFrame frame = AddPopupFrame(popup, {}, MESSAGE_POPUP_HEIGHT);
-    popup.title = frame.title;
-    popup.message = AddMessage(frame.content, "message");
+    const PopupFrame frame = AddTitledMessage(popup);
     AddOkAnswer(AddAnswerRow(frame.content)).onClick.Add(popup, &ConfirmPopup::OnOKClick);
 }
 
