@@ -253,6 +253,11 @@ void Display::Draw() {
     window.graphics->SetVSync(!window.offscreen && Device::VSyncCount() > 0);
     window.graphics->DrawScene();
     window.graphics->Present();
+    // An unseen surface's swap does nothing, so the device would put its drawing off until
+    // something waits on it, and then draw every frame since at once.
+    if (window.offscreen) {
+        window.graphics->Finish();
+    }
 }
 
 std::string Display::CapturePng() {

@@ -124,6 +124,13 @@ void Graphics::Present() {
     SDL_RenderPresent(renderer.get());
 }
 
+void Graphics::Finish() {
+    SDL_RenderFlush(renderer.get());
+    if (takesHalfSizeLevels) {
+        FindGlFunction<void()>("glFinish")();
+    }
+}
+
 std::optional<Pixels> Graphics::Photograph() {
     const glm::ivec2 size = Screen::PixelSize();
     const TextureHandle target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,

@@ -18,6 +18,8 @@ public:
     /// Draws the scene, without showing it yet.
     void DrawScene();
     void Present();
+    /// Waits until the device has drawn everything asked of it so far.
+    void Finish();
     /// Draws the scene at the screen's size, out of sight.
     std::optional<Pixels> Photograph();
     /// After the device has lost them.

@@ -30,6 +30,7 @@ void PrintStats(Driver& driver) {
     driver.Print(fmt::format("rss_mb={:.1f}", ResidentMegabytes()));
     driver.Print(fmt::format("step_ms_p50={:.3f}", Percentile(times, 50)));
     driver.Print(fmt::format("step_ms_p99={:.3f}", Percentile(times, 99)));
+    driver.Print(fmt::format("step_ms_max={:.3f}", times.empty() ? 0 : times.back()));
 }
 
 }  // namespace
