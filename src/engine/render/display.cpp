@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_data.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text_input.h"
 
@@ -258,6 +259,19 @@ void Display::Draw() {
     if (window.offscreen) {
         window.graphics->Finish();
     }
+}
+
+void Display::Warm(std::span<const Sprite> sprites) {
+    if (!IsOpen()) {
+        return;
+    }
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const Sprite& sprite : sprites) {
+        if (const SpriteData* data = sprite.Data()) {
+            pages.push_back(data->page);
+        }
+    }
+    window.graphics->Warm(pages);
 }
 
 std::string Display::CapturePng() {

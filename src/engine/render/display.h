@@ -4,7 +4,10 @@
 
 #include <glm/vec2.hpp>
 
+#include <span>
 #include <string>
+
+class Sprite;
 
 struct DisplayOptions {
     std::string title;
@@ -33,6 +36,10 @@ public:
     static std::string CapturePng();
     /// Writes that picture to a file.
     static bool Capture(const std::string& path);
+
+    /// Decodes the pictures of these sprites in the background and uploads them, so that their
+    /// first draw costs nothing. Does nothing while no display is open.
+    static void Warm(std::span<const Sprite> sprites);
 
     /// How many draw calls the scene takes as it is now. Needs no open display.
     static int CountDrawCalls();

@@ -2,6 +2,8 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/platform/log.h"
@@ -117,6 +119,7 @@ void Graphics::DrawScene() {
                               &first.uv.x, sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);
     }
     halfSizeLevels.clear();
+    UploadOneWarmed();
     DropUnusedCopies();
 }
 
@@ -159,12 +162,50 @@ void Graphics::PrepareNewPages() {
                 texture.Provide(std::move(*part));
             }
         }
-        halfSizeLevels[&texture] =
-            std::async(std::launch::async, [&texture, wanted = takesHalfSizeLevels] {
-                const Pixels& pixels = texture.Contents();
-                return wanted ? std::optional(pixels.HalfSize()) : std::nullopt;
-            });
+        const auto warmed = warming.find(&texture);
+        if (warmed == warming.end()) {
+            halfSizeLevels[&texture] = Decode(texture);
+            continue;
+        }
+        halfSizeLevels[&texture] = std::move(warmed->second.decoding);
+        warming.erase(warmed);
     }
+}
+
+Graphics::Decoding Graphics::Decode(Texture& page) const {
+    return std::async(std::launch::async, [&page, wanted = takesHalfSizeLevels] {
+        const Pixels& pixels = page.Contents();
+        return wanted ? std::optional(pixels.HalfSize()) : std::nullopt;
+    });
+}
+
+bool Graphics::IsHeldOrDue(Texture& page) const {
+    return copies.contains(page.weak_from_this()) || halfSizeLevels.contains(&page) ||
+           warming.contains(&page);
+}
+
+void Graphics::Warm(std::span<const std::shared_ptr<Texture>> pages) {
+    for (const std::shared_ptr<Texture>& page : pages) {
+        if (page && page->IsFixed() && !page->CutFrom() && !IsHeldOrDue(*page)) {
+            warming[page.get()] = {page, Decode(*page)};
+        }
+    }
+}
+
+void Graphics::UploadOneWarmed() {
+    // Uploading takes a fraction of decoding, but a whole battle's pages at once would still show.
+    const auto ready = std::ranges::find_if(warming, [](const auto& entry) {
+        const Decoding& decoding = entry.second.decoding;
+        return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == warming.end()) {
+        return;
+    }
+    const std::shared_ptr<Texture> page = ready->second.page;
+    halfSizeLevels[page.get()] = std::move(ready->second.decoding);
+    warming.erase(ready);
+    CopyOf(*page);
+    halfSizeLevels.clear();
 }
 
 std::optional<Pixels> Graphics::ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size) {

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "engine/render/painter.h"
 #include "engine/render/sdl_handle.h"
@@ -24,6 +25,9 @@ public:
     std::optional<Pixels> Photograph();
     /// After the device has lost them.
     void ForgetTextures() { copies.clear(); }
+    /// Decodes these pages on threads of their own, ahead of their first draw. Each is uploaded by
+    /// the first frame that finds it ready, one a frame.
+    void Warm(std::span<const std::shared_ptr<Texture>> pages);
 
 private:
     using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
@@ -34,7 +38,18 @@ private:
         int usedInScene = 0;
     };
 
+    using Decoding = std::future<std::optional<Pixels>>;
+
+    struct Warming {
+        std::shared_ptr<Texture> page;
+        Decoding decoding;
+    };
+
     void Clear();
+    /// Gives the page's smaller level, when the device takes one.
+    Decoding Decode(Texture& page) const;
+    bool IsHeldOrDue(Texture& page) const;
+    void UploadOneWarmed();
     /// Decodes the pages that this frame is the first to draw side by side, each with the smaller
     /// level that keeps it smooth.
     void PrepareNewPages();
@@ -48,7 +63,8 @@ private:
     /// Only OpenGL takes the smaller levels.
     bool takesHalfSizeLevels = false;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
-    std::map<Texture*, std::future<std::optional<Pixels>>> halfSizeLevels;
+    std::map<Texture*, Decoding> halfSizeLevels;
+    std::map<Texture*, Warming> warming;
     Painter painter;
     bool vSync = false;
 };

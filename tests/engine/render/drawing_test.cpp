@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/math/random.h"
 #include "engine/render/display.h"
 #include "engine/render/painter.h"
@@ -25,6 +28,12 @@ protected:
         Painter painter;
         painter.PaintScene();
         return static_cast<int>(painter.Vertices().size()) / VERTICES_PER_QUAD;
+    }
+
+    static bool LookAlike(const Pixels& one, const Pixels& other) {
+        return std::ranges::equal(one.values, other.values, [](Rgba a, Rgba b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 3;
+        });
     }
 
     static void ExpectColour(const Pixels& picture, Vector2 point, std::array<int, 3> wanted) {
@@ -137,10 +146,31 @@ TEST_F(DrawingTest, AGreyedPictureIsTheSameWhetherItsPageWasDrawnBeforeOrNot) {
     ASSERT_TRUE(decodedAgain && readFromTheDevice);
     EXPECT_GT(std::ranges::count_if(decodedAgain->values, [](Rgba pixel) { return pixel.r > 99; }),
               1000);
-    EXPECT_TRUE(
-        std::ranges::equal(decodedAgain->values, readFromTheDevice->values, [](Rgba a, Rgba b) {
-            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 3;
-        }));
+    EXPECT_TRUE(LookAlike(*decodedAgain, *readFromTheDevice));
+}
+
+TEST_F(DrawingTest, AWarmedPictureLooksTheSameAsOneDecodedAtItsFirstDraw) {
+    const std::array coins{Sprite("icons/gold")};
+    Display::Warm(coins);
+    Image& coin = AddBox(canvas, "coin", {}, {400, 400}).Object().Add<Image>();
+    coin.sprite = coins[0];
+    const std::optional<Pixels> decodedWhenDrawn = Pixels::Decode(Display::CapturePng());
+
+    Display::Close();
+    coin.Object().SetActive(false);
+    Display::CapturePng();
+    Display::Warm(coins);
+    // The page is most likely uploaded by these frames, but it must look the same if it is not.
+    for (int frame = 0; frame < 25; ++frame) {
+        Display::Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    coin.Object().SetActive(true);
+    const std::optional<Pixels> warmed = Pixels::Decode(Display::CapturePng());
+
+    ASSERT_TRUE(decodedWhenDrawn && warmed);
+    EXPECT_GT(std::ranges::count_if(warmed->values, [](Rgba pixel) { return pixel.r > 99; }), 1000);
+    EXPECT_TRUE(LookAlike(*decodedWhenDrawn, *warmed));
 }
 
 TEST_F(DrawingTest, TheSmallerLevelOfAPictureAveragesEachFourPixels) {
