@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/warm_pictures.h"
 #include "battle/hud/name_boss_view.h"
 #include "battle/hud/time_controller.h"
 #include "battle/waves/level_manager.h"
@@ -41,7 +42,9 @@ constexpr std::string_view POOLED_TEMPLATES[] = {
 };
 
 void LoadAndReport(std::string_view levelTemplate, ModePlay mode) {
-    if (Templates::Instantiate(levelTemplate)) {
+    if (const SceneObject* level = Templates::Instantiate(levelTemplate)) {
+        // A boss battle's boss is there from the start; a campaign's waves warm as they come.
+        WarmPictures(*level);
         AnalysticManager::PlayMode(mode);
     }
 }
@@ -235,7 +238,11 @@ void GameManager::LoadBossWorld() {
     if (const Ref<SceneObject>& other = isSecond ? boss1 : boss2) {
         other->SetActive(false);
     }
-    Show(isSecond ? boss2 : boss1);
+    const Ref<SceneObject>& boss = isSecond ? boss2 : boss1;
+    if (boss) {
+        WarmPictures(*boss);
+    }
+    Show(boss);
 }
 
 void GameManager::LoadCampainLevel() {

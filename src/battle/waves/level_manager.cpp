@@ -3,6 +3,7 @@
 
 #include "battle/endless/endless_level_generator.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/warm_pictures.h"
 #include "battle/hud/name_boss_view.h"
 #include "battle/hud/ui_gameplay.h"
 #include "battle/hud/wave_display.h"
@@ -107,7 +108,19 @@ void LevelManager::StartSpawnNextWave() {
         display->ShowWave(endless, waveIndex, waveLength);
     }
     nextWaveSpawed = true;
+    WarmWaves();
     Start(IDelaySpawnNextWave());
+}
+
+void LevelManager::WarmWaves() const {
+    // The next wave too, so that a boss's page is ready long before it comes in.
+    constexpr int WAVES_AHEAD = 1;
+    const int end = std::min<int>(waveIndex + WAVES_AHEAD + 1, std::ssize(levelWaveObjs));
+    for (int index = waveIndex; index < end; ++index) {
+        if (const Ref<SceneObject>& container = levelWaveObjs[index].container) {
+            WarmPictures(*container);
+        }
+    }
 }
 
 Sequence LevelManager::IDelaySpawnNextWave() {

@@ -103,6 +103,8 @@ private:
     void AssignWave();
     void CountMatchTime();
     void StartSpawnNextWave();
+    /// The pictures of the wave that is coming and of the one after it.
+    void WarmWaves() const;
     void SpawnNextWave();
     Sequence IDelayShowWave(float delay);
     Sequence IDelaySpawnNextWave();
