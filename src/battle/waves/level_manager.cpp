@@ -1,6 +1,8 @@
 // The wave loop: announce a wave, start it, wait until it is gone, and go on to the next.
 #include "battle/waves/level_manager.h"
 
+#include <array>
+
 #include "battle/endless/endless_level_generator.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/warm_pictures.h"
@@ -8,9 +10,12 @@
 #include "battle/hud/ui_gameplay.h"
 #include "battle/hud/wave_display.h"
 #include "battle/waves/base_spawner.h"
+#include "battle/waves/spawn_enemy.h"
 #include "core/debug/trel_debug.h"
 #include "core/profile/progress.h"
 #include "core/scenes/game_context.h"
+#include "enemies/basic/enemy.h"
+#include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "pvp/match/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
@@ -117,8 +122,13 @@ void LevelManager::WarmWaves() const {
     constexpr int WAVES_AHEAD = 1;
     const int end = std::min<int>(waveIndex + WAVES_AHEAD + 1, std::ssize(levelWaveObjs));
     for (int index = waveIndex; index < end; ++index) {
-        if (const Ref<SceneObject>& container = levelWaveObjs[index].container) {
-            WarmPictures(*container);
+        const LoadedWave& wave = levelWaveObjs[index];
+        if (wave.container) {
+            WarmPictures(*wave.container);
+        }
+        // Its enemies are made as they fly in, and only then does their page show.
+        if (wave.spawner && wave.spawner->Object().Get<SpawnEnemy>()) {
+            Display::Warm(std::array{EnemyPicture(0)});
         }
     }
 }

@@ -23,6 +23,9 @@ class VornShotCtrl;
 class VornSpaceship;
 class ZelProgressBar;
 
+/// The picture of a wave's enemy of that look. Every look is on the same atlas page.
+Sprite EnemyPicture(int look);
+
 class Enemy : public Component {
 public:
     static constexpr std::string_view ANIM_DAMAGE_TRIGGER = "Damage";

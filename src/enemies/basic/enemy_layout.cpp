@@ -80,7 +80,7 @@ Enemy& AddEnemy(SceneObject& root, int look) {
 
     SceneObject& body = root.AddChild("body");
     body.Add<Animator>(graph);
-    enemy.sprBody = AddPicture(body, "sprite", fmt::format("enemies/enemy{}", look));
+    enemy.sprBody = AddPicture(body, "sprite", EnemyPicture(look));
     AddHitFlash(root, {enemy.sprBody});
     AddIce(body, enemy);
     enemy.posReturn = root.AddChild("post");
@@ -109,11 +109,15 @@ SceneObject& AddAura(SceneObject& body, std::string_view effect) {
 
 }  // namespace
 
+Sprite EnemyPicture(int look) {
+    return fmt::format("enemies/enemy{}", look);
+}
+
 void BuildEnemyNew(SceneObject& root) {
     Enemy& enemy = AddEnemy(root, 0);
     auto& looks = enemy.sprBody->Object().Add<ImageChange>();
     for (int look = 0; look < LOOK_COUNT; ++look) {
-        looks.listSprite.emplace_back(fmt::format("enemies/enemy{}", look));
+        looks.listSprite.emplace_back(EnemyPicture(look));
     }
     enemy.fxFire = AddAura(root.Child(0), "armed_aura");
     enemy.fxFrozenAtt = AddAura(root.Child(0), "frost_aura");
