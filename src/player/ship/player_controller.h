@@ -199,6 +199,8 @@ private:
     bool checkPoint = false;
     /// The finger is down.
     bool checkTouch = false;
+    /// The finger came down on a button, so until it lifts it is not steering.
+    bool pressOnControl = false;
     Vector2 lastPointer;
     /// The last step in which a drag read the pointer.
     std::int64_t lastDragFrame = -1;

@@ -40,10 +40,21 @@ bool PlayerController::TakesInput() const {
 }
 
 void PlayerController::TouchMove() {
+    if (!Input::IsPointerHeld() && !Input::WasPointerReleased()) {
+        pressOnControl = false;
+    }
     if (!Input::IsPointerHeld()) {
         checkPoint = checkTouch = false;
     }
     if (!TakesInput()) {
+        return;
+    }
+    if (Input::WasPointerPressed()) {
+        pressOnControl = Input::IsPointerOverControl();
+    }
+    // A click on the bomb, the shield or the pause button is not a touch on the ship: it must
+    // neither end the slow motion nor steer, or the buttons go away under the pointer.
+    if (pressOnControl) {
         return;
     }
     CheckShowItem();

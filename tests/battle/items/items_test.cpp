@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <limits>
 #include <map>
+#include <sstream>
 
 #include "battle/items/bonus_controller.h"
 #include "battle/items/bonus_mini_controller.h"
@@ -22,6 +25,21 @@ protected:
     }
 
     static Vector2 ShipPosition() { return Battle().player->Position(); }
+
+    /// Where the driver would tap the named button, in pixels.
+    Vector2 PixelOf(std::string_view name) {
+        std::istringstream lines(Run("buttons"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string each;
+            Vector2 pixel;
+            if (words >> each >> pixel.x >> pixel.y && each == name) {
+                return pixel;
+            }
+        }
+        ADD_FAILURE() << name << " is not on screen";
+        return {};
+    }
 };
 
 TEST_F(Items, TheShieldIsOfferedInSlowMotionAndLastsAsItsCardSays) {
@@ -37,6 +55,21 @@ TEST_F(Items, TheShieldIsOfferedInSlowMotionAndLastsAsItsCardSays) {
     EXPECT_TRUE(ItemManager::isInvi);
     Run("wait 1.5\nexpect coutBoosterUse 2");
     EXPECT_FALSE(ItemManager::isInvi || ItemManager::activeBoom);
+}
+
+// A real click takes several steps and the hand wobbles; a slow one outlasts the steering's grace.
+TEST_F(Items, ABombClickThatLingersAndWobblesStillFiresAndDoesNotSteer) {
+    Run("booster bomb\nbooster shield");
+    Begin();
+    Run("tap 360 1200\nwait 0.3");
+    const Vector2 bomb = PixelOf("objBoom");
+    const Vector2 ship = ShipPosition();
+    Run(fmt::format("press {} {}\nwait 0.7\nmove {} {}\nwait 0.1", bomb.x, bomb.y, bomb.x + 12,
+                    bomb.y - 6));
+    EXPECT_EQ(ShipPosition(), ship);
+    Run("release\nwait 0.1");
+    EXPECT_TRUE(ItemManager::isInvi);
+    EXPECT_FALSE(ItemManager::activeBoom);
 }
 
 TEST_F(Items, MiniShipsFillTheSlotsThenReplaceTheWeakerOrTakeTurns) {
