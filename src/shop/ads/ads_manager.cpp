@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scenes.h"
 #include "home/boosters/ui_custom_item.h"
+#include "rewards/panel/ui_reward_all.h"
 #include "rewards/spin/spin_controller.h"
 #include "shop/wallet/gold_inapp.h"
 
@@ -59,6 +60,10 @@ void AdsManager::GrantReward() {
         }
     } else if (adNum == FREE_CRYSTALS) {
         GoldInapp::Instance().UpdateCrystal(CRYSTALS_PER_VIDEO, CollectCrystal::DailyGift);
+        // Every other gift says what it gave; without the panel the crystals arrive unnoticed.
+        if (UIRewardAll::instance) {
+            UIRewardAll::instance->ShowCrystal(CRYSTALS_PER_VIDEO);
+        }
     } else if (adNum == REVIVE && UIGameplay::instance) {
         RunFor(*UIGameplay::instance, UIGameplay::instance->RelifeDone());
     }

@@ -38,7 +38,8 @@ TEST_F(AdsTest, AVideoSwallowsInputAndLeavesTheTimeScaleAsItWas) {
         Run("wait 1\nexpect layout\nback\ntap 60 60\nwait 5\nexpect scene Card");
         EXPECT_EQ(Time::Scale(), scale);
     }
-    Run("expect TotalCrystal 40\nback\nuntil scene Home");
+    // The last reward panel stands between the player and the way back.
+    Run("expect TotalCrystal 40\nwait 3\ntap btnClaimRewards\nwait 1\nback\nuntil scene Home");
 }
 
 TEST_F(AdsTest, TheNextVideoTakesAsLongAsTheSettingSays) {
