@@ -9,10 +9,13 @@
 namespace {
 
 constexpr std::string_view FACES[] = {"ui/button_amber", "ui/button_blue", "ui/button_dark",
-                                      "ui/button_red", "ui/button_grey"};
+                                      "ui/button_red",   "ui/button_grey", "ui/button_locked"};
 /// The lowest units of a face are its shadow.
 constexpr float SHADOW = 6;
 constexpr float GLOW_REACH = 28;
+/// The lock's side, as a share of the button's height, and its room from the left edge.
+constexpr float LOCK_SHARE = 0.42f;
+constexpr float LOCK_MARGIN = 16;
 
 Button& AddFaced(SceneObject& parent, std::string_view name, const Spot& spot) {
     SceneObject& object = Kit::AddBox(parent, name, spot);
@@ -155,5 +158,21 @@ void Kit::SetTone(Button& button, Tone tone) {
     }
     if (button.Object().Find("label")) {
         LabelOf(button).color = tone == Tone::Amber ? Theme::INK : Theme::TEXT;
+    }
+}
+
+void Kit::SetLocked(Button& button, bool locked, Tone openTone) {
+    SetTone(button, locked ? Tone::Locked : openTone);
+    SceneObject* lock = button.Object().Find("lock");
+    if (!lock && locked) {
+        const float side = SizeOf(button).y * LOCK_SHARE;
+        const Spot spot = Spot::Left(LOCK_MARGIN, SHADOW / 2, side, side);
+        lock = &AddPicture(button.Object(), "lock", spot, "icons/lock").Object();
+    }
+    if (lock) {
+        lock->SetActive(locked);
+    }
+    if (locked && button.Object().Find("label")) {
+        LabelOf(button).color = Theme::MUTED;
     }
 }

@@ -15,6 +15,8 @@ enum class Tone {
     Dark,
     Red,
     Grey,
+    /// Not open yet: dim, with a dashed edge. `Kit::SetLocked` also adds the lock.
+    Locked,
 };
 
 namespace Kit {
@@ -48,5 +50,8 @@ Text& LabelOf(const Button& button);
 Image& IconOf(const Button& button);
 Image& FaceOf(const Button& button);
 void SetTone(Button& button, Tone tone);
+/// Gives a button the locked look (the locked face, a lock and muted words), or its tone back.
+/// It stays tappable, so that a tap can say what opens it.
+void SetLocked(Button& button, bool locked, Tone openTone);
 
 }  // namespace Kit

@@ -6,6 +6,8 @@
 #include "home/hangar/check_noti_upgrade.h"
 #include "home/hangar/convert_crystal.h"
 #include "home/hangar/icon_pick_upgrade.h"
+#include "home/hangar/upgrade_wp.h"
+#include "kit/buttons.h"
 #include "shop/wallet/gold_inapp.h"
 #include "support/game_test.h"
 
@@ -105,6 +107,23 @@ TEST_F(HangarTest, ANewShipIsAnnouncedUntilItHasBeenLookedAt) {
     Run("tap spaceship4");
     EXPECT_FALSE(CheckNotiUpgrade::CheckNotiUnlock());
     EXPECT_TRUE(CheckNotiUpgrade::CheckNotiUpgradeLv());
+}
+
+// A step that waits for a level must not look as ready as one that can be bought.
+TEST_F(HangarTest, AStepThatIsNotOpenLooksLockedUntilItsLevelIsCleared) {
+    Open("set Gold 5000\nset Level 1");
+    const auto looksLocked = [](const Ref<UpgradeWP>& step) {
+        const Button& button = step->Object().Require<Button>();
+        const SceneObject* lock = step->Object().Find("lock");
+        const bool showsLock = lock && lock->IsActiveSelf();
+        EXPECT_EQ(showsLock, Kit::FaceOf(button).sprite == Sprite("ui/button_locked"));
+        return showsLock;
+    };
+    IconPickUpgrade& screen = IconPickUpgrade::Instance();
+    EXPECT_TRUE(looksLocked(screen.upgradeLimit.front()));
+    EXPECT_FALSE(looksLocked(screen.upgradePower.front()));
+    Run("set Level 2\nback\nwait 1\nopen Upgrade\nwait 0.5");
+    EXPECT_FALSE(looksLocked(IconPickUpgrade::Instance().upgradeLimit.front()));
 }
 
 TEST_F(HangarTest, ConvertedCrystalsLeaveTheWalletToo) {

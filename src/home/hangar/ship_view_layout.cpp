@@ -35,6 +35,7 @@ UpgradeWP& AddStepButton(SceneObject& card, std::string_view name, const Spot& s
     Button& button = AddPriceButton(card, name, spot, {}, tone);
     auto& step = button.Object().Add<UpgradeWP>();
     step.typeSpaceship = ship;
+    step.tone = tone;
     step.txtTile = Kit::LabelOf(button);
     step.txtCoin = AddPrice(button, "icons/gold");
     step.iconCoin = step.txtCoin->Object().Parent()->GetInChildren<Image>();

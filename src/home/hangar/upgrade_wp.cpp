@@ -16,6 +16,7 @@
 #include "home/hangar/ship_steps.h"
 #include "home/hangar/ship_type.h"
 #include "home/hangar/ui_upgrade_ship.h"
+#include "kit/buttons.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "shop/analytics/analystic_manager.h"
@@ -108,6 +109,7 @@ void UpgradeWP::UpdateTextCoin() {
     }
     txtTile->SetText(Tr("title_upgrade"));
     ShowRequirement(*uiActive, *step);
+    ShowLocked(*step);
     ShowPrice(*step);
     noticeUpgrade->SetActive(step->CanBeTaken());
     const bool lacksPieces =
@@ -118,6 +120,7 @@ void UpgradeWP::UpdateTextCoin() {
 void UpgradeWP::ShowUnlockPrice() {
     const ShipStep step = ShipStep::Unlock(typeSpaceship);
     txtTile->SetText(Tr("btn_buy"));
+    ShowLocked(step);
     ShowPrice(step);
     if (isInapp) {
         iconCoin->Object().SetActive(false);
@@ -136,7 +139,12 @@ void UpgradeWP::ShowPrice(const ShipStep& step) {
     txtCoin->SetText(Grouped(step.price));
 }
 
+void UpgradeWP::ShowLocked(const ShipStep& step) {
+    Kit::SetLocked(Object().Require<Button>(), !step.IsOpen(), tone);
+}
+
 void UpgradeWP::Full() {
+    Kit::SetLocked(Object().Require<Button>(), false, tone);
     Object().Require<Button>().interactable = false;
     uiActive->SetActive(false);
     noticeUpgrade->SetActive(false);

@@ -14,6 +14,7 @@ class Image;
 class Text;
 struct PurchaseCallBack;
 struct ShipStep;
+enum class Tone;
 
 class UpgradeWP final : public Component {
 public:
@@ -44,6 +45,8 @@ public:
     /// An unlock button's parent is the panel that goes once the ship is owned.
     bool unlock = false;
     bool isLimit = false;
+    /// The button's look while its step is open.
+    Tone tone{};
 
     Ref<Image> iconCoin;
     Ref<Text> txtCoin;
@@ -83,6 +86,7 @@ private:
     void SetUpUnlock();
     void ShowUnlockPrice();
     void ShowPrice(const ShipStep& step);
+    void ShowLocked(const ShipStep& step);
     void FinishPurchase(const PurchaseCallBack& result);
     void BecomeOwned();
     void ReportStep(int price) const;

@@ -68,7 +68,8 @@ void UIChestController::CheckStateOpen() {
         const ChestKind& kind = ChestKind::Of(type);
         const Shelf& shelf = ShelfOf(type);
         shelf.btnOpen->interactable = kind.CanOpen();
-        Kit::SetTone(*shelf.btnOpen, kind.CanOpen() ? Tone::Amber : Tone::Grey);
+        // Locked rather than greyed: the owned count and the price beside it say why.
+        Kit::SetLocked(*shelf.btnOpen, !kind.CanOpen(), Tone::Amber);
         shelf.txtQuantity->SetText(fmt::format("{} {}", Tr("txt_quantity"), kind.stock.Get()));
 
         const TimeSpan left = kind.TimeLeft();
