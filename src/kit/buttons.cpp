@@ -8,14 +8,17 @@
 
 namespace {
 
-constexpr std::string_view FACES[] = {"ui/button_amber", "ui/button_blue", "ui/button_dark",
-                                      "ui/button_red",   "ui/button_grey", "ui/button_locked"};
+constexpr std::string_view FACES[] = {"ui/button_amber", "ui/button_blue",   "ui/button_dark",
+                                      "ui/button_red",   "ui/button_locked", "ui/button_waiting"};
 /// The lowest units of a face are its shadow.
 constexpr float SHADOW = 6;
 constexpr float GLOW_REACH = 28;
 /// The lock's side, as a share of the button's height, and its room from the left edge.
 constexpr float LOCK_SHARE = 0.42f;
 constexpr float LOCK_MARGIN = 16;
+/// Words on a waiting face stay light enough to read against its calm blue.
+constexpr Color LABEL_COLORS[] = {Theme::INK,  Theme::TEXT,  Theme::TEXT,
+                                  Theme::TEXT, Theme::MUTED, Theme::CYAN};
 
 Button& AddFaced(SceneObject& parent, std::string_view name, const Spot& spot) {
     SceneObject& object = Kit::AddBox(parent, name, spot);
@@ -153,11 +156,13 @@ Image& Kit::FaceOf(const Button& button) {
 
 void Kit::SetTone(Button& button, Tone tone) {
     FaceOf(button).sprite = FACES[static_cast<int>(tone)];
+    // A waiting face already says that it is shut; dimming it as well would turn it grey.
+    button.disabledTint = tone == Tone::Waiting ? Color::WHITE : Control::DIMMED;
     if (SceneObject* glow = button.Object().Find("glow")) {
         glow->SetActive(tone == Tone::Amber);
     }
     if (button.Object().Find("label")) {
-        LabelOf(button).color = tone == Tone::Amber ? Theme::INK : Theme::TEXT;
+        LabelOf(button).color = LABEL_COLORS[static_cast<int>(tone)];
     }
 }
 

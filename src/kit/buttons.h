@@ -14,9 +14,10 @@ enum class Tone {
     Blue,
     Dark,
     Red,
-    Grey,
     /// Not open yet: dim, with a dashed edge. `Kit::SetLocked` also adds the lock.
     Locked,
+    /// Not earned yet, or already taken: calm blue, so that the words beside it still read.
+    Waiting,
 };
 
 namespace Kit {

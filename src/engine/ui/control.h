@@ -9,8 +9,9 @@
 class Control : public Component, public DrawModifier {
 public:
     bool interactable = true;
+    static constexpr Color DIMMED{0.55f, 0.55f, 0.6f, 0.8f};
     /// What it and its descendants are multiplied by while it is not interactable.
-    Color disabledTint{0.55f, 0.55f, 0.6f, 0.8f};
+    Color disabledTint = DIMMED;
 
     /// Live and interactable, and no group above says otherwise.
     bool IsUsable() const;

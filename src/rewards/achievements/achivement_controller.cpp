@@ -50,7 +50,7 @@ void AchivementModel::SetUpData(int indexAchieve, std::string_view id, int rewar
     ShowProgress(reached ? goal : std::max(percentFinish, 0), goal);
 
     btnGet->interactable = reached;
-    Kit::SetTone(*btnGet, reached ? Tone::Amber : Tone::Grey);
+    Kit::SetTone(*btnGet, reached ? Tone::Amber : Tone::Waiting);
     Tween::KillAll(btnGet->Object());
     btnGet->Object().SetLocalScale(1);
     if (reached) {

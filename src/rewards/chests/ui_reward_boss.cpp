@@ -64,7 +64,7 @@ void UIRewardBoss::CheckRewardBoss(int indexBoss, int starBoss) {
     const bool canClaim =
         shownChest >= 0 && starBoss >= 1 && !Progress::BossChestClaimed(shownChest).Get();
     btnClaimReward->interactable = canClaim;
-    Kit::SetTone(*btnClaimReward, canClaim ? Tone::Amber : Tone::Grey);
+    Kit::SetTone(*btnClaimReward, canClaim ? Tone::Amber : Tone::Waiting);
     for (const Ref<Text>& amount : amounts) {
         amount->Object().Parent()->SetActive(false);
     }

@@ -15,7 +15,7 @@ UIRewardBoss& UIRewardBoss::Build(SceneObject& parent) {
         prize.SetActive(false);
     }
     chest.btnClaimReward = Kit::AddButton(strip, "btnClaimReward", Spot::Right(-16, -2, 164, 84),
-                                          Words("btn_claim"), Tone::Grey);
+                                          Words("btn_claim"), Tone::Waiting);
     chest.btnClaimReward->interactable = false;
     chest.btnClaimReward->onClick.Add(chest, &UIRewardBoss::ClickClaimReward);
     return chest;

@@ -55,7 +55,8 @@ void ExchangeAward::review() {
     const bool isShort = currentAcoin < acoinexchange;
     exchageDone->SetActive(isTaken);
     deactive->SetActive(!isTaken && isShort);
-    Kit::SetTone(Object().Require<Button>(), isShort ? Tone::Grey : Tone::Blue);
+    // Locked while short: the price beside it says how many more coins open it.
+    Kit::SetLocked(Object().Require<Button>(), isShort, Tone::Blue);
     Object().SetActive(!isTaken);
 }
 

@@ -53,7 +53,7 @@ void DailyTaskView::ShowChest(int chest) {
     const bool isClaimed = DailyTasks::CHEST_CLAIMED[chest].Get();
     Button& button = *chests[chest].button;
     button.interactable = CanClaim(chest);
-    Kit::SetTone(button, button.interactable ? Tone::Amber : Tone::Grey);
+    Kit::SetTone(button, button.interactable ? Tone::Amber : Tone::Waiting);
     Kit::LabelOf(button).SetText(
         Tr(isClaimed ? LocalizationKey::btn_done : LocalizationKey::btn_claim));
     chests[chest].picture->sprite = isClaimed ? "chests/task_open" : "chests/task";

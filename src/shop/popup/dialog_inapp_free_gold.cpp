@@ -57,7 +57,7 @@ void DialogInapp::OnFrame() {
     const TimeSpan left = timeRemainVideo - TimeFromToGoogle::Instance().Now();
     const bool isFree = left <= TimeSpan{};
     btnFreeGold->interactable = isFree;
-    Kit::SetTone(*btnFreeGold, isFree ? Tone::Amber : Tone::Grey);
+    Kit::SetTone(*btnFreeGold, isFree ? Tone::Amber : Tone::Waiting);
     txtCountVideo->SetText(
         isFree ? Tr("btn_free")
                : DateTimeUtils::FormatTime(left.Hours(), left.Minutes(), left.Seconds()));

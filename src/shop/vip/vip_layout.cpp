@@ -167,7 +167,7 @@ void BuildVip(SceneObject& scene) {
     // First, so that it exists when the claim buttons are switched on.
     auto& vip = scene.AddChild("VipController").Add<VipController>();
     vip.sprVipTop = vip.listSprVip = Badges();
-    vip.sprClaim = {"ui/button_grey", "ui/button_amber", "ui/button_dark"};
+    vip.sprClaim = {"ui/button_locked", "ui/button_amber", "ui/button_dark"};
 
     SceneObject& screen = AddMenuScene(scene, BackType::MENU).screen;
     AddMenuTitle(screen, Words("vip_screen_title"));
