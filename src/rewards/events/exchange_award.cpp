@@ -55,8 +55,9 @@ void ExchangeAward::review() {
     const bool isShort = currentAcoin < acoinexchange;
     exchageDone->SetActive(isTaken);
     deactive->SetActive(!isTaken && isShort);
-    // Locked while short: the price beside it says how many more coins open it.
-    Kit::SetLocked(Object().Require<Button>(), isShort, Tone::Blue);
+    // The locked face without the lock, which would cover the coin of a long price; the price
+    // itself says what opens it.
+    Kit::SetTone(Object().Require<Button>(), isShort ? Tone::Locked : Tone::Blue);
     Object().SetActive(!isTaken);
 }
 
