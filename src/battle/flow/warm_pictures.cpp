@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "enemies/effects/hit_flash.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -12,4 +13,13 @@ void WarmPictures(const SceneObject& root) {
         sprites.push_back(picture->sprite);
     }
     Display::Warm(sprites);
+    std::vector<Sprite> flashed;
+    for (const HitFlash* flash : root.GetAllInChildren<HitFlash>(Search::IncludeInactive)) {
+        for (const Ref<SpriteRenderer>& picture : flash->sprites) {
+            if (picture) {
+                flashed.push_back(picture->sprite);
+            }
+        }
+    }
+    Display::WarmFlashes(flashed);
 }

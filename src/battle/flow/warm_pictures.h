@@ -4,5 +4,6 @@
 
 class SceneObject;
 
-/// Has the display decode the pictures of every sprite under the object, switched off or on.
+/// Has the display decode the pictures of every sprite under the object, switched off or on, and
+/// make the flashes of those that a hit whitens.
 void WarmPictures(const SceneObject& root);

@@ -210,6 +210,20 @@ void FollowTextFocus() {
     }
 }
 
+template <class TextureOf>
+void WarmTextures(std::span<const Sprite> sprites, TextureOf textureOf) {
+    if (!window.graphics) {
+        return;
+    }
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const Sprite& sprite : sprites) {
+        if (const SpriteData* data = sprite.Data()) {
+            textures.push_back(textureOf(*data));
+        }
+    }
+    window.graphics->Warm(textures);
+}
+
 }  // namespace
 
 void Display::Open(const DisplayOptions& options) {
@@ -262,16 +276,13 @@ void Display::Draw() {
 }
 
 void Display::Warm(std::span<const Sprite> sprites) {
-    if (!IsOpen()) {
-        return;
-    }
-    std::vector<std::shared_ptr<Texture>> pages;
-    for (const Sprite& sprite : sprites) {
-        if (const SpriteData* data = sprite.Data()) {
-            pages.push_back(data->page);
-        }
-    }
-    window.graphics->Warm(pages);
+    WarmTextures(sprites, [](const SpriteData& data) { return data.page; });
+}
+
+void Display::WarmFlashes(std::span<const Sprite> sprites) {
+    WarmTextures(sprites, [](const SpriteData& data) {
+        return data.VariantTexture(SpriteVariant::Silhouette);
+    });
 }
 
 std::string Display::CapturePng() {

@@ -40,6 +40,9 @@ public:
     /// Decodes the pictures of these sprites in the background and uploads them, so that their
     /// first draw costs nothing. Does nothing while no display is open.
     static void Warm(std::span<const Sprite> sprites);
+    /// Makes the small textures that flashing these sprites draws, once their pages are uploaded,
+    /// so that a first hit costs nothing either.
+    static void WarmFlashes(std::span<const Sprite> sprites);
 
     /// How many draw calls the scene takes as it is now. Needs no open display.
     static int CountDrawCalls();

@@ -156,19 +156,23 @@ void Graphics::PrepareNewPages() {
             copies.contains(texture.weak_from_this())) {
             continue;
         }
-        if (const Texture::Cutting* cut = texture.CutFrom()) {
-            if (std::optional<Pixels> part = ReadFromCopy(*cut, texture.Size())) {
-                cut->change(*part);
-                texture.Provide(std::move(*part));
-            }
-        }
         const auto warmed = warming.find(&texture);
         if (warmed == warming.end()) {
+            CutFromCopy(texture);
             halfSizeLevels[&texture] = Decode(texture);
             continue;
         }
         halfSizeLevels[&texture] = std::move(warmed->second.decoding);
         warming.erase(warmed);
+    }
+}
+
+void Graphics::CutFromCopy(Texture& texture) {
+    if (const Texture::Cutting* cut = texture.CutFrom()) {
+        if (std::optional<Pixels> part = ReadFromCopy(*cut, texture.Size())) {
+            cut->change(*part);
+            texture.Provide(std::move(*part));
+        }
     }
 }
 
@@ -181,12 +185,19 @@ Graphics::Decoding Graphics::Decode(Texture& page) const {
 
 bool Graphics::IsHeldOrDue(Texture& page) const {
     return copies.contains(page.weak_from_this()) || halfSizeLevels.contains(&page) ||
-           warming.contains(&page);
+           warming.contains(&page) || std::ranges::any_of(waitingCuts, [&page](const auto& cut) {
+               return cut.get() == &page;
+           });
 }
 
 void Graphics::Warm(std::span<const std::shared_ptr<Texture>> pages) {
     for (const std::shared_ptr<Texture>& page : pages) {
-        if (page && page->IsFixed() && !page->CutFrom() && !IsHeldOrDue(*page)) {
+        if (!page || !page->IsFixed() || IsHeldOrDue(*page)) {
+            continue;
+        }
+        if (page->CutFrom()) {
+            waitingCuts.push_back(page);
+        } else {
             warming[page.get()] = {page, Decode(*page)};
         }
     }
@@ -199,6 +210,7 @@ void Graphics::UploadOneWarmed() {
         return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (ready == warming.end()) {
+        CutOneWarmed();
         return;
     }
     const std::shared_ptr<Texture> page = ready->second.page;
@@ -206,6 +218,24 @@ void Graphics::UploadOneWarmed() {
     warming.erase(ready);
     CopyOf(*page);
     halfSizeLevels.clear();
+}
+
+void Graphics::CutOneWarmed() {
+    // One drawn meanwhile is done, and one whose page is not coming would wait for ever.
+    std::erase_if(waitingCuts, [this](const std::shared_ptr<Texture>& cut) {
+        return copies.contains(cut) || !IsHeldOrDue(*cut->CutFrom()->source);
+    });
+    const auto ready =
+        std::ranges::find_if(waitingCuts, [this](const std::shared_ptr<Texture>& cut) {
+            return copies.contains(cut->CutFrom()->source);
+        });
+    if (ready == waitingCuts.end()) {
+        return;
+    }
+    const std::shared_ptr<Texture> cut = *ready;
+    waitingCuts.erase(ready);
+    CutFromCopy(*cut);
+    warming[cut.get()] = {cut, Decode(*cut)};
 }
 
 std::optional<Pixels> Graphics::ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/render/sdl_handle.h"
@@ -26,7 +27,8 @@ public:
     /// After the device has lost them.
     void ForgetTextures() { copies.clear(); }
     /// Decodes these pages on threads of their own, ahead of their first draw. Each is uploaded by
-    /// the first frame that finds it ready, one a frame.
+    /// the first frame that finds it ready, one a frame. A texture cut from a page waits until the
+    /// device holds that page, and is then read from there in a frame that uploads nothing else.
     void Warm(std::span<const std::shared_ptr<Texture>> pages);
 
 private:
@@ -50,6 +52,10 @@ private:
     Decoding Decode(Texture& page) const;
     bool IsHeldOrDue(Texture& page) const;
     void UploadOneWarmed();
+    /// Reads the first waiting cut whose page the device holds, and has it uploaded later.
+    void CutOneWarmed();
+    /// Gives a texture cut from a page that the device holds its pixels from there.
+    void CutFromCopy(Texture& texture);
     /// Decodes the pages that this frame is the first to draw side by side, each with the smaller
     /// level that keeps it smooth.
     void PrepareNewPages();
@@ -65,6 +71,7 @@ private:
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
     std::map<Texture*, Decoding> halfSizeLevels;
     std::map<Texture*, Warming> warming;
+    std::vector<std::shared_ptr<Texture>> waitingCuts;
     Painter painter;
     bool vSync = false;
 };

@@ -85,8 +85,12 @@ Rgba Recoloured(Rgba pixel, SpriteVariant variant) {
 }  // namespace
 
 Patch SpriteData::Variant(SpriteVariant variant) const {
+    return Patch::Of(*VariantTexture(variant), {0, 0}, pixelSize);
+}
+
+std::shared_ptr<Texture> SpriteData::VariantTexture(SpriteVariant variant) const {
     std::shared_ptr<Texture>& texture = variants[static_cast<int>(variant)];
-    if (!texture) {
+    if (!texture && page) {
         const auto recolour = [variant](Pixels& pixels) {
             for (Rgba& pixel : pixels.values) {
                 pixel = Recoloured(pixel, variant);
@@ -94,7 +98,7 @@ Patch SpriteData::Variant(SpriteVariant variant) const {
         };
         texture = std::make_shared<Texture>(pixelSize, Texture::Cutting{page, topLeft, recolour});
     }
-    return Patch::Of(*texture, {0, 0}, pixelSize);
+    return texture;
 }
 
 Sprite Sprite::Named(std::string_view name) {

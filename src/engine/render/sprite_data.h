@@ -15,6 +15,8 @@ enum class SpriteVariant : std::uint8_t { Silhouette, Grey };
 struct SpriteData {
     Patch Whole() const { return Patch::Of(*page, topLeft, pixelSize); }
     Patch Variant(SpriteVariant variant) const;
+    /// The variant's texture, made on first asking. Null for a name that the atlas lacks.
+    std::shared_ptr<Texture> VariantTexture(SpriteVariant variant) const;
 
     std::string name;
     /// Null for a name that the atlas lacks.

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/math/random.h"
@@ -34,6 +35,22 @@ protected:
         return std::ranges::equal(one.values, other.values, [](Rgba a, Rgba b) {
             return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 3;
         });
+    }
+
+    /// A picture of the object as first drawn by a new display, after it warmed what `warm` asks
+    /// for. What was warmed is most likely uploaded by then, but must look the same if it is not.
+    static std::optional<Pixels> ShownAfterWarming(SceneObject& shown,
+                                                   const std::function<void()>& warm) {
+        Display::Close();
+        shown.SetActive(false);
+        Display::CapturePng();
+        warm();
+        for (int frame = 0; frame < 25; ++frame) {
+            Display::Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        shown.SetActive(true);
+        return Pixels::Decode(Display::CapturePng());
     }
 
     static void ExpectColour(const Pixels& picture, Vector2 point, std::array<int, 3> wanted) {
@@ -156,21 +173,29 @@ TEST_F(DrawingTest, AWarmedPictureLooksTheSameAsOneDecodedAtItsFirstDraw) {
     coin.sprite = coins[0];
     const std::optional<Pixels> decodedWhenDrawn = Pixels::Decode(Display::CapturePng());
 
-    Display::Close();
-    coin.Object().SetActive(false);
-    Display::CapturePng();
-    Display::Warm(coins);
-    // The page is most likely uploaded by these frames, but it must look the same if it is not.
-    for (int frame = 0; frame < 25; ++frame) {
-        Display::Draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    coin.Object().SetActive(true);
-    const std::optional<Pixels> warmed = Pixels::Decode(Display::CapturePng());
+    const std::optional<Pixels> warmed =
+        ShownAfterWarming(coin.Object(), [&coins] { Display::Warm(coins); });
 
     ASSERT_TRUE(decodedWhenDrawn && warmed);
     EXPECT_GT(std::ranges::count_if(warmed->values, [](Rgba pixel) { return pixel.r > 99; }), 1000);
     EXPECT_TRUE(LookAlike(*decodedWhenDrawn, *warmed));
+}
+
+TEST_F(DrawingTest, AWarmedFlashLooksTheSameAsOneCutAtItsFirstHit) {
+    const std::array coins{Sprite("icons/gold")};
+    SpriteRenderer& coin = Scenes::Top().AddChild("coin").Add<SpriteRenderer>(coins[0]);
+    coin.flash = 0.6f;
+    const std::optional<Pixels> cutWhenDrawn = Pixels::Decode(Display::CapturePng());
+
+    // The page comes first, and its flash is cut in a later frame.
+    const std::optional<Pixels> warmed = ShownAfterWarming(coin.Object(), [&coins] {
+        Display::Warm(coins);
+        Display::WarmFlashes(coins);
+    });
+
+    ASSERT_TRUE(cutWhenDrawn && warmed);
+    EXPECT_GT(std::ranges::count_if(warmed->values, [](Rgba pixel) { return pixel.b > 150; }), 500);
+    EXPECT_TRUE(LookAlike(*cutWhenDrawn, *warmed));
 }
 
 TEST_F(DrawingTest, TheSmallerLevelOfAPictureAveragesEachFourPixels) {
