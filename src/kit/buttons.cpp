@@ -16,6 +16,9 @@ constexpr float GLOW_REACH = 28;
 /// The lock's side, as a share of the button's height, and its room from the left edge.
 constexpr float LOCK_SHARE = 0.42f;
 constexpr float LOCK_MARGIN = 16;
+/// A lock in the corner is smaller, and sits this far in from both edges.
+constexpr float CORNER_LOCK_SHARE = 0.29f;
+constexpr float CORNER_LOCK_MARGIN = 7;
 /// Words on a waiting face stay light enough to read against its calm blue.
 constexpr Color LABEL_COLORS[] = {Theme::INK,  Theme::TEXT,  Theme::TEXT,
                                   Theme::TEXT, Theme::MUTED, Theme::CYAN};
@@ -166,12 +169,15 @@ void Kit::SetTone(Button& button, Tone tone) {
     }
 }
 
-void Kit::SetLocked(Button& button, bool locked, Tone openTone) {
+void Kit::SetLocked(Button& button, bool locked, Tone openTone, LockPlace place) {
     SetTone(button, locked ? Tone::Locked : openTone);
     SceneObject* lock = button.Object().Find("lock");
     if (!lock && locked) {
-        const float side = SizeOf(button).y * LOCK_SHARE;
-        const Spot spot = Spot::Left(LOCK_MARGIN, SHADOW / 2, side, side);
+        const bool inCorner = place == LockPlace::Corner;
+        const float side = SizeOf(button).y * (inCorner ? CORNER_LOCK_SHARE : LOCK_SHARE);
+        const Spot spot = inCorner
+                              ? Spot::TopLeft(CORNER_LOCK_MARGIN, -CORNER_LOCK_MARGIN, side, side)
+                              : Spot::Left(LOCK_MARGIN, SHADOW / 2, side, side);
         lock = &AddPicture(button.Object(), "lock", spot, "icons/lock").Object();
     }
     if (lock) {

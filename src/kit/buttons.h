@@ -51,8 +51,13 @@ Text& LabelOf(const Button& button);
 Image& IconOf(const Button& button);
 Image& FaceOf(const Button& button);
 void SetTone(Button& button, Tone tone);
+/// Where a locked button's lock goes: before its words, or small in its top left corner, clear of
+/// words that fill it, such as a long price.
+enum class LockPlace { BeforeWords, Corner };
+
 /// Gives a button the locked look (the locked face, a lock and muted words), or its tone back.
 /// It stays tappable, so that a tap can say what opens it.
-void SetLocked(Button& button, bool locked, Tone openTone);
+void SetLocked(Button& button, bool locked, Tone openTone,
+               LockPlace place = LockPlace::BeforeWords);
 
 }  // namespace Kit

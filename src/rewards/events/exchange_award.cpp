@@ -55,9 +55,9 @@ void ExchangeAward::review() {
     const bool isShort = currentAcoin < acoinexchange;
     exchageDone->SetActive(isTaken);
     deactive->SetActive(!isTaken && isShort);
-    // The locked face without the lock, which would cover the coin of a long price; the price
-    // itself says what opens it.
-    Kit::SetTone(Object().Require<Button>(), isShort ? Tone::Locked : Tone::Blue);
+    // The lock goes in the corner, where a long price leaves room for it; the price itself says
+    // what opens it.
+    Kit::SetLocked(Object().Require<Button>(), isShort, Tone::Blue, Kit::LockPlace::Corner);
     Object().SetActive(!isTaken);
 }
 

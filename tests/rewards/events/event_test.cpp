@@ -2,7 +2,11 @@
 #include "engine/net/http.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/config.h"
+#include "engine/ui/widget.h"
+#include "kit/buttons.h"
 #include "rewards/events/event_info.h"
+#include "rewards/events/exchange_award.h"
+#include "rewards/events/manager.h"
 #include "rewards/events/time_event.h"
 #include "shop/shop_test.h"
 
@@ -18,6 +22,30 @@ TEST_F(EventTest, BoughtCoinsArriveOnceAndARefusedPaymentBringsNone) {
     Run("tap ecoin199\nwait 1\nexpect popup DialogConfirm\nexpect coineventE 2000");
     // One press closes the message, the next the panel, the third the screen.
     Run("back\nwait 1\nback\nwait 1\nexpect scene Event\nback\nuntil scene Home");
+}
+
+// An item that the coins do not reach yet shows a lock, in a corner where it covers no price.
+TEST_F(EventTest, AnExchangeItemIsLockedUntilTheCoinsReachItsPrice) {
+    const auto locked = [this](int coins) {
+        Run(fmt::format("set coineventE {}\nopen Event\nwait 1\ntap btnExchange\nwait 0.5", coins));
+        std::vector<int> prices;
+        for (const Ref<ExchangeAward>& item : Scenes::FindFirst<Manager>()->exchange) {
+            const SceneObject* lock = item->Object().Find("lock");
+            if (!lock || !lock->IsActiveSelf()) {
+                continue;
+            }
+            prices.push_back(item->acoinexchange);
+            EXPECT_EQ(Kit::FaceOf(item->Object().Require<Button>()).sprite,
+                      Sprite("ui/button_locked"));
+            const Rect coin = item->Object().Find("icon")->Require<Widget>().WorldBounds();
+            EXPECT_FALSE(lock->Require<Widget>().WorldBounds().Overlaps(coin))
+                << item->acoinexchange;
+        }
+        return prices;
+    };
+    StartOn("Event");
+    EXPECT_THAT(locked(12'000), testing::ElementsAre(20'000, 30'000, 50'000));
+    EXPECT_THAT(locked(50'000), testing::IsEmpty());
 }
 
 TEST_F(EventTest, NetworkTimeCorrectsThePhaseUnlessItsDateIsRubbish) {
