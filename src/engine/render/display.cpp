@@ -312,3 +312,7 @@ int Display::CountDrawCalls() {
     painter.PaintScene();
     return static_cast<int>(painter.Batches().size());
 }
+
+int Display::HeldTextureCount() {
+    return window.graphics ? window.graphics->HeldTextureCount() : 0;
+}

@@ -46,4 +46,6 @@ public:
 
     /// How many draw calls the scene takes as it is now. Needs no open display.
     static int CountDrawCalls();
+    /// How many textures the device holds; none while no display is open.
+    static int HeldTextureCount();
 };

@@ -16,6 +16,10 @@ namespace {
 
 /// How long a page that only earlier scenes drew is kept, in case this one wants it too.
 constexpr double KEEP_SECONDS = 20;
+/// How long a page that this scene drew and then left alone is kept: long enough for the next wave
+/// of a kind or an effect seen a minute ago to find it, short enough that a long battle, whose
+/// bosses come and go, holds only what it shows.
+constexpr double KEEP_IN_SCENE_SECONDS = 90;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -300,8 +304,9 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
 void Graphics::DropUnusedCopies() {
     std::erase_if(copies, [](const auto& entry) {
         const Copy& copy = entry.second;
-        const bool leftBehind = copy.usedInScene != Scenes::LoadCount() &&
-                                Time::PreciseRealNow() - copy.usedAt > KEEP_SECONDS;
+        const double idle = Time::PreciseRealNow() - copy.usedAt;
+        const bool leftBehind =
+            idle > (copy.usedInScene == Scenes::LoadCount() ? KEEP_IN_SCENE_SECONDS : KEEP_SECONDS);
         return entry.first.expired() || leftBehind;
     });
 }

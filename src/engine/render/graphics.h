@@ -26,6 +26,8 @@ public:
     std::optional<Pixels> Photograph();
     /// After the device has lost them.
     void ForgetTextures() { copies.clear(); }
+    /// How many textures the device holds copies of.
+    int HeldTextureCount() const { return static_cast<int>(copies.size()); }
     /// Decodes these pages on threads of their own, ahead of their first draw. Each is uploaded by
     /// the first frame that finds it ready, one a frame. A texture cut from a page waits until the
     /// device holds that page, and is then read from there in a frame that uploads nothing else.

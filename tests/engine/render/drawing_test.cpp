@@ -210,3 +210,26 @@ TEST_F(DrawingTest, TheSmallerLevelOfAPictureAveragesEachFourPixels) {
 }
 
 }  // namespace
+
+TEST_F(DrawingTest, APageThatTheSceneStopsDrawingIsLetGoAfterAWhileAndComesBackWhenShown) {
+    Image& kept = AddBox(canvas, "kept", {-200, 0}, {200, 200}).Object().Add<Image>();
+    kept.sprite = Square({200, 40, 40, 255});
+    Image& left = AddBox(canvas, "left", {200, 0}, {200, 200}).Object().Add<Image>();
+    left.sprite = Square({40, 200, 40, 255});
+    Display::CapturePng();
+    const int both = Display::HeldTextureCount();
+
+    left.Object().SetActive(false);
+    Wait(60);
+    Display::Draw();
+    EXPECT_EQ(Display::HeldTextureCount(), both) << "a kind seen a minute ago finds its page";
+    Wait(40);
+    Display::Draw();
+    EXPECT_EQ(Display::HeldTextureCount(), both - 1);
+
+    left.Object().SetActive(true);
+    const std::optional<Pixels> picture = Pixels::Decode(Display::CapturePng());
+    ASSERT_TRUE(picture);
+    ExpectColour(*picture, {200, 0}, {40, 200, 40});
+    ExpectColour(*picture, {-200, 0}, {200, 40, 40});
+}
