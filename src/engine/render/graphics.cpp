@@ -15,7 +15,7 @@
 namespace {
 
 /// How long a page that only earlier scenes drew is kept, in case this one wants it too.
-constexpr double KEEP_SECONDS = 20;
+constexpr double KEEP_SECONDS = 5;
 /// How long a page that this scene drew and then left alone is kept: long enough for the next wave
 /// of a kind or an effect seen a minute ago to find it, short enough that a long battle, whose
 /// bosses come and go, holds only what it shows.
