@@ -107,6 +107,37 @@ TEST_F(DriverTest, AFaultInTheGameStopsTheScript) {
     TakeFaults();
 }
 
+TEST_F(DriverTest, AGameThatAsksForWhatItLacksStopsTheScript) {
+    Button& button = Scenes::Find("plain")->Require<Button>();
+    button.onClick.Add(button, [] { Scenes::Load("Nowhere"); });
+    driver.FailOnMissingContent();
+    EXPECT_THAT(FailureOf("tap plain\nwait 0.1"), HasSubstr("There is no scene named 'Nowhere'"));
+}
+
+class DriverGameTest : public GameTest {
+protected:
+    std::string FailureOf(const std::string& script) {
+        try {
+            Run(script);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+};
+
+TEST_F(DriverGameTest, OpenGivesScreensWhatTheirMenuWouldAndRefusesALoaderOfNoScene) {
+    Run("set firstTutorialPass 1\nstart\nopen Gift\nexpect text 5000\nopen LoadingBoss");
+    Run("until scene BossCampaign\nwait 1\nopen BossCampaign\nwait 1\nexpect text Easy");
+    EXPECT_THAT(FailureOf("open LoadingEndLessMulti"),
+                HasSubstr("leads to the scene MultiPlayerGame, which this build does not have"));
+}
+
+TEST_F(DriverGameTest, DieRefusesTheGhost) {
+    Run("set firstTutorialPass 1\nstart\nbattle campaign 1\npilot ghost");
+    EXPECT_THAT(FailureOf("die"), HasSubstr("the ghost pilot cannot be hit"));
+}
+
 TEST_F(DriverTest, TheMonkeyFindsControlsAndIgnoresQuitting) {
     Run("monkey 20\nexpect hidden (absent)");
     EXPECT_GT(Store::GetInt("quit", 0), 5);
