@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -112,6 +113,24 @@ TEST_F(DriverTest, AGameThatAsksForWhatItLacksStopsTheScript) {
     button.onClick.Add(button, [] { Scenes::Load("Nowhere"); });
     driver.FailOnMissingContent();
     EXPECT_THAT(FailureOf("tap plain\nwait 0.1"), HasSubstr("There is no scene named 'Nowhere'"));
+}
+
+TEST_F(DriverTest, LayoutSeesFaintWordsAndTheHeadsUpDisplayInEnemyColours) {
+    SceneObject& canvas = *Scenes::Find("canvas");
+    const auto addWords = [&](SceneObject& parent, const std::string& name, Color ink, float y) {
+        SceneObject& plate =
+            Widget::Create(parent, name).Place(Anchor::CENTRE, {0, y}, {600, 80}).Object();
+        plate.Add<Image>().color = Color::Hex(0x1b2c5a);
+        Widget::Create(plate, "words").Fill().Object().Add<Text>("Words on a plate").color = ink;
+    };
+    addWords(canvas, "faint", Color::Hex(0x34497a), 200);
+    addWords(canvas, "clear", Color::Hex(0xf2f6ff), 100);
+    addWords(Widget::Create(canvas, "uiObj").Fill().Object(), "alarming", Color::Hex(0xff4d73),
+             -200);
+    const std::string problems = Run("layout");
+    EXPECT_THAT(problems, HasSubstr("low contrast 1.5:1: \"Words on a plate\" (canvas/faint"));
+    EXPECT_THAT(problems, Not(HasSubstr("(canvas/clear")));
+    EXPECT_THAT(problems, HasSubstr("enemy fire's colours: \"Words on a plate\" (canvas/uiObj"));
 }
 
 class DriverGameTest : public GameTest {
