@@ -148,8 +148,8 @@ protected:
 TEST_F(DriverGameTest, OpenGivesScreensWhatTheirMenuWouldAndRefusesALoaderOfNoScene) {
     Run("set firstTutorialPass 1\nstart\nopen Gift\nexpect text 5000\nopen LoadingBoss");
     Run("until scene BossCampaign\nwait 1\nopen BossCampaign\nwait 1\nexpect text Easy");
-    EXPECT_THAT(FailureOf("open LoadingEndLessMulti"),
-                HasSubstr("leads to the scene MultiPlayerGame, which this build does not have"));
+    EXPECT_THAT(FailureOf("open LoadingEndLessMulti"), HasSubstr("there is no screen"));
+    EXPECT_THAT(Run("screens"), Not(HasSubstr("LoadingEndLessMulti")));
 }
 
 TEST_F(DriverGameTest, DieRefusesTheGhost) {

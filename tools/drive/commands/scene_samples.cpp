@@ -1,5 +1,5 @@
-// The scenes that `open` loads with plausible arguments: those that read what the menu before them
-// chose, and the loaders of scenes that this build may lack
+// The scenes that `open` loads with plausible arguments, those that read what the menu before them
+// chose; and the loaders of scenes that this build lacks, which it withdraws
 #include <algorithm>
 
 #include "battle/flow/game_manager.h"
@@ -41,11 +41,9 @@ void HandAnAward() {
     }
 }
 
-void RequireScene(std::string_view loader, std::string_view scene) {
+bool HasScene(std::string_view scene) {
     const std::vector<std::string> names = Scenes::Names();
-    if (std::ranges::find(names, scene) == names.end()) {
-        Fail("{} leads to the scene {}, which this build does not have", loader, scene);
-    }
+    return std::ranges::find(names, scene) != names.end();
 }
 
 std::vector<Driver::Screen> SceneSamples(Driver& driver) {
@@ -59,8 +57,11 @@ std::vector<Driver::Screen> SceneSamples(Driver& driver) {
     add("LoadingBoss", ChooseABoss);
     add("BossCampaign", ChooseABoss);
     add("Gift", HandAnAward);
+    // A loader whose scene this build lacks is no screen: it would wait for ever.
     for (const auto& [loader, scene] : ONLINE_LOADERS) {
-        add(loader, [loader, scene] { RequireScene(loader, scene); });
+        if (!HasScene(scene)) {
+            screens.push_back({std::string(loader), {}});
+        }
     }
     return screens;
 }
