@@ -181,6 +181,7 @@ private:
     void ShowMatchResult();
     void SendEndGameTournament();
     void OnTournamentEvent(EventFireState event);
+    void ShowEndNotice(const std::string& text);
 
     static inline Ref<GameManager> current;
 
