@@ -7,6 +7,7 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "enemies/enemies_builders.h"
@@ -215,6 +216,15 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+void RegisterClans() {
+    AddScenes({
+        {"ClanHome", BuildClanHome},
+        {"LoadingClan", BuildLoadingClan},
+    });
+    AddPopups({
+        {"UIClanInfor", BuildUIClanInfor},
+    });
+}
 // clang-format on
 
 }  // namespace
@@ -228,4 +238,5 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterClans();
 }

@@ -36,6 +36,8 @@ public:
     void ClickSetting();
     void ClickGift();
     void ClickLeaderboard();
+    /// Opens the clans.
+    void ClickClan();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -47,7 +49,6 @@ public:
     void SetIconSale() {}
     void ClickService() {}
     void ClickStartpack() {}
-    void ClickClan() {}
     void ClickVip() {}
     void ClickDailyTask() {}
     void ClickMultiplayer() {}
