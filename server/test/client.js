@@ -153,6 +153,7 @@ function openSeat(port, seat, socketOptions = {}) {
     const address = seat.room.publicAddress || `127.0.0.1:${port}`;
     const socket = new WebSocket(`ws://${address}/${seat.room.processId}/${seat.room.roomId}?sessionId=${seat.sessionId}`, socketOptions);
     const connection = new Connection(socket);
+    connection.seat = seat;
     socket.once('error', reject);
     const first = (data) => {
       if (data[0] === 10) {
