@@ -7,6 +7,7 @@ const { Server, matchMaker } = require('@colyseus/core');
 const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
+const { ChatRoom } = require('./chat_room');
 const { log } = require('./log');
 const { MAX_FRAME } = require('./frames');
 
@@ -95,6 +96,7 @@ async function start(options) {
   const gameServer = new Server(serverOptions);
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
   gameServer.define('match', MatchRoom);
+  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
   limitBodies(httpServer);
   await matchMaker.accept();
   return { port, host, gameServer, httpServer };
