@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pvp/match/pvp_game_config.h"
+#include "pvp/protocol/pvp_game_config.h"
 
 struct PWMData {
     int bet = 0;
