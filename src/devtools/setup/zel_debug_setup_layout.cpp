@@ -59,7 +59,8 @@ void AddFields(SceneObject& column, ZelDebugSetup& setup) {
     Kit::AddLabel(row, "caption", Spot::Left(0, 0, LIST_WIDTH - 140, FIELD_HEIGHT), "Test server",
                   Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
-    setup.tServerTest = Kit::AddSwitch(row, "tServerTest", Spot::Right(0, 0, 112, 56));
+    setup.tServerTest =
+        DevControls::AddSwitch(row, "tServerTest", Spot::Right(0, 0, 112, FIELD_HEIGHT));
     setup.tServerTest->onValueChanged.Add(setup, [&setup](bool) { setup.OnEdit("on"); });
 }
 

@@ -19,7 +19,7 @@ constexpr std::string_view SETUP_SCENE = "DebugSetup";
 constexpr std::string_view ENEMY_WAVE = "Level1-1";
 constexpr std::string_view STONE_WAVE = "Level10-5";
 constexpr Vector2 ENEMY_WAVE_AT{0, 3.4f};
-constexpr Vector2 STONE_WAVE_AT{0, -8.6f};
+constexpr Vector2 STONE_WAVE_AT{0, -10.4f};
 
 struct LaidEnemy {
     Vector2 at;
@@ -94,9 +94,9 @@ void AddStoneWave(SceneObject& scene, Text& report) {
 
 void BuildWaveWriterTest(SceneObject& scene) {
     AddOverlayIfMissing(scene);
-    SceneObject& canvas = AddMenuCanvas(scene, "battle");
+    SceneObject& canvas = AddMenuCanvas(scene, "sector1");
     AddMenuTitle(canvas, "WAVE WRITER");
-    SceneObject& panel = Kit::AddPanel(canvas, "panel", Spot::Bottom(0, 40, 660, 250));
+    SceneObject& panel = Kit::AddPanel(canvas, "panel", Spot::Bottom(0, 84, 660, 230));
     Text& enemyReport = Kit::AddLabel(
         panel, "txtEnemies", Spot::Top(0, -20, 600, 90),
         fmt::format("Release Space to write the table of {}.", ENEMY_WAVE), Voice::Body);
