@@ -55,7 +55,11 @@ void AddFields(SceneObject& column, ZelDebugSetup& setup) {
         input.onValueChanged.Add(setup, &ZelDebugSetup::OnEdit);
         setup.*entry.field = input;
     }
-    SceneObject& row = Kit::AddBox(column, "serverTest", Spot::Sized(LIST_WIDTH, FIELD_HEIGHT));
+}
+
+void AddServerSwitch(SceneObject& canvas, ZelDebugSetup& setup) {
+    SceneObject& row =
+        Kit::AddBox(canvas, "serverTest", Spot::Bottom(0, 440, LIST_WIDTH, FIELD_HEIGHT));
     Kit::AddLabel(row, "caption", Spot::Left(0, 0, LIST_WIDTH - 140, FIELD_HEIGHT), "Test server",
                   Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
@@ -96,8 +100,9 @@ void BuildDebugSetup(SceneObject& scene) {
     auto& setup = scene.AddChild("ZelDebugSetup").Add<ZelDebugSetup>();
 
     ScrollView& list =
-        Kit::AddList(canvas, "fields", Spot::Fill({40, MENU_HEADER_HEIGHT, 40, 430}));
+        Kit::AddList(canvas, "fields", Spot::Fill({40, MENU_HEADER_HEIGHT, 40, 530}));
     AddFields(Kit::ContentOf(list), setup);
+    AddServerSwitch(canvas, setup);
 
     setup.txtOutput =
         Kit::AddLabel(canvas, "txtOutput", Spot::Bottom(0, 380, 400, 44), {}, Voice::Value);
