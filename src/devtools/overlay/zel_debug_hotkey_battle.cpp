@@ -20,8 +20,8 @@
 #include "player/ship/player.h"
 #include "player/ship/player_controller.h"
 #include "player/ship/power_controller.h"
-#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/room/room_manager.h"
 
 bool ZelDebugHotkey::IsPlaying() {

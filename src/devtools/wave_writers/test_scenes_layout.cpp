@@ -6,6 +6,7 @@
 #include "devtools/back_to_scene.h"
 #include "devtools/devtools_builders.h"
 #include "devtools/wave_writers/create_data.h"
+#include "devtools/wave_writers/pvp_demos.h"
 #include "devtools/wave_writers/test_transform_speed.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/stones/stone.h"
@@ -120,5 +121,27 @@ void BuildTransformSpeedTest(SceneObject& scene) {
                                   Voice::Value, Anchor::TOP_LEFT);
     auto& test = scene.AddChild("TestTransformSpeed").Add<TestTransformSpeed>();
     test.txtResults = results;
+    AddWayBack(scene, canvas, SETUP_SCENE);
+}
+
+void BuildPvPQuickPlayTest(SceneObject& scene) {
+    AddOverlayIfMissing(scene);
+    SceneObject& canvas = AddMenuCanvas(scene);
+    AddMenuTitle(canvas, "QUICK PLAY");
+    Kit::AddLabel(canvas, "note", Spot::Centre(0, 0, 560, 200),
+                  "A quick-play match of two for 100 crystals is handed to the match flow, and the "
+                  "upgrade screen stands in for its waiting room.",
+                  Voice::Body);
+    scene.AddChild("PvPQuickPlayDemo").Add<PvPQuickPlayDemo>();
+    AddWayBack(scene, canvas, SETUP_SCENE);
+}
+
+void BuildPvPWaitRoomTest(SceneObject& scene) {
+    AddOverlayIfMissing(scene);
+    SceneObject& canvas = AddMenuCanvas(scene);
+    AddMenuTitle(canvas, "WAITING ROOM");
+    Kit::AddLabel(canvas, "note", Spot::Centre(0, 0, 560, 200),
+                  "This room told the match flow that it has loaded.", Voice::Body);
+    scene.AddChild("PvPWaitRoomDemo").Add<PvPWaitRoomDemo>();
     AddWayBack(scene, canvas, SETUP_SCENE);
 }
