@@ -7,6 +7,7 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "enemies/enemies_builders.h"
@@ -215,6 +216,20 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+    });
+}
 // clang-format on
 
 }  // namespace
@@ -228,4 +243,5 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterChat();
 }
