@@ -10,6 +10,7 @@
 #include "community/chat_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/devtools_builders.h"
 #include "enemies/enemies_builders.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -216,6 +217,24 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+
+// Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
+void RegisterDevtools() {
+    AddScenes({
+        {"DebugSetup", BuildDebugSetup},
+        {"Buffer", BuildBuffer},
+        {"ZelBossTest", BuildZelBossTest},
+        {"WaveWriterTest", BuildWaveWriterTest},
+        {"TransformSpeedTest", BuildTransformSpeedTest},
+    });
+    AddTemplates({
+        {"ZelDebugHotkey", BuildZelDebugHotkey},
+        {"Zel/ZelBossInfo", BuildZelBossInfo},
+        {"Zel/ZelModuleInfo", BuildZelModuleInfo},
+    });
+    Templates::AddSource(FindDebugBossContainer);
+}
+
 void RegisterChat() {
     AddPopups({
         {"PWMModePopup", BuildPWMModePopup},
@@ -243,5 +262,6 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterDevtools();
     RegisterChat();
 }

@@ -22,8 +22,8 @@ struct Stake {
     BetType betType;
 };
 constexpr Stake STAKES[] = {
-    {"button1k", 1000, BetType::Gold},      {"button3k", 3000, BetType::Gold},
-    {"button10k", 10000, BetType::Gold},    {"button20k", 20000, BetType::Gold},
+    {"button1k", 1000, BetType::Gold},       {"button3k", 3000, BetType::Gold},
+    {"button10k", 10000, BetType::Gold},     {"button20k", 20000, BetType::Gold},
     {"button4crystal", 4, BetType::Crystal},
 };
 
@@ -41,10 +41,12 @@ void BuildChatRowChallenge(SceneObject& root) {
     Kit::AddPanel(root, "card", Spot::Fill({0, 34, 0, 0}), Surface::SelectedCard);
     SceneObject& line = Kit::AddRow(root, "nameLine", Spot::Top(0, 0, ROW_WIDTH - 20, 30), 10);
     line.Require<RowLayout>().alignment = Anchor::LEFT;
-    row.userName = Kit::AddLabel(line, "userName", Spot::Sized(240, 30), {}, Voice::Value, Anchor::LEFT);
+    row.userName =
+        Kit::AddLabel(line, "userName", Spot::Sized(240, 30), {}, Voice::Value, Anchor::LEFT);
     row.userName->color = NAME_COLOUR;
     row.userName->size = Theme::SMALL_TYPE;
-    row.userInfo = Kit::AddLabel(line, "userInfo", Spot::Sized(150, 30), {}, Voice::Note, Anchor::LEFT);
+    row.userInfo =
+        Kit::AddLabel(line, "userInfo", Spot::Sized(150, 30), {}, Voice::Note, Anchor::LEFT);
     Kit::AddPicture(root, "duel", Spot::TopLeft(18, -52, 64, 64), "chat/duel");
     Kit::AddLabel(root, "heading", Spot::TopLeft(92, -52, 400, 40), Words("chat_challenge"),
                   Voice::Heading, Anchor::LEFT);
@@ -74,19 +76,23 @@ void BuildChatRowChallenge(SceneObject& root) {
 void BuildPWMModePopup(SceneObject& root) {
     auto& popup = root.Add<PWMModePopup>();
     const PopupFrame frame = AddPopupFrame(popup, Words("chat_pick_stake"), 520);
-    SceneObject& grid = Kit::AddGrid(frame.content, "groupPositions", Spot::Centre(0, -20, 2 * STAKE_BUTTON_WIDTH + 20, 2 * STAKE_BUTTON_HEIGHT + 20),
-                                     {STAKE_BUTTON_WIDTH, STAKE_BUTTON_HEIGHT}, 20);
+    SceneObject& grid = Kit::AddGrid(
+        frame.content, "groupPositions",
+        Spot::Centre(0, -20, 2 * STAKE_BUTTON_WIDTH + 20, 2 * STAKE_BUTTON_HEIGHT + 20),
+        {STAKE_BUTTON_WIDTH, STAKE_BUTTON_HEIGHT}, 20);
     for (int i = 0; i < 4; ++i) {
         popup.groupPositions.emplace_back(
-            Kit::AddBox(grid, "slot" + std::to_string(i), Spot::Sized(STAKE_BUTTON_WIDTH, STAKE_BUTTON_HEIGHT)));
+            Kit::AddBox(grid, "slot" + std::to_string(i),
+                        Spot::Sized(STAKE_BUTTON_WIDTH, STAKE_BUTTON_HEIGHT)));
     }
     SceneObject& spare = Kit::AddBox(frame.content, "spare", Spot::Sized(0, 0));
     Ref<Button> buttons[std::size(STAKES)];
     for (std::size_t i = 0; i < std::size(STAKES); ++i) {
         const Stake& stake = STAKES[i];
         const bool gold = stake.betType == BetType::Gold;
-        Button& button = Kit::AddButton(spare, stake.name, Spot::Fill(), gold ? "icons/gold" : "icons/crystal",
-                                        Grouped(stake.bet), gold ? Tone::Amber : Tone::Blue);
+        Button& button =
+            Kit::AddButton(spare, stake.name, Spot::Fill(), gold ? "icons/gold" : "icons/crystal",
+                           Grouped(stake.bet), gold ? Tone::Amber : Tone::Blue);
         button.onClick.Add(popup, [&popup, stake] { popup.OnClickBet(stake.bet, stake.betType); });
         button.Object().SetActive(false);
         buttons[i] = button;

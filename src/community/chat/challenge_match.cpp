@@ -1,17 +1,15 @@
 #include "community/chat/challenge_match.h"
 
-#include "engine/platform/log.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 
-// TODO(chat): hand over to the match flow once it takes code rooms.
-
-void ChallengeMatch::Connect(const Referable& /*owner*/, std::function<void(bool)> callback) {
-    callback(false);
+void ChallengeMatch::Connect(const Referable& owner, std::function<void(bool)> callback) {
+    PvPGameFlowHandler::Instance().Connect(owner, std::move(callback));
 }
 
 void ChallengeMatch::CreateRoom(const PvPGameConfig& config) {
-    Log::Warn("no match flow takes the challenge room {}", config.password);
+    PvPGameFlowHandler::Instance().CreateRoomWithCode(config);
 }
 
 void ChallengeMatch::JoinRoom(const PvPGameConfig& config) {
-    Log::Warn("no match flow takes the challenge room {}", config.password);
+    PvPGameFlowHandler::Instance().JoinRoomWithCode(config);
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/ref.h"
-#include "pvp/match/pvp_game_config.h"
+#include "pvp/protocol/pvp_game_config.h"
 
 namespace ChallengeMatch {
 

@@ -36,9 +36,9 @@ const std::array<WorldGroup, 3> WORLD_GROUPS = {{
     {"ADIDIDIDA", {"AU", "AT", "CA", "DK", "FR", "DE", "JP", "NZ", "NO", "SE", "CH", "GB", "US"}},
     {"ADIDIDIDB", {"BE", "FI", "HK", "IS", "IE", "IT", "KR", "KW", "LU", "MO", "NL",
                    "PL", "PT", "QA", "RU", "SA", "SG", "ZA", "SP", "TW", "UA", "AE"}},
-    {"ADIDIDIDC", {"BS", "BH", "BR", "CL", "CY", "CZ", "EE", "GH", "GR", "HU",
-                   "IN", "ID", "IL", "KE", "LT", "MT", "MX", "ML", "NA", "NP",
-                   "OM", "PH", "PR", "RO", "SI", "TH", "TR", "VN"}},
+    {"ADIDIDIDC",
+     {"BS", "BH", "BR", "CL", "CY", "CZ", "EE", "GH", "GR", "HU", "IN", "ID", "IL", "KE",
+      "LT", "MT", "MX", "ML", "NA", "NP", "OM", "PH", "PR", "RO", "SI", "TH", "TR", "VN"}},
 }};
 constexpr std::string_view FALLBACK_WORLD_GROUP = "ADIDIDIDI";
 
@@ -119,8 +119,8 @@ void ChatHandler::QuickConnect(bool reloadHistory, ConnectCallback callback) {
 }
 
 void ChatHandler::Connect(const std::string& userName, const std::string& account,
-                          const std::vector<std::string>& defaultChannelToJoins,
-                          bool reloadHistory, ConnectCallback connectSuccessCallback) {
+                          const std::vector<std::string>& defaultChannelToJoins, bool reloadHistory,
+                          ConnectCallback connectSuccessCallback) {
     if (isConnected && !reloadHistory) {
         if (connectSuccessCallback) {
             connectSuccessCallback(true);
@@ -129,8 +129,7 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
     }
     myInfo = ChatUserData::Create(userName);
     accountId = account;
-    mChannelsToJoinOnConnect =
-        DefaultChannels(defaultChannelToJoins, ChatKeys::COUNTRY_CODE.Get());
+    mChannelsToJoinOnConnect = DefaultChannels(defaultChannelToJoins, ChatKeys::COUNTRY_CODE.Get());
     mConnectSuccessCallback = std::move(connectSuccessCallback);
     isConnected = false;
     CancelScheduled("keepAlive");
@@ -279,8 +278,8 @@ void ChatHandler::OnStatusUpdate(const std::string& userName, int status, bool g
         Log::Warn("chat: a status of \"{}\" was dropped", userName);
         return;
     }
-    const auto friendUser = std::ranges::find(mFriendListData.friendsList, user->id,
-                                              &ChatUserData::id);
+    const auto friendUser =
+        std::ranges::find(mFriendListData.friendsList, user->id, &ChatUserData::id);
     if (friendUser != mFriendListData.friendsList.end()) {
         friendUser->status = status;
     }

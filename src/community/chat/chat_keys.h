@@ -7,8 +7,6 @@ namespace ChatKeys {
 
 /// This installation's own chat id, drawn at the first connection and kept for good.
 inline constexpr StoredText CHAT_ID{"chatId"};
-/// The chat identity of the last opponent with whom the player chose to go on talking.
-inline constexpr StoredText OPPONENT{"OptId"};
 /// 1 while the chat panel sits on the clan screen.
 inline constexpr StoredFlag ON_CLAN_SCREEN{"showClanTab"};
 /// Whether emotions and moods show in a match.

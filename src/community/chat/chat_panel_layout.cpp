@@ -40,11 +40,15 @@ AnimationTrack Glide(Animated property, float from, float to, Ease ease) {
 }
 
 std::shared_ptr<const AnimationGraph> PanelClips() {
-    AnimationClip show{std::string(ChatPanelManager::SHOW_ANIMATION), SLIDE_SECONDS, false,
+    AnimationClip show{std::string(ChatPanelManager::SHOW_ANIMATION),
+                       SLIDE_SECONDS,
+                       false,
                        {Glide(Animated::X, -SHEET_WIDTH, 0, Ease::OutQuad),
                         Glide(Animated::Alpha, 0, 1, Ease::OutQuad)},
                        {}};
-    AnimationClip hide{std::string(ChatPanelManager::HIDE_ANIMATION), SLIDE_SECONDS, false,
+    AnimationClip hide{std::string(ChatPanelManager::HIDE_ANIMATION),
+                       SLIDE_SECONDS,
+                       false,
                        {Glide(Animated::X, 0, -SHEET_WIDTH, Ease::InQuad),
                         Glide(Animated::Alpha, 1, 0, Ease::InQuad)},
                        {}};
@@ -54,12 +58,18 @@ std::shared_ptr<const AnimationGraph> PanelClips() {
 }
 
 std::shared_ptr<const AnimationGraph> PopClips() {
-    AnimationClip pop{"PopAnimation", 0.3f, false,
-                      {{"", Animated::Scale, {{0, 0.7f, Ease::OutBack, {}}, {0.3f, 1, Ease::OutBack, {}}}}},
-                      {}};
-    AnimationClip noti{"NotificationAnimation", 0.35f, false,
-                       {{"", Animated::Scale, {{0, 1.5f, Ease::OutBack, {}}, {0.35f, 1, Ease::OutBack, {}}}}},
-                       {}};
+    AnimationClip pop{
+        "PopAnimation",
+        0.3f,
+        false,
+        {{"", Animated::Scale, {{0, 0.7f, Ease::OutBack, {}}, {0.3f, 1, Ease::OutBack, {}}}}},
+        {}};
+    AnimationClip noti{
+        "NotificationAnimation",
+        0.35f,
+        false,
+        {{"", Animated::Scale, {{0, 1.5f, Ease::OutBack, {}}, {0.35f, 1, Ease::OutBack, {}}}}},
+        {}};
     AnimationGraph graph;
     graph.clips = {pop, noti};
     return std::make_shared<const AnimationGraph>(graph);
@@ -105,8 +115,8 @@ void AddNameLine(UIMessageBase& row, SceneObject& parent, const Spot& spot, bool
     SceneObject& line = Kit::AddRow(parent, "nameLine", spot, 10);
     line.Require<RowLayout>().alignment = mine ? Anchor::RIGHT : Anchor::LEFT;
     line.Require<RowLayout>().fitContent = false;
-    Text& name = Kit::AddLabel(line, "userName", Spot::Sized(220, 30), {}, Voice::Value,
-                               Anchor::LEFT);
+    Text& name =
+        Kit::AddLabel(line, "userName", Spot::Sized(220, 30), {}, Voice::Value, Anchor::LEFT);
     name.color = NAME_COLOUR;
     name.size = Theme::SMALL_TYPE;
     row.userName = name;
@@ -127,30 +137,37 @@ void BuildMessageRow(SceneObject& root, bool mine) {
     const Spot bubbleSpot = Spot::Fill({textLeft, 34, mine ? 0.0f : 20.0f, 0});
     row.background = Kit::AddPlate(root, "background", bubbleSpot, "ui/panel",
                                    mine ? Theme::CYAN : Color::WHITE);
-    Text& words = Kit::AddLabel(row.background->Object(), "chatMessage", Spot::Fill({18, 12, 18, 12}),
-                                {}, Voice::Body, mine ? Anchor::TOP_RIGHT : Anchor::TOP_LEFT);
+    Text& words =
+        Kit::AddLabel(row.background->Object(), "chatMessage", Spot::Fill({18, 12, 18, 12}), {},
+                      Voice::Body, mine ? Anchor::TOP_RIGHT : Anchor::TOP_LEFT);
     words.wrap = true;
     words.shrinkToFit = false;
     row.chatMessage = words;
-    row.emotion = Kit::AddPicture(root, "emotion",
-                                  mine ? Spot::TopRight(0, -34, 96, 96) : Spot::TopLeft(textLeft, -34, 96, 96),
-                                  {});
+    row.emotion = Kit::AddPicture(
+        root, "emotion",
+        mine ? Spot::TopRight(0, -34, 96, 96) : Spot::TopLeft(textLeft, -34, 96, 96), {});
 }
 
 void AddTextBar(UIChatChannel& view, SceneObject& parent) {
-    SceneObject& bar = Kit::AddBox(parent, "inputBar", Spot::Bottom(0, 0, INNER_WIDTH, INPUT_BAR - 8));
-    SceneObject& field = Kit::AddPanel(bar, "InputFieldChat", Spot::Fill({0, 6, 250, 6}), Surface::Inset);
+    SceneObject& bar =
+        Kit::AddBox(parent, "inputBar", Spot::Bottom(0, 0, INNER_WIDTH, INPUT_BAR - 8));
+    SceneObject& field =
+        Kit::AddPanel(bar, "InputFieldChat", Spot::Fill({0, 6, 250, 6}), Surface::Inset);
     auto& input = field.Add<TextInput>();
-    Text& typed = Kit::AddLabel(field, "text", Spot::Fill({16, 8, 16, 8}), {}, Voice::Body, Anchor::LEFT);
+    Text& typed =
+        Kit::AddLabel(field, "text", Spot::Fill({16, 8, 16, 8}), {}, Voice::Body, Anchor::LEFT);
     typed.richText = false;
-    Text& hint = Kit::AddLabel(field, "placeholder", Spot::Fill({16, 8, 16, 8}), Words("chat_type_here"),
-                               Voice::Note, Anchor::LEFT);
+    Text& hint = Kit::AddLabel(field, "placeholder", Spot::Fill({16, 8, 16, 8}),
+                               Words("chat_type_here"), Voice::Note, Anchor::LEFT);
     input.SetParts(typed, &hint.Object());
     view.InputFieldChat = input;
-    Button& send = Kit::AddIconButton(bar, "btnSend", Spot::Right(-164, 0, 76, 76), "chat/send", Tone::Blue);
+    Button& send =
+        Kit::AddIconButton(bar, "btnSend", Spot::Right(-164, 0, 76, 76), "chat/send", Tone::Blue);
     send.onClick.Add(input, [&input] { input.EndEditing(); });
-    view.emotionButton = Kit::AddIconButton(bar, "emotionButton", Spot::Right(-82, 0, 76, 76), "chat/smile");
-    view.pwmButton = Kit::AddIconButton(bar, "pwmButton", Spot::Right(0, 0, 76, 76), "chat/duel", Tone::Amber);
+    view.emotionButton =
+        Kit::AddIconButton(bar, "emotionButton", Spot::Right(-82, 0, 76, 76), "chat/smile");
+    view.pwmButton =
+        Kit::AddIconButton(bar, "pwmButton", Spot::Right(0, 0, 76, 76), "chat/duel", Tone::Amber);
 }
 
 /// A view of one channel: its rows above, its text bar below.
@@ -159,8 +176,8 @@ UIChatChannel& BuildChannelView(SceneObject& root, ChannelType type) {
     auto& view = root.Add<UIChatChannel>();
     view.channelType = type;
     Kit::AddPanel(root, "backdrop", Spot::Fill({0, 0, 0, INPUT_BAR}), Surface::Inset);
-    view.channelNameText = Kit::AddLabel(root, "channelNameText", Spot::Top(0, -6, 400, 30), {},
-                                         Voice::Heading);
+    view.channelNameText =
+        Kit::AddLabel(root, "channelNameText", Spot::Top(0, -6, 400, 30), {}, Voice::Heading);
     ScrollView& list = Kit::AddList(root, "messages", Spot::Fill({14, 40, 14, INPUT_BAR + 10}), 12);
     list.Object().Add<ClipRect>();
     view.content = Kit::ContentOf(list);
@@ -215,10 +232,10 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
     tabs.Require<RowLayout>().alignment = Anchor::LEFT;
     auto& tabGroup = tabs.Add<ToggleGroup>();
     panel.chatToggleGroup = tabGroup;
-    Toggle& worldTab = AddTabToggle(tabs, "btnWorld", Spot::Sized(200, TAB_HEIGHT),
-                                    Words("chat_world"), {});
-    Toggle& clanTab = AddTabToggle(tabs, "btnClan", Spot::Sized(200, TAB_HEIGHT),
-                                   Words("chat_clan"), {});
+    Toggle& worldTab =
+        AddTabToggle(tabs, "btnWorld", Spot::Sized(200, TAB_HEIGHT), Words("chat_world"), {});
+    Toggle& clanTab =
+        AddTabToggle(tabs, "btnClan", Spot::Sized(200, TAB_HEIGHT), Words("chat_clan"), {});
 
     SceneObject& strip = Kit::AddBox(window, "chatHead", Spot::Sized(INNER_WIDTH, 0));
     strip.Add<ClipRect>();
@@ -227,7 +244,8 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
     channels.chatHeadContent = heads;
     channels.chatHeadToggleGroup = heads.Add<ToggleGroup>();
 
-    SceneObject& views = Kit::AddBox(window, "views", Spot::Sized(INNER_WIDTH, ChatPanelScaleManager::chatPanelSizes[0]));
+    SceneObject& views = Kit::AddBox(
+        window, "views", Spot::Sized(INNER_WIDTH, ChatPanelScaleManager::chatPanelSizes[0]));
     views.Add<UIAutoScaleChannel>();
     SceneObject& world = Kit::AddBox(views, "worldView");
     UIChatChannel& worldView = BuildChannelView(world, ChannelType::World);
@@ -252,7 +270,8 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
 }
 
 void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
-    SceneObject& window = Kit::AddBox(sheet, "friendWindow", Spot::Fill({20, HEADER_HEIGHT + 160, 20, BOTTOM_MARGIN}));
+    SceneObject& window = Kit::AddBox(sheet, "friendWindow",
+                                      Spot::Fill({20, HEADER_HEIGHT + 160, 20, BOTTOM_MARGIN}));
     window.Add<Group>().SetAlpha(0);
     auto& friends = window.Add<UIFriendManager>();
     panel.FriendManager = friends;
@@ -262,27 +281,32 @@ void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
     friends.friendListContent = Kit::ContentOf(list);
     SceneObject& notice = Kit::AddBox(window, "friendText", Spot::Centre(0, 80, 520, 200));
     Kit::AddPicture(notice, "icon", Spot::Top(0, 0, 96, 96), "chat/friends");
-    Kit::AddLabel(notice, "words", Spot::Bottom(0, 0, 520, 90), Words("chat_no_friends"), Voice::Body);
+    Kit::AddLabel(notice, "words", Spot::Bottom(0, 0, 520, 90), Words("chat_no_friends"),
+                  Voice::Body);
     notice.SetActive(false);
     friends.friendText = notice;
     panel.friendWindow = window;
 }
 
 void AddHeader(ChatPanelManager& panel, SceneObject& sheet) {
-    SceneObject& header = Kit::AddBox(sheet, "header", Spot::Top(0, -24, SHEET_WIDTH - 40, HEADER_HEIGHT));
-    Kit::AddLabel(header, "title", Spot::TopLeft(20, 0, 300, 40), Words("chat_title"), Voice::Title, Anchor::LEFT);
+    SceneObject& header =
+        Kit::AddBox(sheet, "header", Spot::Top(0, -24, SHEET_WIDTH - 40, HEADER_HEIGHT));
+    Kit::AddLabel(header, "title", Spot::TopLeft(20, 0, 300, 40), Words("chat_title"), Voice::Title,
+                  Anchor::LEFT);
     auto& partGroup = header.Add<ToggleGroup>();
     Toggle& chatTab = AddTabToggle(header, "btnChatTab", Spot::BottomLeft(0, -70, 260, TAB_HEIGHT),
                                    Words("chat_tab_chat"), "chat/chat");
-    Toggle& friendTab = AddTabToggle(header, "btnFriendTab", Spot::BottomLeft(270, -70, 260, TAB_HEIGHT),
-                                     Words("chat_tab_friends"), "chat/friends");
+    Toggle& friendTab =
+        AddTabToggle(header, "btnFriendTab", Spot::BottomLeft(270, -70, 260, TAB_HEIGHT),
+                     Words("chat_tab_friends"), "chat/friends");
     AddBadge(friendTab.Object(), true);
     chatTab.SetGroup(&partGroup);
     friendTab.SetGroup(&partGroup);
     chatTab.SetOnSilently(true);
     panel.chatTab = chatTab;
     panel.friendTab = friendTab;
-    panel.hideButton = Kit::AddIconButton(header, "hideButton", Spot::TopRight(0, 0, 76, 76), "icons/close");
+    panel.hideButton =
+        Kit::AddIconButton(header, "hideButton", Spot::TopRight(0, 0, 76, 76), "icons/close");
 }
 
 }  // namespace
@@ -293,8 +317,9 @@ void AddChatPanel(SceneObject& canvas, ScreenLocate screenLocate) {
     auto& panel = root.Add<ChatPanelManager>();
     panel.screenLocate = screenLocate;
 
-    Button& show = Kit::AddIconButton(root, "showButton", Spot::BottomLeft(Theme::MARGIN, 242, SHOW_BUTTON, SHOW_BUTTON),
-                                      "chat/chat", Tone::Blue);
+    Button& show = Kit::AddIconButton(
+        root, "showButton", Spot::BottomLeft(Theme::MARGIN, 242, SHOW_BUTTON, SHOW_BUTTON),
+        "chat/chat", Tone::Blue);
     panel.showButton = show;
     panel.transparent = Kit::AddDimmer(root, "transparent").Object();
     panel.transparent->SetActive(false);
@@ -338,11 +363,12 @@ void BuildChatHead(SceneObject& root) {
     head.avarta = Kit::AddPicture(root, "avarta", Spot::Left(8, 0, 56, 56), "icons/user");
     head.nickNameText = Kit::AddLabel(root, "nickNameText", Spot::TopLeft(70, -6, 110, 34), {},
                                       Voice::Value, Anchor::LEFT);
-    head.onlineStateText = Kit::AddLabel(root, "onlineStateText", Spot::BottomLeft(70, 6, 110, 28), {},
-                                         Voice::Note, Anchor::LEFT);
-    head.addFriendButton = Kit::AddIconButton(root, "addFriendButton", Spot::BottomLeft(70, 2, 60, 40),
-                                              "chat/add_friend", Tone::Blue);
-    head.deleteButton = Kit::AddIconButton(root, "deleteButton", Spot::Right(-4, 0, 52, 52), "icons/close");
+    head.onlineStateText = Kit::AddLabel(root, "onlineStateText", Spot::BottomLeft(70, 6, 110, 28),
+                                         {}, Voice::Note, Anchor::LEFT);
+    head.addFriendButton = Kit::AddIconButton(
+        root, "addFriendButton", Spot::BottomLeft(70, 2, 60, 40), "chat/add_friend", Tone::Blue);
+    head.deleteButton =
+        Kit::AddIconButton(root, "deleteButton", Spot::Right(-4, 0, 52, 52), "icons/close");
     head.notification = AddBadge(root, false);
 }
 
@@ -351,11 +377,15 @@ void BuildFriendRow(SceneObject& root) {
     auto& row = root.Add<UIFriendItem>();
     Kit::AddPanel(root, "card", Spot::Fill(), Surface::Card);
     row.avarta = Kit::AddPicture(root, "avarta", Spot::Left(16, 0, 76, 76), "icons/user");
-    row.nickNameText = Kit::AddLabel(root, "nickNameText", Spot::TopLeft(108, -14, 260, 40), {}, Voice::Value, Anchor::LEFT);
-    row.onlineStateText = Kit::AddLabel(root, "onlineStateText", Spot::BottomLeft(108, 14, 260, 34), {}, Voice::Note, Anchor::LEFT);
-    Button& chat = Kit::AddIconButton(root, "chatButton", Spot::Right(-100, 0, 76, 76), "chat/talk", Tone::Blue);
+    row.nickNameText = Kit::AddLabel(root, "nickNameText", Spot::TopLeft(108, -14, 260, 40), {},
+                                     Voice::Value, Anchor::LEFT);
+    row.onlineStateText = Kit::AddLabel(root, "onlineStateText", Spot::BottomLeft(108, 14, 260, 34),
+                                        {}, Voice::Note, Anchor::LEFT);
+    Button& chat = Kit::AddIconButton(root, "chatButton", Spot::Right(-100, 0, 76, 76), "chat/talk",
+                                      Tone::Blue);
     chat.onClick.Add(row, &UIFriendItem::OnChatClick);
-    Button& unfriend = Kit::AddIconButton(root, "unfriendButton", Spot::Right(-14, 0, 76, 76), "chat/unfriend");
+    Button& unfriend =
+        Kit::AddIconButton(root, "unfriendButton", Spot::Right(-14, 0, 76, 76), "chat/unfriend");
     unfriend.onClick.Add(row, &UIFriendItem::OnUnfriendClick);
 }
 
@@ -364,10 +394,14 @@ void BuildFriendRequestRow(SceneObject& root) {
     auto& row = root.Add<UIFriendRequestItem>();
     Kit::AddPanel(root, "card", Spot::Fill(), Surface::SelectedCard);
     row.avarta = Kit::AddPicture(root, "avarta", Spot::Left(16, 0, 76, 76), "icons/user");
-    row.nickNameText = Kit::AddLabel(root, "nickNameText", Spot::TopLeft(108, -14, 260, 40), {}, Voice::Value, Anchor::LEFT);
-    Kit::AddLabel(root, "ask", Spot::BottomLeft(108, 14, 260, 34), Words("chat_friend_request"), Voice::Note, Anchor::LEFT);
-    Button& accept = Kit::AddIconButton(root, "acceptButton", Spot::Right(-100, 0, 76, 76), "icons/check", Tone::Amber);
+    row.nickNameText = Kit::AddLabel(root, "nickNameText", Spot::TopLeft(108, -14, 260, 40), {},
+                                     Voice::Value, Anchor::LEFT);
+    Kit::AddLabel(root, "ask", Spot::BottomLeft(108, 14, 260, 34), Words("chat_friend_request"),
+                  Voice::Note, Anchor::LEFT);
+    Button& accept = Kit::AddIconButton(root, "acceptButton", Spot::Right(-100, 0, 76, 76),
+                                        "icons/check", Tone::Amber);
     accept.onClick.Add(row, &UIFriendRequestItem::OAddFriendClick);
-    Button& deny = Kit::AddIconButton(root, "denyButton", Spot::Right(-14, 0, 76, 76), "icons/close");
+    Button& deny =
+        Kit::AddIconButton(root, "denyButton", Spot::Right(-14, 0, 76, 76), "icons/close");
     deny.onClick.Add(row, &UIFriendRequestItem::OnRemoveFriendClick);
 }

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/ui/button.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/utf8.h"
+#include "engine/ui/widget.h"
 
 namespace {
 

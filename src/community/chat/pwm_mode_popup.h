@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/popups/singleton_popup.h"
-#include "pvp/match/pvp_game_config.h"
+#include "pvp/protocol/pvp_game_config.h"
 
 class Button;
 

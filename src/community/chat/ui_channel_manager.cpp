@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/toggle.h"
+#include "pvp/pvp_keys.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ void UIChannelManager::LoadStart() {
         publicChannels[i]->AssignChannel(channels[i], publicChannelLimitMesssage);
     }
     chat.SubcribleDefautChannel();
-    const std::string opponent = ChatKeys::OPPONENT.Get();
+    const std::string opponent = PvPKeys::OPPONENT_CHAT_ID.Get();
     if (opponent.empty()) {
         return;
     }
     if (const std::optional<ChatUserData> user = ChatUserData::Parse(opponent)) {
         ShowOrCreatePrivateChannel(ChannelData::Parse(*user));
     }
-    ChatKeys::OPPONENT.Set("");
+    PvPKeys::OPPONENT_CHAT_ID.Set("");
 }
 
 void UIChannelManager::OnGetMessages(const ChannelData& channel,
@@ -116,7 +117,8 @@ UIChatChannel* UIChannelManager::InstantiateNewPrivateChannel(
     const ChannelData& channel, const std::vector<ChatUserData>& senders,
     const std::vector<MessageData>& messages) {
     const ChatUserData userData{channel.id, channel.channelName, channel.fbId, 0};
-    SceneObject* viewObject = Templates::Instantiate(privateChannelTemplate, privateChannelParent.Get());
+    SceneObject* viewObject =
+        Templates::Instantiate(privateChannelTemplate, privateChannelParent.Get());
     SceneObject* headObject = Templates::Instantiate(chatHeadTemplate, chatHeadContent.Get());
     if (!viewObject || !headObject) {
         return nullptr;

@@ -256,9 +256,9 @@ void UIChatChannel::CheckClanTabState() {
     }
     const bool inClan = !ClanMembership::CHAT_ID.Get().empty();
     clanMsg->SetActive(!inClan);
-    for (Control* control : {static_cast<Control*>(InputFieldChat.Get()),
-                             static_cast<Control*>(emotionButton.Get()),
-                             static_cast<Control*>(pwmButton.Get())}) {
+    for (Control* control :
+         {static_cast<Control*>(InputFieldChat.Get()), static_cast<Control*>(emotionButton.Get()),
+          static_cast<Control*>(pwmButton.Get())}) {
         if (control) {
             control->interactable = inClan;
         }

@@ -1,3 +1,4 @@
+#include "community/chat/challenge_match.h"
 #include "community/chat/chat_handler.h"
 #include "community/chat/pwm_mode_popup.h"
 #include "community/chat/ui_chat_channel.h"
@@ -7,7 +8,6 @@
 #include "core/profile/progress.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
-#include "community/chat/challenge_match.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ PvPGameConfig UIChatChannel::CreateGameConfig(int maxPlayer, int bet, BetType be
 
 void UIChatChannel::ClickRaisePWMEvent() {
     PlayClick();
-    PWMModePopup::Instance().Show(BoundTo(
-        *this, [this](int bet, BetType betType) { RaiseWithStake(bet, betType); }));
+    PWMModePopup::Instance().Show(
+        BoundTo(*this, [this](int bet, BetType betType) { RaiseWithStake(bet, betType); }));
 }
 
 void UIChatChannel::RaiseWithStake(int bet, BetType betType) {
@@ -37,8 +37,7 @@ void UIChatChannel::RaiseWithStake(int bet, BetType betType) {
         return;
     }
     WaitScene::Instance().ShowLoading();
-    ChallengeMatch::Connect(
-        *this, [this, bet, betType](bool) { PostChallenge(bet, betType); });
+    ChallengeMatch::Connect(*this, [this, bet, betType](bool) { PostChallenge(bet, betType); });
 }
 
 void UIChatChannel::PostChallenge(int bet, BetType betType) {
@@ -57,6 +56,5 @@ void UIChatChannel::PostChallenge(int bet, BetType betType) {
     ItemManager::pwmData = std::make_shared<PWMData>(challenge);
     ItemManager::maxPlayer = 2;
     WaitScene::Instance().HideLoading();
-    ChallengeMatch::CreateRoom(
-        CreateGameConfig(2, bet, betType, {}, challenge.roomCode));
+    ChallengeMatch::CreateRoom(CreateGameConfig(2, bet, betType, {}, challenge.roomCode));
 }

@@ -89,7 +89,8 @@ void UIChatHeadItem::OnEnable() {
                                   ifThisUser(value, [this] { ShowFriendState(true); });
                               });
     EventManager::AddListener(EventName::ActivePrivateChannel, *this, [this](const std::any& id) {
-        if (const auto* channelId = std::any_cast<std::string>(&id); channelId && *channelId == info.id) {
+        if (const auto* channelId = std::any_cast<std::string>(&id);
+            channelId && *channelId == info.id) {
             HideNotification();
         }
     });

@@ -1,5 +1,6 @@
 #include "community/chat/ui_play_with_me_item.h"
 
+#include "community/chat/challenge_match.h"
 #include "community/chat/chat_handler.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/events/event_manager.h"
@@ -11,7 +12,6 @@
 #include "core/widgets/image_change.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "community/chat/challenge_match.h"
 #include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 

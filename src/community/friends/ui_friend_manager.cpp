@@ -74,18 +74,14 @@ void UIFriendManager::OnEnable() {
     EventManager::AddListener(EventName::AddFriendEvent, *this, [this](const std::any& value) {
         OnUser(value, [this](const ChatUserData& user) { OnAddFriendEvent(user); });
     });
-    EventManager::AddListener(EventName::AcceptFriendRequestEvent, *this,
-                              [this](const std::any& value) {
-                                  OnUser(value, [this](const ChatUserData& user) {
-                                      OnAcceptFriendEvent(user);
-                                  });
-                              });
-    EventManager::AddListener(EventName::DenyFriendRequestEvent, *this,
-                              [this](const std::any& value) {
-                                  OnUser(value, [this](const ChatUserData& user) {
-                                      OnDenyFriendEvent(user);
-                                  });
-                              });
+    EventManager::AddListener(
+        EventName::AcceptFriendRequestEvent, *this, [this](const std::any& value) {
+            OnUser(value, [this](const ChatUserData& user) { OnAcceptFriendEvent(user); });
+        });
+    EventManager::AddListener(
+        EventName::DenyFriendRequestEvent, *this, [this](const std::any& value) {
+            OnUser(value, [this](const ChatUserData& user) { OnDenyFriendEvent(user); });
+        });
     EventManager::AddListener(EventName::UnfriendEvent, *this, [this](const std::any& value) {
         if (const auto* row = std::any_cast<Ref<UIFriendItem>>(&value); row && *row) {
             OnUnfriendEvent(**row);
@@ -133,9 +129,8 @@ UIFriendItem* UIFriendManager::InstanceFriendItem(const ChatUserData& user) {
 }
 
 void UIFriendManager::RefreshNotice() {
-    Schedule("notice", NOTICE_DELAY_SECONDS, [this] {
-        friendText->SetActive(friendListContent->ChildCount() == 0);
-    });
+    Schedule("notice", NOTICE_DELAY_SECONDS,
+             [this] { friendText->SetActive(friendListContent->ChildCount() == 0); });
 }
 
 void UIFriendManager::OnFriendRequestEvent(const ChatUserData& user) {
@@ -159,23 +154,23 @@ void UIFriendManager::OnFriendStatusUpdate(const StatusData& data) {
 void UIFriendManager::OnAddFriendEvent(const ChatUserData& user) {
     ChatHandler& chat = ChatHandler::Instance();
     const bool hadAsked = chat.IsWaitingRequestAccept(user);
-    chat.AddFriend(user, BoundTo(*this, [this, user, hadAsked](bool success,
-                                                               const std::string& text) {
-        if (!success) {
-            DialogConfirm::Instance().Show(text);
-            return;
-        }
-        if (hadAsked) {
-            ChatHandler::Instance().AcceptFriend(user);
-            RemoveFriendRequest(user);
-        } else {
-            ChatHandler::Instance().SendFriendRequest({user.id, user.name, ""},
-                                                      std::string(GREETING));
-        }
-        InstanceFriendItem(user);
-        RefreshNotice();
-        EventManager::TriggerEvent(EventName::AddFriendSuccessEvent, user);
-    }));
+    chat.AddFriend(user,
+                   BoundTo(*this, [this, user, hadAsked](bool success, const std::string& text) {
+                       if (!success) {
+                           DialogConfirm::Instance().Show(text);
+                           return;
+                       }
+                       if (hadAsked) {
+                           ChatHandler::Instance().AcceptFriend(user);
+                           RemoveFriendRequest(user);
+                       } else {
+                           ChatHandler::Instance().SendFriendRequest({user.id, user.name, ""},
+                                                                     std::string(GREETING));
+                       }
+                       InstanceFriendItem(user);
+                       RefreshNotice();
+                       EventManager::TriggerEvent(EventName::AddFriendSuccessEvent, user);
+                   }));
 }
 
 void UIFriendManager::OnAcceptFriendEvent(const ChatUserData& user) {
@@ -200,9 +195,9 @@ void UIFriendManager::OnDenyFriendEvent(const ChatUserData& user) {
 
 void UIFriendManager::RemoveFriendRequest(const ChatUserData& user) {
     std::erase_if(friendRequestList, [](const Ref<UIFriendRequestItem>& row) { return !row; });
-    const auto found = std::ranges::find_if(friendRequestList, [&](const Ref<UIFriendRequestItem>& row) {
-        return row->info.id == user.id;
-    });
+    const auto found = std::ranges::find_if(
+        friendRequestList,
+        [&](const Ref<UIFriendRequestItem>& row) { return row->info.id == user.id; });
     if (found != friendRequestList.end()) {
         (*found)->Object().DestroyNow();
         friendRequestList.erase(found);
@@ -213,8 +208,7 @@ void UIFriendManager::RemoveFriendRequest(const ChatUserData& user) {
 
 void UIFriendManager::OnUnfriendEvent(UIFriendItem& row) {
     ChatHandler::Instance().RemoveFriend(row.info);
-    std::erase_if(friendList, [&](const Ref<UIFriendItem>& each) {
-        return !each || each.Get() == &row;
-    });
+    std::erase_if(friendList,
+                  [&](const Ref<UIFriendItem>& each) { return !each || each.Get() == &row; });
     RefreshNotice();
 }

@@ -20,7 +20,7 @@
 #include "home/settings/ui_service.h"
 #include "home/settings/ui_setting.h"
 #include "kit/ship_portrait.h"
-#include "pvp/match/pvp_skein_event_handler.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
 #include "rewards/gifts/ui_daily_gift_new.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "rewards/spin/spin_controller.h"

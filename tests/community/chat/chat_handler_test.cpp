@@ -22,8 +22,8 @@ protected:
 
 TEST_F(ChatHandlerTest, CountriesShareWorldChannelsByGroup) {
     const std::pair<const char*, const char*> cases[] = {
-        {"JP", "ADIDIDIDA"}, {"jp", "ADIDIDIDA"}, {"SP", "ADIDIDIDB"}, {"ML", "ADIDIDIDC"},
-        {"ES", "ADIDIDIDI"}, {"", "ADIDIDIDI"},  {"JPN", "ADIDIDIDI"},
+        {"JP", "ADIDIDIDA"}, {"jp", "ADIDIDIDA"}, {"SP", "ADIDIDIDB"},  {"ML", "ADIDIDIDC"},
+        {"ES", "ADIDIDIDI"}, {"", "ADIDIDIDI"},   {"JPN", "ADIDIDIDI"},
     };
     for (const auto& [country, group] : cases) {
         EXPECT_EQ(ChatHandler::WorldGroupOf(country), group) << country;
@@ -84,11 +84,11 @@ TEST_F(ChatHandlerTest, FriendRequestsComeOnceFromStrangersOnly) {
 
 TEST_F(ChatHandlerTest, PrivateMessagesAreAddressedByTheOtherSide) {
     std::vector<std::string> delivered;
-    chat.PrivateMessagesDelegate.Add(
-        chat, [&](const ChannelData& conversation, const ChatUserData& sender, const MessageData& msg) {
-            delivered.push_back(conversation.id + "|" + conversation.channelName + "|" + sender.id +
-                                "|" + msg.content);
-        });
+    chat.PrivateMessagesDelegate.Add(chat, [&](const ChannelData& conversation,
+                                               const ChatUserData& sender, const MessageData& msg) {
+        delivered.push_back(conversation.id + "|" + conversation.channelName + "|" + sender.id +
+                            "|" + msg.content);
+    });
     const std::string hello = R"({"cmd":"Chat","content":"hello","fbId":null})";
     chat.OnPrivateMessage("OTHERXXXXXa:b", hello, "MEMEMEMEMENova:OTHERXXXXXa:b");
     chat.OnPrivateMessage("MEMEMEMEMENova", hello, "MEMEMEMEMENova:OTHERXXXXXa:b");
@@ -102,14 +102,14 @@ TEST_F(ChatHandlerTest, PrivateMessagesAreAddressedByTheOtherSide) {
 
 TEST_F(ChatHandlerTest, PublicReportsKeepTheGoodEntries) {
     std::vector<std::string> delivered;
-    chat.PublishMessagesDelegate.Add(chat, [&](const ChannelData& channel,
-                                               const std::vector<ChatUserData>& senders,
-                                               const std::vector<MessageData>& messages) {
-        for (std::size_t i = 0; i < senders.size(); ++i) {
-            delivered.push_back(channel.channelName + " " + senders[i].name + ": " +
-                                messages[i].content);
-        }
-    });
+    chat.PublishMessagesDelegate.Add(
+        chat, [&](const ChannelData& channel, const std::vector<ChatUserData>& senders,
+                  const std::vector<MessageData>& messages) {
+            for (std::size_t i = 0; i < senders.size(); ++i) {
+                delivered.push_back(channel.channelName + " " + senders[i].name + ": " +
+                                    messages[i].content);
+            }
+        });
     const std::string hi = R"({"cmd":"Chat","content":"hi","fbId":null})";
     chat.OnPublicMessages("ADIDIDIDI0World", {"OTHERXXXXXVega", "short", "OTHERXXXXXVega"},
                           {hi, hi, "<b>"});
