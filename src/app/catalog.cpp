@@ -7,6 +7,7 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "devtools/devtools_builders.h"
@@ -235,6 +236,21 @@ void RegisterDevtools() {
     });
     Templates::AddSource(FindDebugBossContainer);
 }
+
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+    });
+}
 // clang-format on
 
 }  // namespace
@@ -249,4 +265,5 @@ void RegisterCatalog() {
     RegisterShop();
     RegisterRewards();
     RegisterDevtools();
+    RegisterChat();
 }
