@@ -7,9 +7,11 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
 #include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/devtools_builders.h"
 #include "enemies/enemies_builders.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -216,6 +218,41 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+
+// Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
+void RegisterDevtools() {
+    AddScenes({
+        {"DebugSetup", BuildDebugSetup},
+        {"Buffer", BuildBuffer},
+        {"ZelBossTest", BuildZelBossTest},
+        {"WaveWriterTest", BuildWaveWriterTest},
+        {"TransformSpeedTest", BuildTransformSpeedTest},
+        {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
+        {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+    });
+    AddTemplates({
+        {"ZelDebugHotkey", BuildZelDebugHotkey},
+        {"Zel/ZelBossInfo", BuildZelBossInfo},
+        {"Zel/ZelModuleInfo", BuildZelModuleInfo},
+    });
+    Templates::AddSource(FindDebugBossContainer);
+}
+
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+    });
+}
+
 void RegisterClans() {
     AddScenes({
         {"ClanHome", BuildClanHome},
@@ -238,5 +275,7 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterDevtools();
+    RegisterChat();
     RegisterClans();
 }

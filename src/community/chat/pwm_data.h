@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pvp/match/pvp_game_config.h"
+#include "pvp/protocol/pvp_game_config.h"
 
 struct PWMData {
     static constexpr int ROOM_CODE_LENGTH = 5;

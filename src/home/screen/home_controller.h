@@ -36,6 +36,8 @@ public:
     void ClickSetting();
     void ClickGift();
     void ClickLeaderboard();
+    /// Opens the chat panel, connecting first when need be.
+    void ClickChat();
     /// Opens the clans.
     void ClickClan();
     /// For any button that leads to another menu scene.
@@ -53,7 +55,6 @@ public:
     void ClickDailyTask() {}
     void ClickMultiplayer() {}
     void ClickBossWorld() {}
-    void ClickChat() {}
     void ClickCard() {}
     void ClickAvatar() {}
     void ClickBestSale() {}

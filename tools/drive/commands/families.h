@@ -20,6 +20,7 @@ void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
+void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
 
 // clang-format off
@@ -41,6 +42,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddOutcomeCommands,
     AddPilotCommands,
     AddSpendCommand,
+    AddKeyCommands,
     AddClanCommands,
 };
 // clang-format on
