@@ -7,8 +7,10 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/devtools_builders.h"
 #include "enemies/enemies_builders.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -230,6 +232,40 @@ void RegisterSocial() {
         {"flags", BuildFlags},
     });
 }
+
+// Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
+void RegisterDevtools() {
+    AddScenes({
+        {"DebugSetup", BuildDebugSetup},
+        {"Buffer", BuildBuffer},
+        {"ZelBossTest", BuildZelBossTest},
+        {"WaveWriterTest", BuildWaveWriterTest},
+        {"TransformSpeedTest", BuildTransformSpeedTest},
+        {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
+        {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+    });
+    AddTemplates({
+        {"ZelDebugHotkey", BuildZelDebugHotkey},
+        {"Zel/ZelBossInfo", BuildZelBossInfo},
+        {"Zel/ZelModuleInfo", BuildZelModuleInfo},
+    });
+    Templates::AddSource(FindDebugBossContainer);
+}
+
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+    });
+}
 // clang-format on
 
 }  // namespace
@@ -244,4 +280,6 @@ void RegisterCatalog() {
     RegisterShop();
     RegisterRewards();
     RegisterSocial();
+    RegisterDevtools();
+    RegisterChat();
 }

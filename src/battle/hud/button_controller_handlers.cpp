@@ -17,7 +17,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/log.h"
 #include "engine/scene/time.h"
-#include "pvp/match/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "shop/popup/dialog_inapp.h"
 
 namespace {

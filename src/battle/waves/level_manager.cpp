@@ -17,9 +17,9 @@
 #include "enemies/basic/enemy.h"
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
-#include "pvp/match/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
-#include "pvp/match/pvp_level_generator.h"
+#include "pvp/levels/pvp_level_generator.h"
 #include "rewards/achievements/achiverment_manager.h"
 
 namespace {
@@ -274,6 +274,10 @@ void LevelManager::ShowPvPWave() {
         return;
     }
     PvPLevelGenerator& generator = PvPLevelGenerator::Instance();
+    if (generator.Levels().empty()) {
+        // Without the shared level there is nothing to play, and nothing has been won.
+        return;
+    }
     if (generator.IsLevelEnded() || waveIndex >= std::ssize(generator.Levels())) {
         ClaimMatch();
         return;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_panel_manager.h"
 #include "core/debug/trel_debug.h"
 #include "core/inventory/item_manager.h"
 #include "core/popups/popup_manager.h"
@@ -19,7 +20,7 @@
 #include "home/settings/ui_service.h"
 #include "home/settings/ui_setting.h"
 #include "kit/ship_portrait.h"
-#include "pvp/match/pvp_skein_event_handler.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
 #include "rewards/gifts/ui_daily_gift_new.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "rewards/spin/spin_controller.h"
@@ -39,7 +40,7 @@ constexpr int STARTER_SHIPS = 3;
 
 void BeginVisit() {
     PvPSkeinEventHandler::Instance().Disconnect();
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     FlagManager::Instance().LoadData(Identity::COUNTRY_LOOKUP_URL.Get());
     GAMESTATE::isPushNotification = false;
     ItemManager::levelSpecial = 0;
@@ -145,7 +146,7 @@ void HomeController::LeaveFor(std::string_view scene) {
 }
 
 void HomeController::ClickSingleplayer() {
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     LeaveFor("ChoseLevel");
 }
 
@@ -175,4 +176,10 @@ void HomeController::ClickLeaderboard() {
 
 void ButtonHomeController::StartGame() {
     WaitScene::Instance().LoadScene("ChoseLevel");
+}
+
+void HomeController::ClickChat() {
+    if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance()) {
+        chat->OnClickShow();
+    }
 }

@@ -36,6 +36,8 @@ public:
     void ClickSetting();
     void ClickGift();
     void ClickLeaderboard();
+    /// Opens the chat panel, connecting first when need be.
+    void ClickChat();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -52,7 +54,6 @@ public:
     void ClickDailyTask() {}
     void ClickMultiplayer() {}
     void ClickBossWorld() {}
-    void ClickChat() {}
     void ClickCard() {}
     void ClickAvatar() {}
     void ClickBestSale() {}

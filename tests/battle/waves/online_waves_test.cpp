@@ -4,7 +4,7 @@
 #include "battle/waves/level_manager.h"
 #include "home/screen/event_back_button.h"
 #include "pvp/match/pvp_game_manager.h"
-#include "pvp/match/pvp_level_generator.h"
+#include "pvp/levels/pvp_level_generator.h"
 #include "social/tournaments/tournament_level_generator.h"
 
 namespace {
