@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/localization/tr.h"
 #include "core/sound/sound_manager.h"
 #include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
@@ -56,7 +57,13 @@ void TourLeaderboard::OnCreate() {
         false);
 }
 
-void TourLeaderboard::OnReceivedData(const std::vector<TopPlayerInfo>&, const std::string& rank) {
+void TourLeaderboard::OnReceivedData(const std::vector<TopPlayerInfo>& players,
+                                     const std::string& rank) {
+    // The list is counted; its rows stay empty, as the board shows the player's own line.
+    if (rankedCount) {
+        rankedCount->SetText(Tr("tour_ranked_count", players.size()));
+        rankedCount->Object().SetActive(true);
+    }
     for (const Ref<TourUserRankItem>& row : listRankItem) {
         row->Object().SetActive(false);
     }

@@ -50,6 +50,8 @@ public:
     Ref<SceneObject> loader;
     Ref<SceneObject> Content;
     Ref<Button> btnShare;
+    /// How many players the top list holds.
+    Ref<Text> rankedCount;
     std::vector<Ref<TourUserRankItem>> listRankItem;
 
     void Show();

@@ -93,6 +93,12 @@ void BuildTourLeaderBoard(SceneObject& scene) {
     SceneObject& rows = Kit::AddPanel(board, "rows", Spot::Fill({.top = 236, .bottom = 124}));
     view.Content =
         Kit::ContentOf(Kit::AddList(rows, "Content", Spot::Fill({.top = 12, .bottom = 12})));
+    view.rankedCount =
+        Kit::AddLabel(rows, "rankedCount", Spot::Centre(0, 0, 560, 80), {}, Voice::Heading);
+    view.rankedCount->Object().SetActive(false);
+    Kit::AddPicture(rows, "trophy", Spot::Centre(0, 150, 180, 180), "medals/tournament")
+        .Object()
+        .Add<Bobbing>(5);
     view.loader = Kit::AddBox(rows, "loader");
     AddSpinner(*view.loader, Words("title_loading_tournament"));
 

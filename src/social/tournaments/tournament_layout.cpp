@@ -125,19 +125,22 @@ void AddStandings(OnGoingTournament& view, SceneObject& root, float bottom) {
 void AddFoot(TournamentManager& manager, SceneObject& root, OnGoingTournament& view,
              bool withPlay) {
     SceneObject& foot = Kit::AddRow(root, "foot", Spot::Bottom(0, 0, WIDTH, FOOT_HEIGHT));
-    const float width = withPlay ? 200 : 320;
-    Button& board = Kit::AddButton(foot, "btnLeaderBoard", Spot::Sized(width, 96), "icons/trophy",
-                                   Words("title_leaderboard"));
-    board.onClick.Add(manager, &TournamentManager::OnLeaderBoardClick);
-    Kit::LabelOf(board).wrap = false;
-    Kit::AddButton(foot, "btnLeagues", Spot::Sized(width, 96), "icons/map",
+    if (withPlay) {
+        Kit::AddIconButton(foot, "btnLeaderBoard", Spot::Sized(96, 96), "icons/trophy", Tone::Blue)
+            .onClick.Add(manager, &TournamentManager::OnLeaderBoardClick);
+    } else {
+        Kit::AddButton(foot, "btnLeaderBoard", Spot::Sized(320, 96), "icons/trophy",
+                       Words("title_leaderboard"))
+            .onClick.Add(manager, &TournamentManager::OnLeaderBoardClick);
+    }
+    Kit::AddButton(foot, "btnLeagues", Spot::Sized(withPlay ? 250 : 320, 96), "icons/map",
                    Words("tour_leagues_button"))
         .onClick.Add(manager, &TournamentManager::OnOtherLeagueClick);
     if (!withPlay) {
         return;
     }
     Button& play =
-        Kit::AddButton(foot, "playButton", Spot::Sized(240, 96), CURRENCIES[0], "0", Tone::Amber);
+        Kit::AddButton(foot, "playButton", Spot::Sized(290, 96), CURRENCIES[0], "0", Tone::Amber);
     play.onClick.Add(view, &OnGoingTournament::OnPlayNowButtonClick);
     view.playButton = play;
     view.playButtonText = Kit::LabelOf(play);
