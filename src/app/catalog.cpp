@@ -20,6 +20,7 @@
 #include "player/player_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -219,6 +220,20 @@ void RegisterRewards() {
     });
 }
 
+void RegisterSocial() {
+    AddScenes({
+        {"Tournament", BuildTournament},
+        {"TournamentLeague", BuildTournamentLeague},
+        {"TourLeaderBoard", BuildTourLeaderBoard},
+        {"GameTournament", BuildGameTournament},
+    });
+    AddPopups({
+    });
+    AddTemplates({
+        {"flags", BuildFlags},
+    });
+}
+
 // Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
 void RegisterDevtools() {
     AddScenes({
@@ -275,6 +290,7 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterSocial();
     RegisterDevtools();
     RegisterChat();
     RegisterClans();

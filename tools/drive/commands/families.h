@@ -20,6 +20,7 @@ void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
+void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
 
@@ -42,6 +43,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddOutcomeCommands,
     AddPilotCommands,
     AddSpendCommand,
+    AddSocialCommands,
     AddKeyCommands,
     AddClanCommands,
 };
