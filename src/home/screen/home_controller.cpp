@@ -171,7 +171,8 @@ void HomeController::ClickGift() {
 }
 
 void HomeController::ClickLeaderboard() {
-    TrelDebug::LogMessage("Leaderboard current disabled");
+    PlayClick();
+    LeaveFor("LeaderBoard");
 }
 
 void ButtonHomeController::StartGame() {
