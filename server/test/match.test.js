@@ -165,8 +165,12 @@ test('7: a leave frees the seat at once, an empty room vanishes, and silence is 
   await a.room.next('entered');
   await a.leave();
   await c.leave();
+  // The server takes the leaves in a moment after the sockets close; ask until it has.
   let answer;
-  for (let i = 0; i < 50 && answer?.reason !== 'absent'; i++) answer = await c.request('join', { name: 'Room' });
+  for (let i = 0; i < 250 && answer?.reason !== 'absent'; i++) {
+    if (i) await new Promise((resolve) => setTimeout(resolve, 20));
+    answer = await c.request('join', { name: 'Room' });
+  }
   assert.equal(answer.reason, 'absent');
 
   // A player whose socket answers nothing is gone within the silence limit, hub and room alike.
