@@ -108,6 +108,7 @@ private:
     void FillBossList();
     void OnSceneLoaded();
     void ApplyBattleSettings();
+    void ApplyStoredGun();
     void ShowTimeScale(float speed);
     static bool IsPlaying();
 
