@@ -238,7 +238,6 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
         AddTabToggle(tabs, "btnClan", Spot::Sized(200, TAB_HEIGHT), Words("chat_clan"), {});
 
     SceneObject& strip = Kit::AddBox(window, "chatHead", Spot::Sized(INNER_WIDTH, 0));
-    strip.Add<ClipRect>();
     SceneObject& heads = Kit::AddRow(strip, "chatHeadContent", Spot::Fill(), 8);
     heads.Require<RowLayout>().alignment = Anchor::LEFT;
     channels.chatHeadContent = heads;
@@ -255,7 +254,6 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
     clanView.tabToggle = clanTab;
     clanView.notification = AddBadge(clanTab.Object(), false);
     AddClanNotice(clanView, clan);
-    clan.SetActive(false);
     channels.publicChannels = {worldView, clanView};
     channels.chatTabToggle = panel.chatTab;
     channels.privateChannelParent = Kit::AddBox(views, "privateChannels");
@@ -270,11 +268,12 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
 }
 
 void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
-    SceneObject& window = Kit::AddBox(sheet, "friendWindow",
+    // The manager stays on while its rows are hidden, so that requests still reach it.
+    SceneObject& holder = Kit::AddBox(sheet, "friendWindow",
                                       Spot::Fill({20, HEADER_HEIGHT + 160, 20, BOTTOM_MARGIN}));
-    window.Add<Group>().SetAlpha(0);
-    auto& friends = window.Add<UIFriendManager>();
+    auto& friends = holder.Add<UIFriendManager>();
     panel.FriendManager = friends;
+    SceneObject& window = Kit::AddBox(holder, "friendPart");
     Kit::AddPanel(window, "backdrop", Spot::Fill(), Surface::Inset);
     ScrollView& list = Kit::AddList(window, "friendList", Spot::Fill(Insets::All(14)), 12);
     list.Object().Add<ClipRect>();
@@ -285,6 +284,7 @@ void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
                   Voice::Body);
     notice.SetActive(false);
     friends.friendText = notice;
+    window.SetActive(false);
     panel.friendWindow = window;
 }
 
