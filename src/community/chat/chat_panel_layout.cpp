@@ -270,7 +270,7 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
 void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
     // The manager stays on while its rows are hidden, so that requests still reach it.
     SceneObject& holder = Kit::AddBox(sheet, "friendWindow",
-                                      Spot::Fill({20, HEADER_HEIGHT + 160, 20, BOTTOM_MARGIN}));
+                                      Spot::Fill({20, Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 30, 20, BOTTOM_MARGIN}));
     auto& friends = holder.Add<UIFriendManager>();
     panel.FriendManager = friends;
     SceneObject& window = Kit::AddBox(holder, "friendPart");
@@ -290,9 +290,7 @@ void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
 
 void AddHeader(ChatPanelManager& panel, SceneObject& sheet) {
     SceneObject& header =
-        Kit::AddBox(sheet, "header", Spot::Top(0, -24, SHEET_WIDTH - 40, HEADER_HEIGHT));
-    Kit::AddLabel(header, "title", Spot::TopLeft(20, 0, 300, 40), Words("chat_title"), Voice::Title,
-                  Anchor::LEFT);
+        Kit::AddBox(sheet, "header", Spot::Top(0, -Theme::TOP_BAR_HEIGHT - 10, SHEET_WIDTH - 40, HEADER_HEIGHT));
     auto& partGroup = header.Add<ToggleGroup>();
     Toggle& chatTab = AddTabToggle(header, "btnChatTab", Spot::BottomLeft(0, -70, 260, TAB_HEIGHT),
                                    Words("chat_tab_chat"), "chat/chat");
