@@ -226,6 +226,8 @@ void RegisterDevtools() {
         {"ZelBossTest", BuildZelBossTest},
         {"WaveWriterTest", BuildWaveWriterTest},
         {"TransformSpeedTest", BuildTransformSpeedTest},
+        {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
+        {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
     });
     AddTemplates({
         {"ZelDebugHotkey", BuildZelDebugHotkey},

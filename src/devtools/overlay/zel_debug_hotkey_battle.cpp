@@ -20,8 +20,8 @@
 #include "player/ship/player.h"
 #include "player/ship/player_controller.h"
 #include "player/ship/power_controller.h"
-#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/room/room_manager.h"
 
 bool ZelDebugHotkey::IsPlaying() {
@@ -112,6 +112,7 @@ void ZelDebugHotkey::OnSetBulletLevel(float value) {
     }
     // Weapons look their volleys up by level, so it goes through the ship's own limits.
     ship->DownBull(level);
+    PowerController::Refresh();
     txtBulletLevel->SetText(std::to_string(ship->levelBull));
 }
 
