@@ -269,8 +269,9 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
 
 void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
     // The manager stays on while its rows are hidden, so that requests still reach it.
-    SceneObject& holder = Kit::AddBox(sheet, "friendWindow",
-                                      Spot::Fill({20, Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 30, 20, BOTTOM_MARGIN}));
+    SceneObject& holder = Kit::AddBox(
+        sheet, "friendWindow",
+        Spot::Fill({20, Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 30, 20, BOTTOM_MARGIN}));
     auto& friends = holder.Add<UIFriendManager>();
     panel.FriendManager = friends;
     SceneObject& window = Kit::AddBox(holder, "friendPart");
@@ -290,7 +291,8 @@ void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
 
 void AddHeader(ChatPanelManager& panel, SceneObject& sheet) {
     SceneObject& header =
-        Kit::AddBox(sheet, "header", Spot::Top(0, -Theme::TOP_BAR_HEIGHT - 10, SHEET_WIDTH - 40, HEADER_HEIGHT));
+        Kit::AddBox(sheet, "header",
+                    Spot::Top(0, -Theme::TOP_BAR_HEIGHT - 10, SHEET_WIDTH - 40, HEADER_HEIGHT));
     auto& partGroup = header.Add<ToggleGroup>();
     Toggle& chatTab = AddTabToggle(header, "btnChatTab", Spot::BottomLeft(0, -70, 260, TAB_HEIGHT),
                                    Words("chat_tab_chat"), "chat/chat");
