@@ -93,8 +93,7 @@ TEST_F(ChatPanelTest, APrivateMessageOpensAConversationWithABadge) {
     EXPECT_TRUE(info.chatHead->notification->IsShown());
     EXPECT_EQ(Run("chat rows OTHERXXXXX"), "Vega: psst");
     Run("wait 0.2");
-    info.chatHead->toggle->SetOn(true);
-    Run("wait 0.3");
+    Run("tap tab\nwait 0.3");
     EXPECT_TRUE(view->Object().IsActiveSelf());
     EXPECT_FALSE(info.chatHead->notification->IsShown());
     Run("wait 0.1\n" + Shot("private.png"));
@@ -106,8 +105,7 @@ TEST_F(ChatPanelTest, APrivateMessageOpensAConversationWithABadge) {
     }
     EXPECT_EQ(std::ranges::count(Run("chat rows OTHERXXXXX"), '\n') + 1, 20);
 
-    info.chatHead->OnDeleteConversationClick();
-    Run("wait 0.2");
+    Run("tap deleteButton\nwait 0.2");
     EXPECT_FALSE(Window().Conversation("OTHERXXXXX"));
     EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, 816);
     Private("OTHERXXXXXVega", "again");
