@@ -52,8 +52,15 @@ std::shared_ptr<const AnimationGraph> PanelClips() {
                        {Glide(Animated::X, 0, -SHEET_WIDTH, Ease::InQuad),
                         Glide(Animated::Alpha, 1, 0, Ease::InQuad)},
                        {}};
+    // The first clip plays whenever the panel is switched on: the panel starts out of sight.
+    AnimationClip away{"ChatAway",
+                       0,
+                       false,
+                       {{"sheet", Animated::X, {{0, -SHEET_WIDTH, Ease::Linear, {}}}},
+                        {"sheet", Animated::Alpha, {{0, 0, Ease::Linear, {}}}}},
+                       {}};
     AnimationGraph graph;
-    graph.clips = {show, hide};
+    graph.clips = {away, show, hide};
     return std::make_shared<const AnimationGraph>(graph);
 }
 
