@@ -8,6 +8,7 @@
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
 #include "community/chat_builders.h"
+#include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "devtools/devtools_builders.h"
@@ -19,6 +20,7 @@
 #include "player/player_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -218,6 +220,20 @@ void RegisterRewards() {
     });
 }
 
+void RegisterSocial() {
+    AddScenes({
+        {"Tournament", BuildTournament},
+        {"TournamentLeague", BuildTournamentLeague},
+        {"TourLeaderBoard", BuildTourLeaderBoard},
+        {"GameTournament", BuildGameTournament},
+    });
+    AddPopups({
+    });
+    AddTemplates({
+        {"flags", BuildFlags},
+    });
+}
+
 // Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
 void RegisterDevtools() {
     AddScenes({
@@ -252,6 +268,16 @@ void RegisterChat() {
         {"InGameChat", BuildInGameChat},
     });
 }
+
+void RegisterClans() {
+    AddScenes({
+        {"ClanHome", BuildClanHome},
+        {"LoadingClan", BuildLoadingClan},
+    });
+    AddPopups({
+        {"UIClanInfor", BuildUIClanInfor},
+    });
+}
 // clang-format on
 
 }  // namespace
@@ -265,6 +291,8 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterSocial();
     RegisterDevtools();
     RegisterChat();
+    RegisterClans();
 }

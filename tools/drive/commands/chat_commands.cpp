@@ -1,4 +1,4 @@
-// chat send, chat private, chat rows, friends
+// chat send, chat private, chat rows, friends, chat match
 #include "community/chat/chat_handler.h"
 #include "community/chat/chat_panel_manager.h"
 #include "community/chat/ui_channel_manager.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 
 namespace {
 
@@ -116,6 +117,14 @@ void PrintFriends(const Driver& driver) {
     }
 }
 
+/// What the chat last handed to the match flow.
+void PrintMatch(const Driver& driver) {
+    const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
+    driver.Print(fmt::format("code={} bet={} type={} players={}", config.password, config.bet,
+                             config.betType == BetType::Gold ? "gold" : "crystal",
+                             config.maxPlayer));
+}
+
 }  // namespace
 
 void AddChatCommands(Driver& driver) {
@@ -126,4 +135,5 @@ void AddChatCommands(Driver& driver) {
     driver.Add("chat rows", "[CHANNEL|ID]",
                [&](const ScriptWords& arguments) { Rows(driver, arguments); });
     driver.Add("friends", "", [&](const ScriptWords&) { PrintFriends(driver); });
+    driver.Add("chat match", "", [&](const ScriptWords&) { PrintMatch(driver); });
 }
