@@ -14,8 +14,10 @@ namespace {
 constexpr float WIDTH = 620;
 constexpr int NAME_LIMIT = 16;
 constexpr int AVATARS = 8;
-const std::vector<Sprite> MEDALS = {"medals/bronze", "medals/silver", "medals/gold", "medals/duel",
-                                    "medals/tournament"};
+/// Looked up on use: a sprite named at start-up would read the atlas before the data is checked.
+std::vector<Sprite> Medals() {
+    return {"medals/bronze", "medals/silver", "medals/gold", "medals/duel", "medals/tournament"};
+}
 
 /// A tier's card: its rewards, and a claim button that lights when the tier can be claimed.
 void AddTier(UILoginFBReward& popup, SceneObject& list, int tier) {
@@ -139,8 +141,8 @@ void BuildUiInviteFr(SceneObject& root) {
         row.Star = Kit::AddAmount(box, "Star", Spot::BottomLeft(280, 8, 110, 36), "ui/star_on");
         row.EndLess =
             Kit::AddAmount(box, "EndLess", Spot::BottomLeft(394, 8, 120, 36), "icons/endless");
-        row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-20, -8, 44, 54), MEDALS[0]);
-        row.typeMedal = MEDALS;
+        row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-20, -8, 44, 54), Medals()[0]);
+        row.typeMedal = Medals();
         row.activeStar = "ui/star_on";
         row.unActiveStar = "ui/star_off";
         for (int star = 0; star < UserFrFacebook::PVP_STARS; ++star) {
