@@ -226,8 +226,14 @@ void RegisterSocial() {
         {"TournamentLeague", BuildTournamentLeague},
         {"TourLeaderBoard", BuildTourLeaderBoard},
         {"GameTournament", BuildGameTournament},
+        {"LeaderBoard", BuildLeaderBoard},
     });
     AddPopups({
+        {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
+        {"UIInputName", BuildUIInputName},
+        {"PopupLoginFB", BuildPopupLoginFB},
+        {"UILoginFBReward", BuildUILoginFBReward},
+        {"UiInviteFr", BuildUiInviteFr},
     });
     AddTemplates({
         {"flags", BuildFlags},
@@ -265,6 +271,7 @@ void RegisterChat() {
         {"ChatHead", BuildChatHead},
         {"FriendRow", BuildFriendRow},
         {"FriendRequestRow", BuildFriendRequestRow},
+        {"InGameChat", BuildInGameChat},
     });
 }
 

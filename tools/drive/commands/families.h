@@ -23,6 +23,7 @@ void AddSpendCommand(Driver& driver);
 void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
+void AddChatCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -46,5 +47,6 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddSocialCommands,
     AddKeyCommands,
     AddClanCommands,
+    AddChatCommands,
 };
 // clang-format on
