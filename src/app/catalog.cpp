@@ -8,6 +8,7 @@
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
 #include "community/chat_builders.h"
+#include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "devtools/devtools_builders.h"
@@ -19,6 +20,7 @@
 #include "player/player_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -218,6 +220,26 @@ void RegisterRewards() {
     });
 }
 
+void RegisterSocial() {
+    AddScenes({
+        {"Tournament", BuildTournament},
+        {"TournamentLeague", BuildTournamentLeague},
+        {"TourLeaderBoard", BuildTourLeaderBoard},
+        {"GameTournament", BuildGameTournament},
+        {"LeaderBoard", BuildLeaderBoard},
+    });
+    AddPopups({
+        {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
+        {"UIInputName", BuildUIInputName},
+        {"PopupLoginFB", BuildPopupLoginFB},
+        {"UILoginFBReward", BuildUILoginFBReward},
+        {"UiInviteFr", BuildUiInviteFr},
+    });
+    AddTemplates({
+        {"flags", BuildFlags},
+    });
+}
+
 // Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
 void RegisterDevtools() {
     AddScenes({
@@ -249,6 +271,17 @@ void RegisterChat() {
         {"ChatHead", BuildChatHead},
         {"FriendRow", BuildFriendRow},
         {"FriendRequestRow", BuildFriendRequestRow},
+        {"InGameChat", BuildInGameChat},
+    });
+}
+
+void RegisterClans() {
+    AddScenes({
+        {"ClanHome", BuildClanHome},
+        {"LoadingClan", BuildLoadingClan},
+    });
+    AddPopups({
+        {"UIClanInfor", BuildUIClanInfor},
     });
 }
 // clang-format on
@@ -264,6 +297,8 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterSocial();
     RegisterDevtools();
     RegisterChat();
+    RegisterClans();
 }
