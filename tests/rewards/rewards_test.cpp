@@ -1,4 +1,6 @@
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "core/profile/hangar.h"
 #include "core/profile/progress.h"
@@ -7,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/awards/handle_award.h"
 #include "rewards/chests/ui_reward_boss.h"
@@ -97,6 +100,17 @@ TEST_F(RewardsTest, TheEighteenthBossChestIsClaimedUnderItsOwnKey) {
     EXPECT_THROW(Run("tap btnClaimReward\nexpect ClaimChestBoss1000 1"), std::exception);
     chest.CheckRewardBoss(1000, 1);
     Run("tap btnClaimReward\nexpect ClaimChestBoss1000 1\nexpect TotalCrystal 3");
+}
+
+TEST_F(RewardsTest, ABossChestShowsItsAmountUngroupedWithTheTwoExceptionsToItsSign) {
+    UIRewardBoss& chest = UIRewardBoss::Build(*Scenes::Find("Canvas"));
+    using enum TypeRewardBoss;
+    const std::tuple<int, TypeRewardBoss, std::string> cases[] = {
+        {16, GOLD, "5000"}, {19, GOLD, "x6000"}, {20, NORMAL, "2"}, {1000, CRYSTAL, "x3"}};
+    for (const auto& [index, type, text] : cases) {
+        chest.CheckRewardBoss(index, 1);
+        EXPECT_EQ(chest.amounts[static_cast<int>(type) - 1]->GetText(), text) << index;
+    }
 }
 
 TEST_F(RewardsTest, TheEventClockWaitsForARecordAndItsGiftPaysOnce) {

@@ -193,6 +193,7 @@ private:
     void CountMatch(bool won, int players);
     void SendEndGameTournament();
     void OnTournamentEvent(EventFireState event);
+    void ShowEndNotice(const std::string& text);
 
     static inline Ref<GameManager> current;
 

@@ -10,6 +10,7 @@
 #include "battle/hud/ui_gameplay.h"
 #include "battle/world_boss/world_boss_labels.h"
 #include "core/screens/screens.h"
+#include "core/utilities/text_extensions.h"
 #include "home/modes/mode_titles.h"
 #include "player/ship/power_controller.h"
 #include "rewards/quests/ui_quest_progress.h"
@@ -103,9 +104,10 @@ Score& AddScore(SceneObject& hud) {
 }
 
 // The clock itself is on the screen's own object: results read it while the display is hidden.
-TimeController& AddClock(SceneObject& hud, UIGameplay& screen, Line line) {
+// A match counts down seconds that its flow sends; other battles count up minutes and seconds.
+TimeController& AddClock(SceneObject& hud, UIGameplay& screen, Line line, bool isMatch) {
     const Readout& readout = AddReadout(hud, "time", RIGHT_COLUMN, line);
-    readout.figure->SetText("0");
+    readout.figure->SetText(isMatch ? "0" : ToMinutesSeconds(0));
     auto& clock = screen.Object().Add<TimeController>();
     clock.txtTime = readout.caption;
     clock.mesh = readout.figure;
@@ -149,7 +151,7 @@ void AddHeadsUpDisplay(SceneObject& canvas, UIGameplay& screen, GameManager& man
     AddPower(hud);
     const bool hasScore = manager.endless || manager.isEvent;
     const Line clockLine = hasScore || manager.isBossWorld ? Line::Lower : Line::Upper;
-    manager.timeController = AddClock(hud, screen, clockLine);
+    manager.timeController = AddClock(hud, screen, clockLine, isMatch);
     if (manager.isCampaign || manager.bossCampaign) {
         AddModeTitle(hud, manager.bossCampaign);
     }

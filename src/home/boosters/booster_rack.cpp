@@ -80,9 +80,9 @@ void BoosterRack::RecordPicks() {
     }
 }
 
-void BoosterRack::ShowStock(Text& label, bool unlimited, int stock) {
+void BoosterRack::ShowStock(Text& label, bool unlimited, int stock, std::string_view sign) {
     constexpr float UNLIMITED_SIZE = 60;
-    label.SetText(unlimited ? "∞" : fmt::format("x{}", stock));
+    label.SetText(unlimited ? "∞" : fmt::format("{}{}", sign, stock));
     if (unlimited) {
         label.size = UNLIMITED_SIZE;
     }
@@ -96,7 +96,7 @@ void BoosterRack::OnCreate() {
 
 void BoosterRack::UpdateValueItem() {
     for (int i = 0; i < COUNT; ++i) {
-        Show(static_cast<RecommentItem>(i));
+        Show(static_cast<RecommentItem>(i), "X");
     }
 }
 
@@ -140,10 +140,10 @@ void BoosterRack::Grant(RecommentItem item) {
         Kit::SpriteOf(Surface::SelectedCard);
 }
 
-void BoosterRack::Show(RecommentItem item) {
+void BoosterRack::Show(RecommentItem item, std::string_view sign) {
     const BoosterKind& kind = BoosterOf(item).kind;
     const Slot& slot = slots[static_cast<int>(item)];
     Kit::FaceOf(*slot.button).sprite =
         Kit::SpriteOf(kind.chosen ? Surface::SelectedCard : Surface::Card);
-    ShowStock(*slot.count, kind.IsUnlimited(), kind.count);
+    ShowStock(*slot.count, kind.IsUnlimited(), kind.count, sign);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -31,14 +32,15 @@ public:
     static std::vector<Reward> PaidPicks();
     /// Notes the choices for `ReuseLastPicks`.
     static void RecordPicks();
-    /// A count, or the sign for no end.
-    static void ShowStock(Text& label, bool unlimited, int stock);
+    /// A count after `sign`, or the sign for no end.
+    static void ShowStock(Text& label, bool unlimited, int stock, std::string_view sign = "x");
 
     std::array<Slot, COUNT> slots;
     Signal<RecommentItem> onTapped;
     /// A purchase was confirmed without the gold for it.
     Signal<RecommentItem> onShortOfGold;
 
+    /// The counts as a popup opens, which read "X5" until the first change makes them "x5".
     void UpdateValueItem();
     /// Chooses again what went into the last battle, as far as stock or VIP allows.
     void ReuseLastPicks();
@@ -50,5 +52,5 @@ public:
 private:
     void Toggle(RecommentItem item);
     void Buy(RecommentItem item);
-    void Show(RecommentItem item);
+    void Show(RecommentItem item, std::string_view sign = "x");
 };

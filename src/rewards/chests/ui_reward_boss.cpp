@@ -1,9 +1,10 @@
 #include "rewards/chests/ui_reward_boss.h"
 
+#include <fmt/format.h>
+
 #include "core/profile/progress.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
-#include "core/utilities/text_extensions.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "kit/buttons.h"
@@ -55,7 +56,7 @@ int PlaceOf(TypeRewardBoss type) {
 std::string AmountText(int entry) {
     const bool isSwapped = entry == 19 || entry == 20;
     const bool standsAlone = (CHESTS[entry].type == GOLD) != isSwapped;
-    return fmt::format("{}{}", standsAlone ? "" : "x", Grouped(CHESTS[entry].amount));
+    return fmt::format("{}{}", standsAlone ? "" : "x", CHESTS[entry].amount);
 }
 
 }  // namespace
