@@ -15,6 +15,7 @@
 #include "home/home_builders.h"
 #include "kit/layers.h"
 #include "player/player_builders.h"
+#include "pvp/pvp_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
 
@@ -215,6 +216,23 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+void RegisterPvP() {
+    AddScenes({
+        {"EndLessChose", BuildEndLessChose},
+        {"FindMatchMulti", BuildFindMatchMulti},
+        {"RoomPvP", BuildRoomPvP},
+        {"RoomArena", BuildRoomArena},
+        {"MultiPlayerGame", BuildMultiPlayerGame},
+        {"4PlayerGame", BuildFourPlayerGame},
+    });
+    AddPopups({
+        {"PanelCPInfo", BuildPanelCPInfo},
+        {"UIDialogJoin", BuildUIDialogJoin},
+        {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},
+        {"UIQuickPlay1vs3", BuildUIQuickPlay1vs3},
+    });
+    ConnectMatchService();
+}
 // clang-format on
 
 }  // namespace
@@ -228,4 +246,5 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterPvP();
 }

@@ -1,0 +1,50 @@
+#include "pvp/room/click_leave_room.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/inventory/item_manager.h"
+#include "core/scenes/wait_scene.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/room/room_manager.h"
+
+namespace {
+
+void Load(std::string_view scene) {
+    WaitScene::Instance().LoadScene(scene);
+}
+
+bool InArena() {
+    return ItemManager::pvpMode == PvPMode::PVPArena;
+}
+
+}  // namespace
+
+void ClickLeaveRoom::ClickLeave() {
+    if (!RoomManager::isCanLeaveRoom) {
+        return;
+    }
+    LeaveSuperLeague();
+    PvPGameFlowHandler::Instance().LeaveRoom([] {
+        if (ItemManager::fromChat) {
+            ItemManager::pwmChannelInfo.reset();
+            Load("EndLessChose");
+            return;
+        }
+        Load(InArena() ? "ArenaHome" : "EndLessChose");
+    });
+}
+
+void PvPModeManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
+    spdlog::debug("match menus: {}", NameOf(eventType));
+    if (eventType == PvPGameFlowEvent::LoadingWaitingRoom) {
+        if (InArena()) {
+            Load("RoomArena");
+        } else {
+            Load(ItemManager::maxPlayer == 4 ? "RoomPvP" : "FindMatchMulti");
+        }
+        return;
+    }
+    if (eventType == PvPGameFlowEvent::ReplayFailedSomePlayerLeavedRoom) {
+        PvPGameFlowHandler::Instance().LeaveRoom([] { Load(InArena() ? "ArenaHome" : "Home"); });
+    }
+}
