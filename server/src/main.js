@@ -42,9 +42,11 @@ async function main() {
   const shown = server.host.includes(':') ? `[${server.host}]` : server.host;
   log(`${options.redis ? 'sharing rooms through Redis' : 'serving alone'}, pid ${process.pid}`);
   process.stdout.write(`listening on ws://${shown}:${server.port}\n`);
+  // Closing the rooms takes their listings out of a shared registry; a stuck close still ends.
   const stop = () => {
     log('stopping');
-    process.exit(0);
+    setTimeout(() => process.exit(0), 3000).unref();
+    server.gameServer.gracefullyShutdown(false).finally(() => process.exit(0));
   };
   process.on('SIGINT', stop);
   process.on('SIGTERM', stop);

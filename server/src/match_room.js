@@ -38,7 +38,7 @@ class MatchRoom extends GuardedRoom {
     this.master = 0;
     this.creatorJoined = false;
     this.setMetadata(this.listingData({ named: options.named }));
-    log(`match ${this.roomId} "${this.name}" created for version "${this.version}", size ${this.maxClients}`);
+    log(`match ${this.roomId} ${JSON.stringify(this.name)} made for version ${JSON.stringify(this.version)}, size ${this.maxClients}`);
 
     this.handlers.player_props = this.onPlayerProps;
     this.handlers.room_props = this.onRoomProps;
@@ -100,7 +100,7 @@ class MatchRoom extends GuardedRoom {
   }
 
   onDispose() {
-    log(`match ${this.roomId} "${this.name}" closed`);
+    log(`match ${this.roomId} ${JSON.stringify(this.name)} closed`);
     return names.release(this.presence, this.version, this.name);
   }
 
@@ -152,9 +152,11 @@ class MatchRoom extends GuardedRoom {
     return true;
   }
 
-  onMaster(_client, message) {
+  // A member may claim mastership for itself; only the master hands it to another.
+  onMaster(client, message) {
     const target = this.member(message.get('actor'));
-    if (!target) return false;
+    const asker = client.userData.actor;
+    if (!target || (target.actor !== asker && asker !== this.master)) return false;
     this.master = target.actor;
     this.broadcast('master', { actor: target.actor });
     return true;

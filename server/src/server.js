@@ -7,6 +7,7 @@ const { Server, matchMaker } = require('@colyseus/core');
 const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
+const { ChatRoom } = require('./chat_room');
 const { log } = require('./log');
 const { MAX_FRAME } = require('./frames');
 
@@ -56,7 +57,23 @@ function limitBodies(httpServer) {
   });
 }
 
+// Fails unless Redis answers within a few seconds, so that a wrong address is said at once.
+async function reachRedis(url) {
+  const Redis = require('ioredis');
+  const probe = new Redis(url, { lazyConnect: true, maxRetriesPerRequest: 0, retryStrategy: () => null, connectTimeout: 5000 });
+  probe.on('error', () => {});
+  try {
+    await probe.connect();
+    await probe.ping();
+  } catch (error) {
+    throw new Error(`Redis does not answer at ${url}: ${error.message}`);
+  } finally {
+    probe.disconnect();
+  }
+}
+
 async function start(options) {
+  if (options.redis) await reachRedis(options.redis);
   const host = options.host || '127.0.0.1';
   const pingMs = options.pingMs || 3000;
   const silenceMs = options.silenceMs || 10000;
@@ -95,6 +112,7 @@ async function start(options) {
   const gameServer = new Server(serverOptions);
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
   gameServer.define('match', MatchRoom);
+  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
   limitBodies(httpServer);
   await matchMaker.accept();
   return { port, host, gameServer, httpServer };

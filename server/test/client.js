@@ -153,6 +153,7 @@ function openSeat(port, seat, socketOptions = {}) {
     const address = seat.room.publicAddress || `127.0.0.1:${port}`;
     const socket = new WebSocket(`ws://${address}/${seat.room.processId}/${seat.room.roomId}?sessionId=${seat.sessionId}`, socketOptions);
     const connection = new Connection(socket);
+    connection.seat = seat;
     socket.once('error', reject);
     const first = (data) => {
       if (data[0] === 10) {
@@ -240,3 +241,29 @@ const value = {
 };
 
 module.exports = { startServer, post, frame, joinOrCreate, openSeat, Player, Connection, value };
+
+// The chat service: one connection per user.
+class Chatter {
+  constructor(connection, user) {
+    this.connection = connection;
+    this.user = user;
+  }
+
+  static async connect(port, user, { appId = 'vexmoor', version = '1.0' } = {}) {
+    return new Chatter(await joinOrCreate(port, 'chat', { appId, version, user }), user);
+  }
+
+  send(type, message) {
+    this.connection.send(type, message);
+  }
+
+  next(type) {
+    return this.connection.next(type);
+  }
+
+  close() {
+    return this.connection.close();
+  }
+}
+
+module.exports.Chatter = Chatter;

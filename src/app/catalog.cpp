@@ -7,8 +7,10 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/devtools_builders.h"
 #include "enemies/enemies_builders.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -216,6 +218,41 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+
+// Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
+void RegisterDevtools() {
+    AddScenes({
+        {"DebugSetup", BuildDebugSetup},
+        {"Buffer", BuildBuffer},
+        {"ZelBossTest", BuildZelBossTest},
+        {"WaveWriterTest", BuildWaveWriterTest},
+        {"TransformSpeedTest", BuildTransformSpeedTest},
+        {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
+        {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+    });
+    AddTemplates({
+        {"ZelDebugHotkey", BuildZelDebugHotkey},
+        {"Zel/ZelBossInfo", BuildZelBossInfo},
+        {"Zel/ZelModuleInfo", BuildZelModuleInfo},
+    });
+    Templates::AddSource(FindDebugBossContainer);
+}
+
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+    });
+}
+
 void RegisterPvP() {
     AddScenes({
         {"EndLessChose", BuildEndLessChose},
@@ -246,5 +283,7 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterDevtools();
+    RegisterChat();
     RegisterPvP();
 }

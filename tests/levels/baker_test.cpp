@@ -1,6 +1,10 @@
 #include "levels/baker.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
+
+#include "levels/stall_rules.h"
 
 using namespace levels;
 using testing::HasSubstr;
@@ -13,6 +17,8 @@ Library SmallLibrary() {
     library.entries["drop"] = {.via = {{0, 9}}, .relative = true};
     library.formations["pair"] = {.picture = {"X.o"}, .entry = "drop"};
     library.formations["trio"] = {.picture = {"o.X.o"}, .entry = "drop"};
+    library.formations["tall"] = {
+        .picture = {"o.X.o", "..o.."}, .centre = {0, 5.4f}, .entry = "drop"};
     library.formations["wide"] = {.picture = {"o.o"}, .centre = {3.4f, 3}, .entry = "drop"};
     library.streams["pass"] = {.path = {{-5, 3}, {0, 3}, {5, 3}}, .count = 2};
     library.streams["unseen"] = {.path = {{-5, 8}, {5, 8}}, .count = 2};
@@ -24,6 +30,7 @@ Library SmallLibrary() {
     library.twists["shields"] = {.shield = 2};
     library.twists["chasers"] = {.chase = 3};
     library.twists["hasty"] = {.chase = 0.5f};
+    library.twists["calm"] = {.everyone = true, .fire = 0};
     library.setPieces["egg"] = {.thing = "Egg", .places = {{0, 8, 0}}};
     return library;
 }
@@ -75,6 +82,35 @@ TEST(LevelBakerTest, WhatCouldStallOrBoreIsRefusedWithItsPlace) {
         EXPECT_THAT([&recipe = text] { Bake(recipe); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
     }
+}
+
+std::vector<float> LastHeights(const Json& paths) {
+    std::vector<float> heights;
+    for (const Json& path : paths) {
+        heights.push_back(path.at(fmt::format("y{}", path.at("totalPaths").get<int>() - 1)));
+    }
+    return heights;
+}
+
+TEST(LevelBakerTest, AQuietEnemyNeverHoldsAPlaceUpHigh) {
+    // Up high, an enemy that may fire does; a formation that must not comes down, keeping its
+    // shape.
+    for (const Json& row : Json::parse(Bake("Level1 1 wasp tall").at("DataEnemy/Level1-1.json"))) {
+        EXPECT_TRUE(row.at("isFire"));
+    }
+    const auto files = Bake("Level1 1 wasp tall+calm");
+    const Json quiet = Json::parse(files.at("DataEnemy/Paths/Level1-1.json"));
+    const std::vector<float> heights = LastHeights(quiet);
+    EXPECT_FLOAT_EQ(std::ranges::max(heights), HIGHEST_QUIET_PLACE);
+    EXPECT_NEAR(std::ranges::max(heights) - std::ranges::min(heights), 0.78f, 0.01f);
+
+    BakedWave wave{.enemies = Json::parse(files.at("DataEnemy/Level1-1.json")), .paths = quiet};
+    wave.container["enemies"] = Json::object();
+    wave.paths[0]["y1"] = HIGHEST_QUIET_PLACE + 0.5f;
+    EXPECT_THAT([&] { CheckWave(wave); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("row 0: an enemy that")));
+    wave.enemies[0]["isFire"] = true;
+    EXPECT_NO_THROW(CheckWave(wave));
 }
 
 }  // namespace

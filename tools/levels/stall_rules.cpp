@@ -58,6 +58,9 @@ void CheckEnemy(std::size_t row, const Json& statistics, const Json& path) {
         RequireOfRow(row, !actsAtEnd, "a loop has no end at which to aim, dive or chase");
     } else {
         RequireOfRow(row, chases || inReach(points.back()), "a path must end within reach");
+        const bool quiet = !statistics.at("isFire") && !path.at("jumpToChar") && !chases;
+        RequireOfRow(row, !quiet || points.back().y <= HIGHEST_QUIET_PLACE,
+                     "an enemy that leaves the ship alone must not hold a place up high");
     }
 }
 

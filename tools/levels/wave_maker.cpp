@@ -29,7 +29,11 @@ constexpr float STONE_HEALTH[] = {0.8f, 1.6f, 3.2f};
 struct Enemy {
     Flight flight;
     Twist twist;
+    int group = 0;
     bool fires = false;
+
+    /// Holds its place and leaves the ship alone.
+    bool IsQuiet() const { return !fires && !flight.loops && twist.dive <= 0 && twist.chase <= 0; }
 };
 
 /// Two decimals keep the tables readable.
@@ -114,7 +118,7 @@ private:
             for (Vector2& point : flight.path) {
                 point.x = mirrored ? -point.x : point.x;
             }
-            enemies.push_back({std::move(flight)});
+            enemies.push_back({.flight = std::move(flight), .group = groups});
         }
         ++groups;
     }
@@ -184,8 +188,20 @@ private:
         for (Enemy& enemy : enemies) {
             const bool armed = enemy.flight.leader || enemy.twist.fire > 1 ||
                                random.Float(0, 1) < setting.strength.shooterShare;
-            enemy.fires = armed && enemy.twist.fire > 0 && setting.strength.shotsPerSecond > 0;
+            enemy.fires = armed && CanFire(enemy);
             shooters += enemy.fires ? 1 : 0;
+        }
+        // A quiet enemy up high gets a gun, which points the player to it. The wave's fire is
+        // shared among its shooters, so the wave fires no more for it. One that must not fire comes
+        // down.
+        for (Enemy& enemy : enemies) {
+            if (enemy.IsQuiet() && IsHigh(enemy) && CanFire(enemy)) {
+                enemy.fires = true;
+                ++shooters;
+            }
+        }
+        for (int group = 0; group < groups; ++group) {
+            BringQuietPlacesDown(group);
         }
         const float shotsPerSecond =
             setting.strength.shotsPerSecond * Lerp(FIRST_WAVE_FIRE, 1, Progress());
@@ -194,6 +210,32 @@ private:
         for (int i = 0; i < std::ssize(enemies); ++i) {
             wave.enemies.push_back(StatisticsOf(enemies[i], reload, i == carrier));
             wave.paths.push_back(PathOf(enemies[i]));
+        }
+    }
+
+    bool CanFire(const Enemy& enemy) const {
+        return enemy.twist.fire > 0 && setting.strength.shotsPerSecond > 0;
+    }
+
+    static bool IsHigh(const Enemy& enemy) {
+        return enemy.flight.path.back().y > HIGHEST_QUIET_PLACE;
+    }
+
+    /// Lowers a group, shape and all, until its quiet enemies hold places where they are seen.
+    void BringQuietPlacesDown(int group) {
+        float excess = 0;
+        for (const Enemy& enemy : enemies) {
+            if (enemy.group == group && enemy.IsQuiet()) {
+                excess = std::max(excess, enemy.flight.path.back().y - HIGHEST_QUIET_PLACE);
+            }
+        }
+        for (Enemy& enemy : enemies) {
+            if (enemy.group != group) {
+                continue;
+            }
+            for (Vector2& point : enemy.flight.path) {
+                point.y -= excess;
+            }
         }
     }
 

@@ -9,6 +9,11 @@
 
 namespace levels {
 
+/// An enemy that neither fires, dives nor chases must end its path at this height or lower. Above
+/// it the heads-up display covers the screen and a straggler is easily overlooked, so the player
+/// would have to hunt it with nothing drawing the eye. World units; the screen's top is at 6.4.
+constexpr float HIGHEST_QUIET_PLACE = 4.4f;
+
 /// What a wave takes from its level.
 struct WaveSetting {
     /// The container's name, which also seeds the wave's draws.

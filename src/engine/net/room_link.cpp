@@ -56,7 +56,7 @@ bool ReadString(MsgpackReader& reader, std::string& text) {
 
 }  // namespace
 
-std::optional<RoomSeat> RoomSeat::FromJson(std::string_view json, std::string& error) {
+std::optional<RoomSeat> RoomSeat::FromJson(std::string_view json, std::string& error, int& code) {
     const Json reply = Json::parse(json, nullptr, false);
     if (!reply.is_object()) {
         error = "not a seat";
@@ -64,6 +64,9 @@ std::optional<RoomSeat> RoomSeat::FromJson(std::string_view json, std::string& e
     }
     if (reply.contains("error")) {
         error = reply["error"].is_string() ? reply["error"].get<std::string>() : "refused";
+        code = reply.contains("code") && reply["code"].is_number_integer()
+                   ? reply["code"].get<int>()
+                   : 0;
         return std::nullopt;
     }
     const auto text = [](const Json& object, const char* key) {
@@ -247,9 +250,10 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
                    seeking->Status() == 0 ? Why::Unreachable : Why::Refused, error);
             return reports;
         }
-        const std::optional<RoomSeat> seat = RoomSeat::FromJson(seeking->Body(), error);
+        int code = 0;
+        const std::optional<RoomSeat> seat = RoomSeat::FromJson(seeking->Body(), error, code);
         if (!seat) {
-            Finish(reports, Change::Failed, Why::Refused, error);
+            Finish(reports, Change::Failed, Why::Refused, error, code);
             return reports;
         }
         seeking.reset();
@@ -326,7 +330,10 @@ void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame) {
         return;
     }
     if ((code != Frame::RoomData && code != Frame::RoomDataBytes) || phase != Phase::Joined) {
-        if (code != Frame::RoomState && code != Frame::RoomStatePatch) {
+        // What was under way as this client left is of no more interest.
+        const bool quiet =
+            phase == Phase::Leaving || code == Frame::RoomState || code == Frame::RoomStatePatch;
+        if (!quiet) {
             Log::Warn("Dropped a frame of the unknown kind {} from the server",
                       static_cast<int>(code));
         }

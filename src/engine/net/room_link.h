@@ -22,7 +22,7 @@ struct RoomSeat {
     std::string publicAddress;  // host:port of the process holding the room; empty: the asked one.
 
     // From the matchmaking's JSON reply, or from a MessagePack map of the same shape.
-    static std::optional<RoomSeat> FromJson(std::string_view json, std::string& error);
+    static std::optional<RoomSeat> FromJson(std::string_view json, std::string& error, int& code);
     static std::optional<RoomSeat> FromMsgpack(std::string_view bytes);
 };
 
@@ -33,6 +33,8 @@ public:
 
     enum class Change { Joined, Message, Failed, Lost, Left };
     enum class Why { None, Unreachable, Refused, Timeout, Closed, BadFrame };
+    // The matchmaking's refusal of a client that did not say who it is or what it runs.
+    static constexpr int AUTH_FAILED = 4215;
     struct Report {
         Change change = Change::Message;
         std::string type;     // A message's type.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_panel_manager.h"
 #include "core/debug/trel_debug.h"
 #include "core/inventory/item_manager.h"
 #include "core/popups/popup_manager.h"
@@ -39,7 +40,7 @@ constexpr int STARTER_SHIPS = 3;
 
 void BeginVisit() {
     PvPSkeinEventHandler::Instance().Disconnect();
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     FlagManager::Instance().LoadData(Identity::COUNTRY_LOOKUP_URL.Get());
     GAMESTATE::isPushNotification = false;
     ItemManager::levelSpecial = 0;
@@ -148,7 +149,7 @@ void HomeController::LeaveFor(std::string_view scene) {
 }
 
 void HomeController::ClickSingleplayer() {
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     LeaveFor("ChoseLevel");
 }
 
@@ -182,4 +183,10 @@ void HomeController::ClickLeaderboard() {
 
 void ButtonHomeController::StartGame() {
     WaitScene::Instance().LoadScene("ChoseLevel");
+}
+
+void HomeController::ClickChat() {
+    if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance()) {
+        chat->OnClickShow();
+    }
 }

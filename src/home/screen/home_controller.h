@@ -39,6 +39,8 @@ public:
     void ClickSetting();
     void ClickGift();
     void ClickLeaderboard();
+    /// Opens the chat panel, connecting first when need be.
+    void ClickChat();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -54,7 +56,6 @@ public:
     void ClickVip() {}
     void ClickDailyTask() {}
     void ClickBossWorld() {}
-    void ClickChat() {}
     void ClickCard() {}
     void ClickAvatar() {}
     void ClickBestSale() {}

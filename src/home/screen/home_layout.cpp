@@ -1,3 +1,5 @@
+#include "community/chat/chat_panel_manager.h"
+#include "community/chat_builders.h"
 #include "core/screens/screens.h"
 #include "home/hangar/check_noti_upgrade.h"
 #include "home/home_builders.h"
@@ -118,4 +120,5 @@ void BuildHome(SceneObject& scene) {
     AddButtons(menu.screen, home);
     AddOffers(menu);
     AddRewards(menu);
+    AddChatPanel(menu.canvas, ScreenLocate::Home);
 }

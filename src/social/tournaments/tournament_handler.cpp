@@ -74,6 +74,8 @@ void TournamentHandler::Feed(const Json& tournament) {
     EnsureLocalRecords(PlayerIdentity::GetOrRandomUserId(), {}, Identity::NAME.Get());
     if (mTourDetail) {
         CheckSetLocalPlayerInfo(mTourDetail->playerInfos);
+        // A new ranking replaces the last, so a place that it no longer pays is gone.
+        mLocalPlayerRewardInfo.reset();
         UpdateRewardInfo(mTourDetail->playerInfos, mTourDetail->rewards);
         SavePlayerGetOnTop(LocalReward() != nullptr);
     }
@@ -134,7 +136,9 @@ void TournamentHandler::KeepResultInDetail() {
         own->nickname = mAsynPlayerInfo->nickname;
     }
     players = ListUtils::SortTopCurrentUser(players);
+    mLocalPlayerRewardInfo.reset();
     UpdateRewardInfo(players, mTourDetail->rewards);
+    SavePlayerGetOnTop(LocalReward() != nullptr);
 }
 
 void TournamentHandler::ReadTopAllTournamentUser(const TopListCallback& callback,
@@ -327,15 +331,16 @@ void TournamentHandler::FireEventCountDown() {
                        &TournamentHandler::onStartTimeTickEventFire,
                        &TournamentHandler::OnStartEventFire);
             break;
-        // Both count down to their end as the coming state does, or their screens could never
-        // show a clock nor the battle learn that the reward period has begun.
+        // Both count down as the coming state does, or their screens could never show a clock
+        // nor the battle learn that the reward period has begun. The reward and end times still
+        // belong to the states that they close, so each clock runs to the second after.
         case EventState::OnGoing:
-            StartClock(onRewardEventClock, OnConfigDate(mTourTimeInfo->reward),
+            StartClock(onRewardEventClock, OnConfigDate(mTourTimeInfo->reward).AddSeconds(1),
                        &TournamentHandler::onRewardTimeTickEventFire,
                        &TournamentHandler::OnRewardEventFire);
             break;
         case EventState::OnRewarding:
-            StartClock(onEndEventClock, OnConfigDate(mTourTimeInfo->end),
+            StartClock(onEndEventClock, OnConfigDate(mTourTimeInfo->end).AddSeconds(1),
                        &TournamentHandler::onEndTimeTickEventFire,
                        &TournamentHandler::OnEndEventFire);
             break;

@@ -20,6 +20,7 @@ void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
+void AddKeyCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -40,5 +41,6 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddOutcomeCommands,
     AddPilotCommands,
     AddSpendCommand,
+    AddKeyCommands,
 };
 // clang-format on
