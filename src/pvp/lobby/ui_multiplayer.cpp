@@ -53,7 +53,7 @@ void UIMultiplayer::OnFirstFrame() {
     if (ItemManager::fromChat) {
         ItemManager::fromChat = false;
     } else {
-        ChatHandler::Disconnected();
+        ChatHandler::Instance().Disconnected();
     }
 }
 

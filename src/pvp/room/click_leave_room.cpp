@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "community/chat/chat_handler.h"
 #include "core/inventory/item_manager.h"
 #include "core/scenes/wait_scene.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
@@ -26,6 +27,14 @@ void ClickLeaveRoom::ClickLeave() {
     LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] {
         if (ItemManager::fromChat) {
+            if (ItemManager::pwmChannelInfo) {
+                ChatHandler& chat = ChatHandler::Instance();
+                if (ItemManager::pwmData) {
+                    chat.SendCancelPWM(*ItemManager::pwmChannelInfo, ItemManager::pwmPublicChannel,
+                                       *ItemManager::pwmData);
+                }
+                chat.UnsubscribeDefaultChannels();
+            }
             ItemManager::pwmChannelInfo.reset();
             Load("EndLessChose");
             return;

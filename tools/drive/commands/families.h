@@ -21,6 +21,7 @@ void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
 void AddKeyCommands(Driver& driver);
+void AddPvPCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -42,5 +43,6 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddPilotCommands,
     AddSpendCommand,
     AddKeyCommands,
+    AddPvPCommands,
 };
 // clang-format on
