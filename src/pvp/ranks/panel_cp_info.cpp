@@ -1,6 +1,6 @@
 #include "pvp/ranks/panel_cp_info.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include "core/inventory/item_manager.h"
 #include "core/sound/sound_manager.h"
@@ -22,7 +22,7 @@ void PanelCPInfo::Fill() {
     }
     int band = 0;
     for (float threshold : combatList) {
-        spdlog::debug("league threshold {}", threshold);
+        Log::Info("league threshold {}", threshold);
         band += static_cast<float>(power) >= threshold ? 1 : 0;
     }
     for (int index = 0; index < LEAGUES; ++index) {

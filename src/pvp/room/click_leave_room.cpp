@@ -1,6 +1,6 @@
 #include "pvp/room/click_leave_room.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include "community/chat/chat_handler.h"
 #include "core/inventory/item_manager.h"
@@ -44,7 +44,7 @@ void ClickLeaveRoom::ClickLeave() {
 }
 
 void PvPModeManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
-    spdlog::debug("match menus: {}", NameOf(eventType));
+    Log::Info("match menus: {}", NameOf(eventType));
     if (eventType == PvPGameFlowEvent::LoadingWaitingRoom) {
         if (InArena()) {
             Load("RoomArena");

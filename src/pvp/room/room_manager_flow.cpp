@@ -1,7 +1,7 @@
 // What the waiting room does with the match flow's calls: the local record, the level, the
 // cards and the point preview, the stake and the way out.
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -299,7 +299,7 @@ void RoomManager::OnSubOrAddBetEvent(int betAmount, BetType type) {
 
 void RoomManager::InviteFr() {
     // Sharing has no destination on this platform; the text is what would be shared.
-    spdlog::info("share: Room Code: {}", roomCode ? roomCode->GetText() : std::string());
+    Log::Info("share: Room Code: {}", roomCode ? roomCode->GetText() : std::string());
 }
 
 void RoomManager::OnClickInvite() {

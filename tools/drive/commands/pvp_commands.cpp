@@ -3,12 +3,17 @@
 
 #include <charconv>
 
+#include "battle/flow/game_manager.h"
 #include "battle/waves/level_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/scenes/wait_scene.h"
 #include "drive/commands/families.h"
 #include "drive/driver.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "kit/layers.h"
+#include "pvp/match/pvp_game_manager.h"
 #include "pvp/protocol/match_service.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_skein_event_handler.h"
@@ -140,6 +145,31 @@ void SkipWaves(Driver& driver, int count) {
     }
 }
 
+/// Hits the ship until the match record has one life fewer.
+void LoseLife(Driver& driver) {
+    const Ref<GameManager> battle = GameManager::Instance();
+    if (!battle || !battle->player) {
+        Fail("there is no match battle");
+    }
+    const int before = PvPGameManager::playerData.life;
+    const Ref<SceneObject> shot = SceneObject::Create("DriverShot");
+    shot->tag = Tag::HOSTILE;
+    shot->layer = HitLayer::ENEMY_SHOT;
+    shot->Add<Collider>(Shape::Circle(0.3f));
+    const bool lost = driver.StepUntil([&] {
+        // Each switch-on is a new hit.
+        shot->SetActive(!shot->IsActiveSelf());
+        if (battle && battle->player) {
+            shot->SetPosition(battle->player->Position());
+        }
+        return PvPGameManager::playerData.life < before;
+    });
+    shot->DestroyNow();
+    if (!lost) {
+        Fail("the ship cannot be hit");
+    }
+}
+
 }  // namespace
 
 void AddPvPCommands(Driver& driver) {
@@ -176,6 +206,7 @@ void AddPvPCommands(Driver& driver) {
     driver.Add("match skip", "[WAVES]", [&](const ScriptWords& arguments) {
         SkipWaves(driver, arguments.Count() > 0 ? arguments.Int(0) : 1);
     });
+    driver.Add("match die", "", [&](const ScriptWords&) { LoseLife(driver); });
     driver.Add("room", "", [&](const ScriptWords&) { PrintRoom(driver); });
     driver.Add("players", "", [&](const ScriptWords&) { PrintPlayers(driver); });
 }
