@@ -38,6 +38,8 @@ function parse(argv) {
 
 async function main() {
   const options = parse(process.argv.slice(2));
+  // A request that failed (say, Redis went away for a moment) is logged; the others go on.
+  process.on('unhandledRejection', (error) => process.stderr.write(`${new Date().toISOString()} ${error?.stack || error}\n`));
   const server = await start(options);
   const shown = server.host.includes(':') ? `[${server.host}]` : server.host;
   log(`${options.redis ? 'sharing rooms through Redis' : 'serving alone'}, pid ${process.pid}`);

@@ -8,6 +8,7 @@
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
 #include "community/chat_builders.h"
+#include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "devtools/devtools_builders.h"
@@ -270,6 +271,17 @@ void RegisterChat() {
         {"ChatHead", BuildChatHead},
         {"FriendRow", BuildFriendRow},
         {"FriendRequestRow", BuildFriendRequestRow},
+        {"InGameChat", BuildInGameChat},
+    });
+}
+
+void RegisterClans() {
+    AddScenes({
+        {"ClanHome", BuildClanHome},
+        {"LoadingClan", BuildLoadingClan},
+    });
+    AddPopups({
+        {"UIClanInfor", BuildUIClanInfor},
     });
 }
 // clang-format on
@@ -288,4 +300,5 @@ void RegisterCatalog() {
     RegisterSocial();
     RegisterDevtools();
     RegisterChat();
+    RegisterClans();
 }

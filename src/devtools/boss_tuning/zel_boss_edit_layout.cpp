@@ -1,5 +1,6 @@
 // The boss tuning panel in the top left corner, and the small rows that ride over the modules.
 #include "devtools/back_to_scene.h"
+#include "devtools/boss_tuning/module_row_spreader.h"
 #include "devtools/boss_tuning/zel_boss_edit_boss_info.h"
 #include "devtools/boss_tuning/zel_boss_edit_module_info.h"
 #include "devtools/boss_tuning/zel_boss_test.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr Vector2 PANEL_SIZE{356, 560};
 constexpr float SLIDER_HEIGHT = 84;
-constexpr float ROW_WIDTH = 236;
-constexpr float ROW_HEIGHT = 128;
+constexpr float ROW_WIDTH = 220;
+constexpr float ROW_HEIGHT = 112;
 
 struct Range {
     float low;
@@ -46,6 +47,9 @@ void BuildZelBossInfo(SceneObject& root) {
 
     SceneObject& frame =
         Kit::AddPanel(canvas, "frame", Spot::BottomRight(-8, 80, PANEL_SIZE.x, PANEL_SIZE.y));
+    auto& spreader = root.Add<ModuleRowSpreader>();
+    spreader.panel = panel;
+    spreader.frame = frame;
     Kit::AddLabel(frame, "title", Spot::Top(0, -14, PANEL_SIZE.x - 40, 44), "BOSS TUNING",
                   Voice::Heading);
     SceneObject& column = Kit::AddColumn(

@@ -38,6 +38,8 @@ public:
     void ClickLeaderboard();
     /// Opens the chat panel, connecting first when need be.
     void ClickChat();
+    /// Opens the clans.
+    void ClickClan();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -49,7 +51,6 @@ public:
     void SetIconSale() {}
     void ClickService() {}
     void ClickStartpack() {}
-    void ClickClan() {}
     void ClickVip() {}
     void ClickDailyTask() {}
     void ClickMultiplayer() {}

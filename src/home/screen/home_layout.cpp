@@ -99,6 +99,9 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
     rail.Add<TimeEvent>();
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
+    Kit::AddTileButton(rail, "btnClan", Spot::Sized(RAIL_TILE, RAIL_TILE + 8), "clans/crest",
+                       "Clans")
+        .onClick.Add(home, &HomeController::ClickClan);
 
     SceneObject& spin = *menu.screen.Find("tiles/btnSpin");
     spin.Add<TimeDelaySpin>().noti = Kit::AddNoticeDot(spin);

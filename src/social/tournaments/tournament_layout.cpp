@@ -28,7 +28,10 @@ constexpr int RANK_ROWS = 10;
 constexpr float FOOT_HEIGHT = 110;
 constexpr float OWN_HEIGHT = 96;
 
-const std::array<Sprite, 2> CURRENCIES = {"icons/gold", "icons/crystal"};
+/// Looked up on use: a sprite named at start-up would read the atlas before the data is checked.
+std::array<Sprite, 2> Currencies() {
+    return {Sprite("icons/gold"), Sprite("icons/crystal")};
+}
 
 /// The six league emblems, shown by league - 1.
 ImageChange& AddLeagueIcon(SceneObject& parent, const Spot& spot) {
@@ -71,9 +74,9 @@ TourUserRankItem& AddRankRow(SceneObject& list, int index) {
     row.nickName->wrap = false;
     row.wave = Kit::AddLabel(box, "wave", Spot::Left(WAVE_X, 0, 74, 44), {}, Voice::Value);
     row.time = Kit::AddLabel(box, "time", Spot::Left(TIME_X, 0, 86, 44), {}, Voice::Body);
-    row.reward = Kit::AddAmount(box, "reward", Spot::Left(PRIZE_X, -14, 140, 34), CURRENCIES[0]);
+    row.reward = Kit::AddAmount(box, "reward", Spot::Left(PRIZE_X, -14, 140, 34), Currencies()[0]);
     row.rewardUnitIcon = row.reward->Object().Parent()->Find("icon")->Get<Image>();
-    row.rewardIconSprites = CURRENCIES;
+    row.rewardIconSprites = Currencies();
     row.rewardScore =
         Kit::AddAmount(box, "score", Spot::Left(PRIZE_X, 16, 140, 26), "icons/trophy");
     row.rewardScore->size = Theme::SMALL_TYPE;
@@ -95,9 +98,10 @@ void AddHeader(OnGoingTournament& view, SceneObject& root, TextKey clockHeading)
     view.leagueName = Kit::AddLabel(card, "league", Spot::TopLeft(196, -22, 440, 48), {},
                                     Voice::Title, Anchor::LEFT);
     view.players = Kit::AddAmount(card, "players", Spot::TopLeft(196, -84, 180, 40), "icons/user");
-    view.rewards = Kit::AddAmount(card, "rewards", Spot::TopLeft(390, -84, 250, 40), CURRENCIES[0]);
+    view.rewards =
+        Kit::AddAmount(card, "rewards", Spot::TopLeft(390, -84, 250, 40), Currencies()[0]);
     view.rewardUnitIcon = view.rewards->Object().Parent()->Find("icon")->Get<Image>();
-    view.rewardIconSprites = CURRENCIES;
+    view.rewardIconSprites = Currencies();
     Kit::AddLabel(card, "clockHeading", Spot::TopLeft(196, -132, 250, 36), Words(clockHeading),
                   Voice::Heading, Anchor::LEFT);
     view.clock =
@@ -140,7 +144,7 @@ void AddFoot(TournamentManager& manager, SceneObject& root, OnGoingTournament& v
         return;
     }
     Button& play =
-        Kit::AddButton(foot, "playButton", Spot::Sized(290, 96), CURRENCIES[0], "0", Tone::Amber);
+        Kit::AddButton(foot, "playButton", Spot::Sized(290, 96), Currencies()[0], "0", Tone::Amber);
     play.onClick.Add(view, &OnGoingTournament::OnPlayNowButtonClick);
     view.playButton = play;
     view.playButtonText = Kit::LabelOf(play);
@@ -172,13 +176,13 @@ void AddClaimCard(OnRewardingTournament& view, SceneObject& root) {
     SceneObject& noChest = Kit::AddBox(card, "groupNoChest", Spot::Left(0, -14, 420, 100));
     view.groupNoChest = noChest;
     view.claimRewardText =
-        Kit::AddAmount(noChest, "claimRewardText", Spot::Left(24, 0, 300, 60), CURRENCIES[0]);
+        Kit::AddAmount(noChest, "claimRewardText", Spot::Left(24, 0, 300, 60), Currencies()[0]);
     view.claimRewardUnitIcon = view.claimRewardText->Object().Parent()->Find("icon")->Get<Image>();
     Kit::SetVoice(*view.claimRewardText, Voice::Title);
     SceneObject& chest = Kit::AddBox(card, "groupChest", Spot::Left(0, -14, 420, 100));
     view.groupChest = chest;
     view.claimRewardText2 =
-        Kit::AddAmount(chest, "claimRewardText2", Spot::Left(24, 0, 230, 60), CURRENCIES[0]);
+        Kit::AddAmount(chest, "claimRewardText2", Spot::Left(24, 0, 230, 60), Currencies()[0]);
     view.claimRewardUnitIcon2 =
         view.claimRewardText2->Object().Parent()->Find("icon")->Get<Image>();
     Kit::SetVoice(*view.claimRewardText2, Voice::Title);

@@ -22,6 +22,8 @@ void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
 void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
+void AddClanCommands(Driver& driver);
+void AddChatCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -44,5 +46,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddSpendCommand,
     AddSocialCommands,
     AddKeyCommands,
+    AddClanCommands,
+    AddChatCommands,
 };
 // clang-format on
