@@ -234,6 +234,7 @@ void RegisterSocial() {
         {"PopupLoginFB", BuildPopupLoginFB},
         {"UILoginFBReward", BuildUILoginFBReward},
         {"UiInviteFr", BuildUiInviteFr},
+        {"UIProfileFriend", BuildUIProfileFriend},
     });
     AddTemplates({
         {"flags", BuildFlags},

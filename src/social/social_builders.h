@@ -17,6 +17,7 @@ void BuildUIInputName(SceneObject& root);
 void BuildPopupLoginFB(SceneObject& root);
 void BuildUILoginFBReward(SceneObject& root);
 void BuildUiInviteFr(SceneObject& root);
+void BuildUIProfileFriend(SceneObject& root);
 
 // Templates
 void BuildFlags(SceneObject& root);

@@ -8,19 +8,7 @@
 #include <vector>
 
 #include "core/singletons/singleton.h"
-
-/// The feature switches that the database hands over.
-struct ControlFirebaseDatabase {
-    int isEvent = 0;
-    int isListGive = 0;
-    int isMessage = 0;
-    int isGiveForAllUser = 0;
-    int isGiveByCheck = 0;
-    int isLiveOps = 0;
-    int isBossMode = 0;
-    int isBestSale = 0;
-    int isClan = 1;
-};
+#include "core/state/service_records.h"
 
 class FirebaseManager final : public TSingleton<FirebaseManager> {
 public:

@@ -6,6 +6,7 @@
 #include "home/screen/menu_scene.h"
 #include "social/leaderboards/manager_leader_board.h"
 #include "social/login/login_popups.h"
+#include "social/players/user_display.h"
 #include "social/social_builders.h"
 
 namespace {
@@ -15,8 +16,6 @@ constexpr float ROW_HEIGHT = 132;
 constexpr float OWN_HEIGHT = 132;
 constexpr float TAB_HEIGHT = 84;
 constexpr int AVATARS = 8;
-const std::vector<Sprite> MEDALS = {"medals/bronze", "medals/silver", "medals/gold", "medals/duel",
-                                    "medals/tournament"};
 
 Text& AddFigure(SceneObject& row, std::string_view name, float x, Sprite icon) {
     return Kit::AddAmount(row, name, Spot::BottomLeft(x, 10, 112, 36), std::move(icon));
@@ -66,8 +65,9 @@ NewLeaerBoard& AddRow(SceneObject& parent, std::string_view name, const Spot& sp
         row.loginFB = login;
         return row;
     }
-    row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-34, -10, 50, 60), MEDALS[0]);
-    row.typeMedal = MEDALS;
+    row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-34, -10, 50, 60),
+                                UserDisplay::MedalPictures().front());
+    row.typeMedal = UserDisplay::MedalPictures();
     row.activeStar = "ui/star_on";
     row.unActiveStar = "ui/star_off";
     for (int star = 0; star < NewLeaerBoard::PVP_STARS; ++star) {

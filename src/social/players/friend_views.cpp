@@ -10,9 +10,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "social/pictures/picture_path.h"
+#include "social/players/ui_profile_friend.h"
 #include "social/players/user_display.h"
 
-void UIFriendLeaderboard::Show(const User&, Sprite, bool, std::string_view, std::string_view) {}
+void UIFriendLeaderboard::Show(const User& user, Sprite avatar, bool, std::string_view rankGlobal,
+                               std::string_view rankCountry) {
+    // The profile corrects the record it shows; the caller's copy stays as it is.
+    shown = user;
+    UIProfileFriend::Show(shown, std::move(avatar), rankGlobal, rankCountry);
+}
 
 void GroupFriendsView::Show(const std::vector<User>&) {}
 

@@ -14,11 +14,14 @@ class Button;
 class Image;
 class Text;
 
-/// The friend profile of the leaderboards. This build has nothing to show in it.
+/// The friend profile of the leaderboards, the friend rows and the campaign map.
 class UIFriendLeaderboard {
 public:
     static void Show(const User& user, Sprite avatar, bool isUser, std::string_view rankGlobal,
                      std::string_view rankCountry);
+
+private:
+    static inline User shown;
 };
 
 /// The friends panel of the campaign map. It answers only where a scene has placed one.
