@@ -19,5 +19,9 @@ void BuildUILoginFBReward(SceneObject& root);
 void BuildUiInviteFr(SceneObject& root);
 void BuildUIProfileFriend(SceneObject& root);
 
+// Pieces of other scenes
+/// The friends panel of the campaign map.
+void BuildGroupFriendsView(SceneObject& canvas);
+
 // Templates
 void BuildFlags(SceneObject& root);

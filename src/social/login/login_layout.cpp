@@ -191,3 +191,29 @@ void BuildUIProfileFriend(SceneObject& root) {
     popup.txtCombat =
         Kit::AddFigureRow(figures, "txtCombat", row, Words("social_combat"), "icons/boss");
 }
+
+void BuildGroupFriendsView(SceneObject& canvas) {
+    constexpr float WIDTH_OF_PANEL = 210;
+    constexpr float SLOT_HEIGHT = 132;
+    SceneObject& holder =
+        Kit::AddBox(canvas, "friendsHolder", Spot::Left(WIDTH_OF_PANEL / 2 + 12, 40, 0, 0));
+    SceneObject& panel =
+        Kit::AddPanel(holder, "GroupFriendsView", Spot::Sized(WIDTH_OF_PANEL, 6 * SLOT_HEIGHT + 40),
+                      Surface::Frame);
+    // Hidden beyond the left edge; showing moves it to x = 0, where it stands clear of the edge.
+    panel.SetLocalPosition({-WIDTH_OF_PANEL - 40, 0});
+    auto& view = panel.Add<GroupFriendsView>();
+    view.btnClose = Kit::AddIconButton(panel, "btnClose", Spot::Top(0, -14, 76, 76), "icons/close");
+    SceneObject& column =
+        Kit::AddColumn(panel, "friends", Spot::Fill({.top = 100, .bottom = 12}), 8);
+    for (int slot = 0; slot < GroupFriendsView::SLOTS; ++slot) {
+        Button& button = Kit::AddBareButton(column, fmt::format("friend{}", slot + 1),
+                                            Spot::Sized(WIDTH_OF_PANEL - 30, SLOT_HEIGHT - 10));
+        view.listFriend[slot] = button;
+        view.avataList[slot] = Kit::AddPicture(button.Object(), "avatar", Spot::Top(0, 0, 86, 86),
+                                               fmt::format("avatars/pilot{}", slot + 1));
+        view.names[slot] =
+            Kit::AddLabel(button.Object(), "name", Spot::Bottom(0, 0, 170, 30), {}, Voice::Note);
+        view.names[slot]->richText = false;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "engine/motion/tween.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -20,7 +21,58 @@ void UIFriendLeaderboard::Show(const User& user, Sprite avatar, bool, std::strin
     UIProfileFriend::Show(shown, std::move(avatar), rankGlobal, rankCountry);
 }
 
-void GroupFriendsView::Show(const std::vector<User>&) {}
+namespace {
+
+constexpr float EMPTY_SLOT_ALPHA = 0.3f;
+
+}  // namespace
+
+void GroupFriendsView::Show(const std::vector<User>& shown) {
+    if (current) {
+        current->ShowList(shown);
+    }
+}
+
+void GroupFriendsView::OnFirstFrame() {
+    current = *this;
+    friends.clear();
+    defaultAvatar = avataList[0]->sprite;
+    savePosition = Object().LocalPosition().x;
+    btnClose->onClick.Add(*this, &GroupFriendsView::Hide);
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        listFriend[slot]->onClick.Add(*this, [this, slot] { OpenProfile(slot + 1); });
+    }
+}
+
+void GroupFriendsView::ShowList(const std::vector<User>& shown) {
+    friends = shown;
+    checkShow = true;
+    CancelScheduled("hidden");
+    Tween::LocalMoveX(Object(), 0, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        const bool filled = slot < std::ssize(friends);
+        // Pictures come through the picture step, which has no service; the slot keeps its own.
+        if (!filled) {
+            avataList[slot]->sprite = defaultAvatar;
+        }
+        avataList[slot]->color = Color::WHITE.WithAlpha(filled ? 1 : EMPTY_SLOT_ALPHA);
+        names[slot]->SetText(filled ? UserDisplay::ProfileName(friends[slot].n) : "");
+    }
+}
+
+void GroupFriendsView::Hide() {
+    PlayClick();
+    Tween::LocalMoveX(Object(), savePosition, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    Schedule("hidden", HIDDEN_SECONDS, [this] { checkShow = false; });
+}
+
+void GroupFriendsView::OpenProfile(int number) {
+    if (number < 1 || number > std::ssize(friends)) {
+        return;
+    }
+    UIFriendLeaderboard::Show(friends[number - 1], avataList[number - 1]->sprite, false, "--",
+                              "--");
+}
 
 void UserFrFacebook::OnFirstFrame() {
     btnShowProfile->onClick.Add(*this, &UserFrFacebook::ClickShowProFile);
