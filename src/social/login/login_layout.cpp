@@ -202,7 +202,8 @@ void BuildGroupFriendsView(SceneObject& canvas) {
                       Surface::Frame);
     // Hidden beyond the left edge; showing moves it to x = 0, where it stands clear of the edge.
     panel.SetLocalPosition({-WIDTH_OF_PANEL - 40, 0});
-    auto& view = panel.Add<GroupFriendsView>();
+    auto& view = holder.Add<GroupFriendsView>();
+    view.panel = panel;
     view.btnClose = Kit::AddIconButton(panel, "btnClose", Spot::Top(0, -14, 76, 76), "icons/close");
     SceneObject& column =
         Kit::AddColumn(panel, "friends", Spot::Fill({.top = 100, .bottom = 12}), 8);

@@ -37,7 +37,8 @@ void GroupFriendsView::OnFirstFrame() {
     current = *this;
     friends.clear();
     defaultAvatar = avataList[0]->sprite;
-    savePosition = Object().LocalPosition().x;
+    savePosition = panel->LocalPosition().x;
+    panel->SetActive(false);
     btnClose->onClick.Add(*this, &GroupFriendsView::Hide);
     for (int slot = 0; slot < SLOTS; ++slot) {
         listFriend[slot]->onClick.Add(*this, [this, slot] { OpenProfile(slot + 1); });
@@ -48,7 +49,8 @@ void GroupFriendsView::ShowList(const std::vector<User>& shown) {
     friends = shown;
     checkShow = true;
     CancelScheduled("hidden");
-    Tween::LocalMoveX(Object(), 0, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    panel->SetActive(true);
+    Tween::LocalMoveX(*panel, 0, SLIDE_SECONDS).SetEase(Ease::OutQuad);
     for (int slot = 0; slot < SLOTS; ++slot) {
         const bool filled = slot < std::ssize(friends);
         // Pictures come through the picture step, which has no service; the slot keeps its own.
@@ -62,8 +64,11 @@ void GroupFriendsView::ShowList(const std::vector<User>& shown) {
 
 void GroupFriendsView::Hide() {
     PlayClick();
-    Tween::LocalMoveX(Object(), savePosition, SLIDE_SECONDS).SetEase(Ease::OutQuad);
-    Schedule("hidden", HIDDEN_SECONDS, [this] { checkShow = false; });
+    Tween::LocalMoveX(*panel, savePosition, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    Schedule("hidden", HIDDEN_SECONDS, [this] {
+        checkShow = false;
+        panel->SetActive(false);
+    });
 }
 
 void GroupFriendsView::OpenProfile(int number) {

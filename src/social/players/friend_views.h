@@ -37,6 +37,8 @@ public:
     std::array<Ref<Text>, SLOTS> names;
     Sprite defaultAvatar;
     Ref<Button> btnClose;
+    /// What slides; it is off while it is away.
+    Ref<SceneObject> panel;
     std::vector<User> friends;
     bool checkShow = false;
     float savePosition = 0;
