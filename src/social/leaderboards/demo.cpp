@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/state/game_state.h"
+#include "engine/audio/audio_source.h"
+#include "social/players/scene_sound.h"
+#include "engine/motion/tween.h"
 #include "engine/platform/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "social/players/user_display.h"
@@ -112,4 +116,38 @@ float LeaderBoardManager::ClampY(int friendCount) {
 
 bool LeaderBoardManager::CanScroll(int friendCount) {
     return friendCount > FRIENDS_ON_SCREEN;
+}
+
+
+void ShowDetailUser::OnFirstFrame() {
+    detail = Scenes::Find("Show");
+}
+
+void ShowDetailUser::OnPointerUp() {
+    const leaderboad* row = Object().Get<leaderboad>();
+    if (!detail || !row) {
+        return;
+    }
+    if (SceneObject* panel = detail->ChildCount() > 0 ? detail->Children().front() : nullptr) {
+        const auto copy = [panel](std::string_view name, const std::string& text) {
+            if (SceneObject* field = panel->Find(name)) {
+                if (Text* shown = field->Get<Text>()) {
+                    shown->SetText(text);
+                }
+            }
+        };
+        copy("name", row->username);
+        copy("star", fmt::to_string(row->sumstart));
+        copy("Endlesss", fmt::to_string(row->highwave));
+        copy("Level", fmt::to_string(row->level));
+        copy("limit", row->limit);
+        copy("power", row->power);
+        copy("Combat", row->powercombat);
+    }
+    Tween::LocalMoveY(*detail, 0, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    PlaySceneClick();
+}
+
+void LeaderboardNew::OnPointerUp() {
+    PlaySceneClick();
 }

@@ -68,3 +68,30 @@ public:
     /// A friend list longer than a screen may scroll.
     static bool CanScroll(int friendCount);
 };
+
+/// Touching a row of the older list copies it into the detail panel "Show" and slides that in.
+class ShowDetailUser final : public Component {
+public:
+    static constexpr float SLIDE_SECONDS = 0.3f;
+
+    void OnFirstFrame() override;
+    void OnPointerUp() override;
+
+private:
+    Ref<SceneObject> detail;
+};
+
+/// The older list's button: a click sound when a touch ends over it.
+class LeaderboardNew final : public Component {
+public:
+    void OnPointerUp() override;
+};
+
+/// The older list's loaders, which have nothing to load.
+class ManagerLD final : public Component {
+public:
+    void LoadGlobal() {}
+    void LoadFriends() {}
+};
+
+class ButtonLeader final : public Component {};

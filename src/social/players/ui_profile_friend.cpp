@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/sound/sound_manager.h"
+#include "core/widgets/image_change.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -44,4 +46,40 @@ void UIProfileFriend::Fill(User& friendRecord) {
     txtLimit->SetText(fmt::to_string(UserDisplay::Limit(friendRecord.f)));
     txtPower->SetText(fmt::to_string(UserDisplay::Power(friendRecord.g, friendRecord.h)));
     txtCombat->SetText(UserDisplay::CombatPower(friendRecord.e));
+}
+
+void ProfileFriendView::Show(const Friends& friendRecord) {
+    if (!current) {
+        return;
+    }
+    current->checkShow = true;
+    Tween::LocalMoveY(current->Object(), 0, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    current->Fill(friendRecord);
+}
+
+void ProfileFriendView::OnFirstFrame() {
+    current = *this;
+    savePosition = Object().LocalPosition().y;
+    btnClose->onClick.Add(*this, &ProfileFriendView::Close);
+}
+
+void ProfileFriendView::Fill(Friends friendRecord) {
+    txtName->SetText(UserDisplay::ProfileName(friendRecord.name));
+    txtEndless->SetText(UserDisplay::EndlessWave(friendRecord.highWaveEndless));
+    txtCampaign->SetText(fmt::to_string(friendRecord.level));
+    const int ship = UserDisplay::BestShip(friendRecord.bestSpaceship);
+    if (spaceship) {
+        spaceship->ChangeImage(ship - 1);
+    }
+    txtLimit->SetText(fmt::to_string(UserDisplay::Limit(friendRecord.limit)));
+    txtPower->SetText(
+        fmt::to_string(UserDisplay::Power(friendRecord.power, friendRecord.bestSpaceship)));
+    txtCombat->SetText(UserDisplay::CombatPower(friendRecord.combatPower));
+}
+
+void ProfileFriendView::Close() {
+    Vector2 place = Object().LocalPosition();
+    place.y = savePosition;
+    Object().SetLocalPosition(place);
+    Schedule("hidden", HIDDEN_SECONDS, [this] { checkShow = false; });
 }

@@ -39,3 +39,32 @@ public:
 private:
     void Fill(User& friendRecord);
 };
+
+/// The older, world-space profile of a friend's older record; it slides up into view.
+class ProfileFriendView final : public Component {
+public:
+    static constexpr float SLIDE_SECONDS = 0.3f;
+    static constexpr float HIDDEN_SECONDS = 0.5f;
+
+    Ref<Text> txtName;
+    Ref<Text> txtCampaign;
+    Ref<Text> txtEndless;
+    Ref<Text> txtLimit;
+    Ref<Text> txtPower;
+    Ref<Text> txtCombat;
+    Ref<class ImageChange> spaceship;
+    Ref<Button> btnClose;
+    bool checkShow = false;
+    float savePosition = 0;
+
+    static void Show(const Friends& friendRecord);
+    static void Show(const std::vector<Friends>&) {}
+
+    void OnFirstFrame() override;
+
+private:
+    void Fill(Friends friendRecord);
+    void Close();
+
+    static inline Ref<ProfileFriendView> current;
+};
