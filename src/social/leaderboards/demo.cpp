@@ -4,12 +4,12 @@
 
 #include "core/state/game_state.h"
 #include "engine/audio/audio_source.h"
-#include "social/players/scene_sound.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "social/players/scene_sound.h"
 #include "social/players/user_display.h"
 
 namespace {
@@ -117,7 +117,6 @@ float LeaderBoardManager::ClampY(int friendCount) {
 bool LeaderBoardManager::CanScroll(int friendCount) {
     return friendCount > FRIENDS_ON_SCREEN;
 }
-
 
 void ShowDetailUser::OnFirstFrame() {
     detail = Scenes::Find("Show");

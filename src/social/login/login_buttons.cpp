@@ -3,18 +3,17 @@
 #include "core/profile/standing.h"
 #include "core/widgets/image_change.h"
 #include "engine/audio/audio_source.h"
-#include "social/players/scene_sound.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "shop/analytics/fb_manager.h"
 #include "shop/wallet/gold_inapp.h"
+#include "social/players/scene_sound.h"
 
 namespace {
 
 constexpr int PICTURE_ON = 0;
 constexpr int PICTURE_CLAIM = 2;
-
 
 }  // namespace
 
