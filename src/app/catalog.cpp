@@ -236,6 +236,7 @@ void RegisterSocial() {
         {"UILoginFBReward", BuildUILoginFBReward},
         {"UiInviteFr", BuildUiInviteFr},
         {"UIProfileFriend", BuildUIProfileFriend},
+        {"UIEndlessBoard", BuildUIEndlessBoard},
     });
     AddTemplates({
         {"flags", BuildFlags},

@@ -18,6 +18,7 @@ void BuildPopupLoginFB(SceneObject& root);
 void BuildUILoginFBReward(SceneObject& root);
 void BuildUiInviteFr(SceneObject& root);
 void BuildUIProfileFriend(SceneObject& root);
+void BuildUIEndlessBoard(SceneObject& root);
 
 // Pieces of other scenes
 /// The friends panel of the campaign map.
