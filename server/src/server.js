@@ -38,11 +38,17 @@ function watchSilence(wss, pingMs, silenceMs) {
   return timer;
 }
 
-// Refuses matchmaking requests whose body is larger than a frame.
+// Refuses matchmaking requests whose body is larger than a frame, and answers any other request
+// with 404 at once rather than leaving it open.
 function limitBodies(httpServer) {
   const listeners = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
   httpServer.on('request', (req, res) => {
+    if (!req.url.startsWith('/matchmake/')) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
     let size = 0;
     req.on('data', (chunk) => {
       size += chunk.length;

@@ -252,4 +252,5 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
   }
   const huge = await post(server.port, '/matchmake/joinOrCreate/hub', { version: '1.0', userId: 'x'.repeat(100000) });
   assert.equal(huge.sessionId, undefined);
+  assert.equal((await post(server.port, '/elsewhere', {})).status, 404);
 });
