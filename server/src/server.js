@@ -49,21 +49,17 @@ function limitBodies(httpServer) {
       res.end();
       return;
     }
+    const refuse = () => {
+      if (!res.headersSent) res.writeHead(413, { Connection: 'close' });
+      res.end();
+      req.destroy();
+    };
     let size = 0;
     req.on('data', (chunk) => {
       size += chunk.length;
-      if (size > MAX_FRAME) {
-        res.writeHead(413);
-        res.end();
-        req.destroy();
-      }
+      if (size > MAX_FRAME) refuse();
     });
-    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) {
-      res.writeHead(413);
-      res.end();
-      req.destroy();
-      return;
-    }
+    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) return refuse();
     for (const listener of listeners) listener.call(httpServer, req, res);
   });
 }

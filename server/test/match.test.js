@@ -2,6 +2,7 @@
 // The match service, rule by rule, against a real server on a free port.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const http = require('node:http');
 const { startServer, post, Player, value, frame } = require('./client');
 
 let server;
@@ -252,5 +253,8 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
   }
   const huge = await post(server.port, '/matchmake/joinOrCreate/hub', { version: '1.0', userId: 'x'.repeat(100000) });
   assert.equal(huge.sessionId, undefined);
-  assert.equal((await post(server.port, '/elsewhere', {})).status, 404);
+  const status = await new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port: server.port, path: '/' }, (res) => resolve(res.statusCode)).on('error', reject);
+  });
+  assert.equal(status, 404);
 });
