@@ -47,6 +47,9 @@ test('2: names are unique and case-sensitive; joins fail when absent, full or cl
   c.room.send('room_props', { props: {}, open: false });
   assert.deepEqual((await c.room.next('room_props')).open, false);
   assert.deepEqual(await (await connect('erin')).join('room'), { req: 1, reason: 'closed' });
+  const shut = await connect('shut');
+  assert.equal((await shut.create('Shut', { open: false })).open, false);
+  assert.deepEqual(await (await connect('fred')).join('Shut'), { req: 1, reason: 'closed' });
 
   // Random join: open, visible, unnamed, the same size and the same lobby-visible values.
   const host = await connect('host');
