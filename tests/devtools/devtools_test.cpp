@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/game_manager.h"
 #include "devtools/boss_tuning/zel_boss_edit_boss_info.h"
 #include "devtools/boss_tuning/zel_boss_edit_module_info.h"
 #include "devtools/overlay/debug_boss_levels.h"
@@ -128,6 +129,22 @@ TEST_F(DevtoolsGameTest, StoredBossIndexOutOfRangeFallsBackToTheFirst) {
     // The menu part shows on the home screen.
     Run("tap btnStart\nuntil scene Home\nwait 1");
     EXPECT_THAT(Run("texts"), HasSubstr("20181001"));
+}
+
+TEST_F(DevtoolsGameTest, WithNoBossChosenTheShownOnePlaysAndABombClearsAWaveWithoutOne) {
+    Run("set firstTutorialPass 1\nstart\nopen DebugSetup\nwait 1");
+    ZelDebugHotkey& overlay = *ZelDebugHotkey::instance;
+    overlay.LoadBossLevel();
+    Run("until scene BossCampaign\nuntil state Playing");
+    EXPECT_EQ(GameManager::levelScene, 20181001);
+    EXPECT_EQ(GameManager::difficultLevelBoss, 1);
+
+    // An ordinary wave has no modular boss to end.
+    Run("battle campaign 1\nwait 6");
+    ASSERT_THAT(Run("objects Ebull"), HasSubstr("hp="));
+    overlay.DropBomb();
+    overlay.KillBoss();
+    EXPECT_THAT(Run("wait 0.1\nobjects Ebull"), Not(HasSubstr("hp=")));
 }
 
 TEST_F(DevtoolsGameTest, EachBattleStartsWithTheStoredGunAndBulletLevel) {

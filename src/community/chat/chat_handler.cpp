@@ -16,6 +16,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/ui/utf8.h"
+#include "social/flags/flag_manager.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
     }
     myInfo = ChatUserData::Create(userName);
     accountId = account;
-    mChannelsToJoinOnConnect = DefaultChannels(defaultChannelToJoins, ChatKeys::COUNTRY_CODE.Get());
+    mChannelsToJoinOnConnect =
+        DefaultChannels(defaultChannelToJoins, FlagManager::Instance().GetMyContryCode());
     mConnectSuccessCallback = std::move(connectSuccessCallback);
     isConnected = false;
     CancelScheduled("keepAlive");

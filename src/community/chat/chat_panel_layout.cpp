@@ -377,7 +377,7 @@ void BuildChatHead(SceneObject& root) {
     head.onlineStateText = Kit::AddLabel(tab, "onlineStateText", Spot::BottomLeft(70, 6, 110, 28),
                                          {}, Voice::Note, Anchor::LEFT);
     head.addFriendButton = Kit::AddIconButton(
-        root, "addFriendButton", Spot::BottomLeft(70, 2, 60, 40), "chat/add_friend", Tone::Blue);
+        root, "addFriendButton", Spot::BottomLeft(70, 2, 60, 34), "chat/add_friend", Tone::Blue);
     head.deleteButton =
         Kit::AddIconButton(root, "deleteButton", Spot::Right(-4, 0, 52, 52), "icons/close");
     head.notification = AddBadge(root, false);

@@ -153,7 +153,7 @@ void AddCreate(SceneObject& layer, ClanHomeManager& home) {
     Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
     Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30),
                   "A premium crest costs 15 crystals", Voice::Note);
-    Kit::AddButton(content, "btnCreate", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
+    Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
         .onClick.Add(popup, &PopupCreatClan::Creat);
 }
 
@@ -307,8 +307,8 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
                        Grouped(PopupClanPointReward::targetAward[i]));
         Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70), TierWords(i), Voice::Note,
                       Anchor::LEFT);
-        Button& claim =
-            Kit::AddButton(row, "btnReceive", Spot::Right(-6, 0, 150, 64), "Claim", Tone::Amber);
+        Button& claim = Kit::AddButton(row, fmt::format("btnReceive{}", i + 1),
+                                       Spot::Right(-6, 0, 150, 64), "Claim", Tone::Amber);
         SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-6, 0, 150, 64));
         Kit::AddPanel(received, "plate", Spot::Fill(), Surface::SelectedCard);
         Kit::AddPicture(received, "check", Spot::Fill(Insets::All(10)), "icons/check", Theme::GOOD);
@@ -369,8 +369,9 @@ void AddShop(SceneObject& layer, ClanHomeManager& home) {
         row.price = goods.price;
         Kit::AddPicture(card, "picture", Spot::Top(0, -14, 150, 116), goods.picture);
         Kit::AddLabel(card, "words", Spot::Top(0, -134, 260, 32), goods.words, Voice::Note);
-        Button& buy = Kit::AddButton(card, "btnBuy", Spot::Bottom(0, 14, 240, 76),
-                                     "clans/clan_gold", {}, Tone::Blue);
+        Button& buy =
+            Kit::AddButton(card, fmt::format("btnBuy{}", i + 1), Spot::Bottom(0, 14, 240, 76),
+                           "clans/clan_gold", {}, Tone::Blue);
         row.btnBuy = buy;
         row.txtPrice = Kit::LabelOf(buy);
         SceneObject& greyed =
@@ -432,10 +433,11 @@ void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
         Kit::AddLabel(power, "caption", Spot::Left(0, 0, 60, 32), "CP", Voice::Note, Anchor::LEFT);
         view.cp =
             Kit::AddLabel(power, "cp", Spot::Left(50, 0, 190, 36), {}, Voice::Value, Anchor::LEFT);
-        view.btnAccept = Kit::AddIconButton(row, "btnAccept", Spot::Right(-96, 0, 76, 76),
-                                            "icons/check", Tone::Amber);
-        view.btnReject = Kit::AddIconButton(row, "btnReject", Spot::Right(-10, 0, 76, 76),
-                                            "icons/close", Tone::Red);
+        view.btnAccept =
+            Kit::AddIconButton(row, fmt::format("btnAccept{}", i), Spot::Right(-96, 0, 76, 76),
+                               "icons/check", Tone::Amber);
+        view.btnReject = Kit::AddIconButton(row, fmt::format("btnReject{}", i),
+                                            Spot::Right(-10, 0, 76, 76), "icons/close", Tone::Red);
         popup.rows.emplace_back(view);
         row.SetActive(false);
     }
@@ -452,14 +454,16 @@ void AddSentRequests(SceneObject& layer, ClanHomeManager& home) {
         SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("sent{}", i),
                                          Spot::Sized(CLAN_ROW_WIDTH, CLAN_ROW), Surface::Inset);
         auto& view = row.Add<JoinClanRequets>();
-        Button& picture = Kit::AddBareButton(row, "clickAvatar", Spot::Left(12, 0, 104, 104));
+        Button& picture =
+            Kit::AddBareButton(row, fmt::format("clickAvatar{}", i), Spot::Left(12, 0, 104, 104));
         view.clickAvatar = picture;
         view.avatar = AddCrest(picture.Object(), "avatar", Spot::Fill());
         view.name = Kit::AddLabel(row, "name", Spot::TopLeft(130, -18, 260, 44), {}, Voice::Value,
                                   Anchor::LEFT);
         view.fee = Kit::AddAmount(row, "fee", Spot::BottomLeft(130, 18, 160, 40), "icons/gold");
-        view.btnCancelRequestJoinClan = Kit::AddButton(
-            row, "btnCancelRequestJoinClan", Spot::Right(-12, 0, 170, 80), "Cancel", Tone::Red);
+        view.btnCancelRequestJoinClan =
+            Kit::AddButton(row, fmt::format("btnCancelRequestJoinClan{}", i),
+                           Spot::Right(-12, 0, 170, 80), "Cancel", Tone::Red);
         popup.rows.emplace_back(view);
         row.SetActive(false);
     }
@@ -569,7 +573,8 @@ HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, con
             view.top = Kit::AddLabel(row, "top", Spot::Left(8, 0, 50, 56), {}, Voice::Title);
             left = 60;
         }
-        Button& picture = Kit::AddBareButton(row, "avatar", Spot::Left(left, 0, 104, 104));
+        Button& picture =
+            Kit::AddBareButton(row, fmt::format("avatar{}", i), Spot::Left(left, 0, 104, 104));
         picture.onClick.Add(view, &ShowClanInfor::ClickAvatarClan);
         view.avatar = AddCrest(picture.Object(), "crest", Spot::Fill());
         const float text = left + 116;
@@ -583,7 +588,8 @@ HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, con
         SceneObject& terms = Kit::AddRow(row, "terms", Spot::TopLeft(text, -98, 250, 32), 8);
         view.joinFee = Kit::AddAmount(terms, "joinFee", Spot::Sized(130, 30), "icons/gold");
         view.reqLevel = Kit::AddAmount(terms, "reqLevel", Spot::Sized(90, 30), "icons/upgrade");
-        Button& join = Kit::AddButton(row, "joinOrLeaveClan", Spot::Right(-12, 0, 128, 80), "Join");
+        Button& join = Kit::AddButton(row, fmt::format("joinOrLeaveClan{}", i),
+                                      Spot::Right(-12, 0, 128, 80), "Join");
         join.onClick.Add(view, &ShowClanInfor::JoinOrLeaveClan);
         view.joinOrLeaveClan = Kit::LabelOf(join);
         list.listClan.emplace_back(view);
@@ -601,7 +607,8 @@ HandleListMemberInfor& AddMemberList(SceneObject& parent, std::string_view name,
                                          Spot::Sized(CLAN_ROW_WIDTH, MEMBER_ROW), Surface::Inset);
         auto& view = row.Add<ShowMemberInfor>();
         view.top = Kit::AddLabel(row, "top", Spot::Left(6, 0, 46, 50), {}, Voice::Value);
-        Button& picture = Kit::AddBareButton(row, "avatarButton", Spot::Left(54, 0, 80, 80));
+        Button& picture =
+            Kit::AddBareButton(row, fmt::format("avatarButton{}", i), Spot::Left(54, 0, 80, 80));
         view.avatarButton = picture;
         view.avatar = Kit::AddPicture(picture.Object(), "avatar", Spot::Fill(),
                                       fmt::format("avatars/pilot{}", i % 8 + 1));
@@ -613,9 +620,10 @@ HandleListMemberInfor& AddMemberList(SceneObject& parent, std::string_view name,
         SceneObject& figures = Kit::AddRow(row, "figures", Spot::BottomLeft(146, 10, 240, 36), 10);
         view.point = Kit::AddAmount(figures, "point", Spot::Sized(115, 34), "clans/clan_point");
         view.gold = Kit::AddAmount(figures, "gold", Spot::Sized(115, 34), "clans/clan_gold");
-        view.tranfer = Kit::AddIconButton(row, "tranfer", Spot::Right(-94, 0, 76, 76), "icons/vip");
-        view.kich =
-            Kit::AddIconButton(row, "kich", Spot::Right(-10, 0, 76, 76), "clans/leave", Tone::Red);
+        view.tranfer = Kit::AddIconButton(row, fmt::format("tranfer{}", i),
+                                          Spot::Right(-94, 0, 76, 76), "icons/vip");
+        view.kich = Kit::AddIconButton(row, fmt::format("kich{}", i), Spot::Right(-10, 0, 76, 76),
+                                       "clans/leave", Tone::Red);
         list.listMember.emplace_back(view);
         row.SetActive(false);
     }

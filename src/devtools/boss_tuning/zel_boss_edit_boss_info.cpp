@@ -171,14 +171,12 @@ void ZelBossEdit_BossInfo::SetModuleHP(ZelBossEdit_ModuleInfo& row, float p) {
     module.parentHealthShare = p;
 
     std::vector<ZelBossEdit_ModuleInfo*> freeRows;
-    float lockedShares = 0;
     for (const Ref<ZelBossEdit_ModuleInfo>& other : moduleInfos) {
-        if (other->IsLocked()) {
-            lockedShares += other->module->parentHealthShare;
-        } else if (other.Get() != &row && !IsPairedWith(row, *other->module)) {
+        if (!other->IsLocked() && other.Get() != &row && !IsPairedWith(row, *other->module)) {
             freeRows.push_back(other.Get());
         }
     }
+    const float lockedShares = LockedShares();
     const auto pairs = static_cast<float>(n);
     const float left = 1 - p - lockedShares - p * pairs;
     const float before = 1 - old * (pairs + 1) - lockedShares;

@@ -19,6 +19,7 @@ constexpr Vector2 PANEL_SIZE{356, 560};
 constexpr float SLIDER_HEIGHT = 84;
 constexpr float ROW_WIDTH = 220;
 constexpr float ROW_HEIGHT = 112;
+constexpr float LOCK_SCALE = 0.62f;
 
 struct Range {
     float low;
@@ -80,8 +81,12 @@ void BuildZelModuleInfo(SceneObject& root) {
                   Theme::NIGHT.WithAlpha(0.75f));
     row.txtInfo =
         Kit::AddLabel(root, "txtInfo", Spot::Top(0, -4, ROW_WIDTH - 16, 60), {}, Voice::Tag);
-    row.toggleLock = Kit::AddSwitch(root, "toggleLock", Spot::BottomLeft(4, 6, 70, 48));
-    row.toggleLock->Object().SetLocalScale({0.62f, 0.62f});
+    // A small switch on a full touch target.
+    row.toggleLock = DevControls::AddSwitch(
+        root, "toggleLock", Spot::BottomLeft(3, -6, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE));
+    for (SceneObject* face : row.toggleLock->Object().Children()) {
+        face->SetLocalScale({LOCK_SCALE, LOCK_SCALE});
+    }
     row.sliderHP = DevControls::AddSlider(root, "sliderHP", Spot::BottomRight(-6, 4, 150, 44));
     row.sliderHP->SetRange(0, 1);
     row.toggleLock->onValueChanged.Add(row, &ZelBossEdit_ModuleInfo::OnToggleLock);

@@ -7,6 +7,7 @@
 #include "community/chat/ui_chat_rows.h"
 #include "community/chat/ui_play_with_me_item.h"
 #include "community/friends/friend_notification.h"
+#include "community/friends/ui_friend_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/standing.h"
 #include "engine/render/screen.h"
@@ -154,14 +155,50 @@ TEST_F(ChatPanelTest, TheBackKeyClosesThePanelBeforeAskingToQuit) {
     EXPECT_EQ(Run("popups"), "DialogConfirm");
 }
 
-TEST_F(ChatPanelTest, TallScreensGiveTheViewsMoreRoom) {
-    Open({1080, 2160});
+class ChatPanelSizeTest : public ChatPanelTest,
+                          public testing::WithParamInterface<std::tuple<int, float, float>> {};
+
+TEST_P(ChatPanelSizeTest, TallScreensGiveTheViewsMoreRoom) {
+    const auto [height, alone, withHead] = GetParam();
+    Open({1080, height});
     Run("wait 0.3");
-    EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, 970);
+    EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, alone);
     Private("OTHERXXXXXVega", "hi");
     Run("wait 0.1");
-    EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, 861);
-    Run("wait 0.1\n" + Shot("tall.png"));
+    EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, withHead);
+    Run("wait 0.5\n" + Shot(fmt::format("size{}.png", height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatPanelSizeTest,
+                         testing::Values(std::tuple(2159, 816.0f, 695.0f),
+                                         std::tuple(2160, 970.0f, 861.0f)));
+
+TEST_F(ChatPanelTest, AddingSomeoneWhoAskedAcceptsWithoutAskingBack) {
+    Open();
+    const std::string request = MessageData(MessageCmd::FriendRequest, "Hi").ToMessage();
+    chat.OnPrivateMessage("OTHERXXXXXVega", request, std::string(ME) + ":OTHERXXXXXVega");
+    Run("wait 0.3\ntap btnFriendTab\nwait 0.5");
+    EXPECT_EQ(panel->FriendManager->friendRequestCount, 1);
+    Run("expect text \"wants to be your friend\"\nexpect text 1");
+    Private("OTHERXXXXXVega", "add me");
+    Run("wait 0.3\ntap btnChatTab\nwait 0.3\ntap tab\nwait 0.3\ntap addFriendButton\nwait 0.5");
+    EXPECT_TRUE(chat.IsFriend({"OTHERXXXXX", "Vega", "", 0}));
+    EXPECT_FALSE(chat.IsWaitingRequestAccept({"OTHERXXXXX", "Vega", "", 0}));
+    EXPECT_EQ(panel->FriendManager->friendRequestCount, 0);
+    EXPECT_FALSE(Window()
+                     .Conversations()
+                     .at("OTHERXXXXX")
+                     .chatHead->addFriendButton->Object()
+                     .IsActiveSelf());
+
+    Run("tap btnFriendTab\nwait 0.3\ntap unfriendButton\nwait 0.5");
+    EXPECT_FALSE(chat.IsFriend({"OTHERXXXXX", "Vega", "", 0}));
+    EXPECT_TRUE(Window()
+                    .Conversations()
+                    .at("OTHERXXXXX")
+                    .chatHead->addFriendButton->Object()
+                    .IsActiveSelf());
+    EXPECT_TRUE(panel->FriendManager->friendText->IsActiveSelf());
 }
 
 }  // namespace
