@@ -82,7 +82,7 @@ async function start(options) {
   const host = options.host || '127.0.0.1';
   const pingMs = options.pingMs || 3000;
   const silenceMs = options.silenceMs || 10000;
-  const httpServer = http.createServer();
+  const httpServer = http.createServer({ noDelay: true });
   const transport = new WebSocketTransport({
     server: httpServer, pingInterval: 0, maxPayload: MAX_SOCKET_FRAME,
   });

@@ -226,8 +226,14 @@ void RegisterSocial() {
         {"TournamentLeague", BuildTournamentLeague},
         {"TourLeaderBoard", BuildTourLeaderBoard},
         {"GameTournament", BuildGameTournament},
+        {"LeaderBoard", BuildLeaderBoard},
     });
     AddPopups({
+        {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
+        {"UIInputName", BuildUIInputName},
+        {"PopupLoginFB", BuildPopupLoginFB},
+        {"UILoginFBReward", BuildUILoginFBReward},
+        {"UiInviteFr", BuildUiInviteFr},
     });
     AddTemplates({
         {"flags", BuildFlags},

@@ -9,6 +9,14 @@ void BuildTournament(SceneObject& scene);
 void BuildTournamentLeague(SceneObject& scene);
 void BuildTourLeaderBoard(SceneObject& scene);
 void BuildGameTournament(SceneObject& scene);
+void BuildLeaderBoard(SceneObject& scene);
+
+// Popups
+void BuildUiLeadeboardEndLess(SceneObject& root);
+void BuildUIInputName(SceneObject& root);
+void BuildPopupLoginFB(SceneObject& root);
+void BuildUILoginFBReward(SceneObject& root);
+void BuildUiInviteFr(SceneObject& root);
 
 // Templates
 void BuildFlags(SceneObject& root);

@@ -2,7 +2,8 @@
 // protocol. It keeps clans, members and join requests in memory and answers every request type
 // with its reply record. Three clans are there from the start, led by players who accept every
 // join request at once, and a player who joins one of them brings 1,500 points along, enough for
-// the first reward tier. `Answer` switches it to one of the ways a reply can go wrong.
+// the first reward tier. Every member won a share of last month's prize, on 15 January 2030,
+// the month of the driver's date. `Answer` switches it to one of the ways a reply can go wrong.
 #pragma once
 
 #include <map>

@@ -187,7 +187,8 @@ void HomeController::ClickClan() {
 }
 
 void HomeController::ClickLeaderboard() {
-    TrelDebug::LogMessage("Leaderboard current disabled");
+    PlayClick();
+    LeaveFor("LeaderBoard");
 }
 
 void ButtonHomeController::StartGame() {

@@ -93,6 +93,9 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
     Button& event = Kit::AddTileButton(rail, "btnEvent", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
                                        "icons/event", Words("title_loading_event"));
     LeadTo(event, "Event");
+    Kit::AddTileButton(rail, "btnLeaderboard", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
+                       "icons/trophy", Words("title_leaderboard"))
+        .onClick.Add(home, &HomeController::ClickLeaderboard);
     rail.Add<TimeEvent>();
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
