@@ -18,6 +18,7 @@
 #include "home/home_builders.h"
 #include "kit/layers.h"
 #include "player/player_builders.h"
+#include "pvp/pvp_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
 #include "social/social_builders.h"
@@ -284,6 +285,24 @@ void RegisterClans() {
         {"UIClanInfor", BuildUIClanInfor},
     });
 }
+
+void RegisterPvP() {
+    AddScenes({
+        {"EndLessChose", BuildEndLessChose},
+        {"FindMatchMulti", BuildFindMatchMulti},
+        {"RoomPvP", BuildRoomPvP},
+        {"RoomArena", BuildRoomArena},
+        {"MultiPlayerGame", BuildMultiPlayerGame},
+        {"4PlayerGame", BuildFourPlayerGame},
+    });
+    AddPopups({
+        {"PanelCPInfo", BuildPanelCPInfo},
+        {"UIDialogJoin", BuildUIDialogJoin},
+        {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},
+        {"UIQuickPlay1vs3", BuildUIQuickPlay1vs3},
+    });
+    ConnectMatchService();
+}
 // clang-format on
 
 }  // namespace
@@ -301,4 +320,5 @@ void RegisterCatalog() {
     RegisterDevtools();
     RegisterChat();
     RegisterClans();
+    RegisterPvP();
 }

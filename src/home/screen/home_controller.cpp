@@ -109,6 +109,9 @@ void HomeController::OnDestroy() {
 
 void HomeController::WireButtons() {
     btnSingleplayer->onClick.Add(*this, &HomeController::ClickSingleplayer);
+    if (btnMultiplayer) {
+        btnMultiplayer->onClick.Add(*this, &HomeController::ClickMultiplayer);
+    }
     btnUpgrade->onClick.Add(*this, &HomeController::ClickUpgrade);
     btnSpin->onClick.Add(*this, &HomeController::ClickSpin);
     btnSetting->onClick.Add(*this, &HomeController::ClickSetting);
@@ -152,6 +155,10 @@ void HomeController::LeaveFor(std::string_view scene) {
 void HomeController::ClickSingleplayer() {
     ChatHandler::Instance().Disconnected();
     LeaveFor("ChoseLevel");
+}
+
+void HomeController::ClickMultiplayer() {
+    LeaveFor("EndLessChose");
 }
 
 void HomeController::ClickUpgrade() {

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "battle/hud/time_controller.h"
-#include "player/ship/player.h"
 #include "battle/waves/level_manager.h"
+#include "community/chat/chat_handler.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
@@ -12,6 +12,7 @@
 #include "core/state/game_state.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "player/ship/player.h"
 #include "pvp/match/pvp_player_in_game.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
@@ -140,9 +141,8 @@ void PvPGameManager::LeaveRoomAndGoPvPHome() {
 
 void PvPGameManager::ShowDialogThenHome(std::string_view key) {
     LeaveSuperLeague();
-    DialogConfirm::Instance().Show(Tr(key), [] {
-        PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); });
-    });
+    DialogConfirm::Instance().Show(
+        Tr(key), [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); }); });
 }
 
 void PvPGameManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
@@ -199,6 +199,7 @@ void PvPGameManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
 void PvPGameManager::OnOpponentsNeverLoaded() {
     if (ItemManager::fromChat) {
         ItemManager::pwmChannelInfo.reset();
+        ChatHandler::Instance().UnsubscribeDefaultChannels();
     }
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
     const GoldInapp& wallet = GoldInapp::Instance();
@@ -222,9 +223,8 @@ void PvPGameManager::OnOpponentsNeverLoaded() {
 void PvPGameManager::CheckAutoNextAction() {
     // Neither side has a quick-chat panel yet, so neither can have agreed on a replay or chat.
     if (ItemManager::pvpMode == PvPMode::PVPArena) {
-        Schedule("ArenaHome", 5, [] {
-            PvPGameFlowHandler::Instance().LeaveRoom([] { Load("ArenaHome"); });
-        });
+        Schedule("ArenaHome", 5,
+                 [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load("ArenaHome"); }); });
         return;
     }
     PvPKeys::OPPONENT_CHAT_ID.Set("");

@@ -24,6 +24,7 @@ void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
 void AddChatCommands(Driver& driver);
+void AddPvPCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -48,5 +49,6 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddKeyCommands,
     AddClanCommands,
     AddChatCommands,
+    AddPvPCommands,
 };
 // clang-format on
