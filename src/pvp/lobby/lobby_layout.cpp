@@ -1,6 +1,8 @@
 // The match lobby and its popups.
 #include <fmt/format.h>
 
+#include "community/chat/chat_panel_manager.h"
+#include "community/chat_builders.h"
 #include "core/dialogs/dialog_parts.h"
 #include "core/screens/menu_screen.h"
 #include "core/screens/popup_frame.h"
@@ -91,6 +93,7 @@ void BuildEndLessChose(SceneObject& scene) {
     AddDuelCard(screen, lobby);
     AddSquadCard(screen, lobby);
     AddTiles(screen, lobby);
+    AddChatPanel(menu.canvas, ScreenLocate::Multiplayer);
 }
 
 void BuildUIQuickPlay1vs1(SceneObject& root) {
