@@ -5,6 +5,7 @@
 // arrived, and how long deliveries took. Given two servers on one Redis, the two players of each
 // room come in through different ones.
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,13 +76,22 @@ public:
         }
     }
 
-    void Play() {
+    void Play(int resultFd, int goFd) {
         double started = LoadClock::Seconds();
         while (!AllReady() && LoadClock::Seconds() - started < options.setupLimitSeconds) {
             Turn(false);
         }
         rooms = static_cast<int>(std::ranges::count_if(
             players, [](const auto& each) { return each->IsCreator() && each->IsPlaying(); }));
+        // Every process opens its window at once, when all are ready, so that what one sends in
+        // its window finds the others still counting.
+        const char ready = 'r';
+        if (write(resultFd, &ready, 1) != 1) {
+            return;
+        }
+        for (pollfd go{.fd = goFd, .events = POLLIN}; poll(&go, 1, 0) == 0;) {
+            Turn(false);
+        }
         started = LoadClock::Seconds();
         while (LoadClock::Seconds() - started < options.seconds) {
             Turn(true);
@@ -176,6 +186,8 @@ struct Share {
     std::int64_t received = 0;
     std::int64_t failures = 0;
     std::int64_t rooms = 0;
+    std::int64_t chatOwed = 0;
+    std::int64_t chatReceived = 0;
     std::int64_t timings = 0;
 };
 
@@ -205,12 +217,17 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     return true;
 }
 
-[[noreturn]] void PlayShare(Options options, const std::string& channel, int fd) {
+[[noreturn]] void PlayShare(Options options, const std::string& channel, int fd, int goFd) {
     Http::UseNetwork(true);
     Run run(options, channel);
-    run.Play();
+    run.Play(fd, goFd);
     LoadTally& tally = run.Tally();
-    const Share share{tally.owed, tally.received, tally.failures, run.Rooms(),
+    const Share share{tally.owed,
+                      tally.received,
+                      tally.failures,
+                      run.Rooms(),
+                      tally.chatOwed,
+                      tally.chatReceived,
                       static_cast<std::int64_t>(tally.milliseconds.size())};
     const bool sent =
         WriteAll(fd, &share, sizeof share) &&
@@ -247,19 +264,32 @@ int main(int argc, char** argv) {
     LoadClock::Now();
     const std::string channel = fmt::format("load-world-{}", getpid());
     std::vector<std::pair<pid_t, int>> shares;
+    std::vector<int> goes;
     for (int share = 0; share < options.processes; ++share) {
         int ends[2];
-        if (pipe(ends) != 0) {
+        int go[2];
+        if (pipe(ends) != 0 || pipe(go) != 0) {
             return EXIT_FAILURE;
         }
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
+            close(go[1]);
             options.share = share;
-            PlayShare(options, channel, ends[1]);
+            PlayShare(options, channel, ends[1], go[0]);
         }
         close(ends[1]);
+        close(go[0]);
         shares.emplace_back(child, ends[0]);
+        goes.push_back(go[1]);
+    }
+    for (const auto& [child, fd] : shares) {
+        char ready = 0;
+        ReadAll(fd, &ready, 1);
+    }
+    for (int go : goes) {
+        WriteAll(go, "g", 1);
+        close(go);
     }
 
     LoadTally total;
@@ -276,6 +306,8 @@ int main(int argc, char** argv) {
         total.owed += share.owed;
         total.received += share.received;
         total.failures += static_cast<int>(share.failures);
+        total.chatOwed += share.chatOwed;
+        total.chatReceived += share.chatReceived;
         total.milliseconds.insert(total.milliseconds.end(), timings.begin(), timings.end());
         rooms += static_cast<int>(share.rooms);
         close(fd);
@@ -287,6 +319,10 @@ int main(int argc, char** argv) {
         options.clients / 2 * 2, rooms, total.owed, total.received, total.owed - total.received,
         Percentile(total.milliseconds, 0.5), Percentile(total.milliseconds, 0.99),
         ServerMegabytes(options.servers));
+    if (total.chatOwed > 0) {
+        fmt::print(stderr, "of which the world channel owed {} and delivered {}\n", total.chatOwed,
+                   total.chatReceived);
+    }
     if (total.failures > 0) {
         fmt::print(stderr, "{} connections or rooms failed\n", total.failures);
     }
