@@ -103,8 +103,8 @@ class ChatRoom extends GuardedRoom {
   onLeave(client) {
     const member = client.userData;
     if (this.byId.get(member.id) === member) this.byId.delete(member.id);
-    for (const channel of member.channels.keys()) this.subscribers.get(channel)?.delete(member);
-    for (const id of member.follows) this.followers.get(id)?.delete(member);
+    for (const channel of member.channels.keys()) this.forget(this.subscribers, channel, member);
+    for (const id of member.follows) this.forget(this.followers, id, member);
     if (member.replaced) return;
     this.queue(client, async () => {
       const entry = parse(await this.presence.hget(this.keys.users, member.id));
@@ -112,6 +112,11 @@ class ChatRoom extends GuardedRoom {
       await this.presence.hdel(this.keys.users, member.id);
       this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status: OFFLINE });
     });
+  }
+
+  forget(index, key, member) {
+    index.get(key)?.delete(member);
+    if (index.get(key)?.size === 0) index.delete(key);
   }
 
   send(member, type, message) {
@@ -177,8 +182,7 @@ class ChatRoom extends GuardedRoom {
     const member = client.userData;
     for (const channel of channels) {
       member.channels.delete(channel);
-      this.subscribers.get(channel)?.delete(member);
-      if (this.subscribers.get(channel)?.size === 0) this.subscribers.delete(channel);
+      this.forget(this.subscribers, channel, member);
     }
     this.queue(client, () => this.send(member, 'unsubscribed', { channels }));
     return true;
@@ -256,8 +260,7 @@ class ChatRoom extends GuardedRoom {
     const member = client.userData;
     for (const id of ids.map(idOf)) {
       member.follows.delete(id);
-      this.followers.get(id)?.delete(member);
-      if (this.followers.get(id)?.size === 0) this.followers.delete(id);
+      this.forget(this.followers, id, member);
     }
     return true;
   }

@@ -152,9 +152,11 @@ class MatchRoom extends GuardedRoom {
     return true;
   }
 
-  onMaster(_client, message) {
+  // A member may claim mastership for itself; only the master hands it to another.
+  onMaster(client, message) {
     const target = this.member(message.get('actor'));
-    if (!target) return false;
+    const asker = client.userData.actor;
+    if (!target || (target.actor !== asker && asker !== this.master)) return false;
     this.master = target.actor;
     this.broadcast('master', { actor: target.actor });
     return true;

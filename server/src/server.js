@@ -14,10 +14,11 @@ const { MAX_FRAME } = require('./frames');
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
 const MAX_SOCKET_FRAME = 1024 * 1024;
 
-// Closes sockets that have sent nothing (not even a pong) for `silenceMs`; pings every `pingMs`.
+// Closes sockets that have sent nothing (not even a pong) for `silenceMs`, looking at least once
+// a second; pings each every `pingMs`.
 function watchSilence(wss, pingMs, silenceMs) {
   wss.on('connection', (socket) => {
-    socket.lastHeard = Date.now();
+    socket.lastHeard = socket.lastPinged = Date.now();
     const heard = () => { socket.lastHeard = Date.now(); };
     socket.on('message', heard);
     socket.on('pong', heard);
@@ -25,10 +26,14 @@ function watchSilence(wss, pingMs, silenceMs) {
   const timer = setInterval(() => {
     const now = Date.now();
     for (const socket of wss.clients) {
-      if (now - socket.lastHeard >= silenceMs) socket.terminate();
-      else socket.ping();
+      if (now - socket.lastHeard >= silenceMs) {
+        socket.terminate();
+      } else if (now - socket.lastPinged >= pingMs) {
+        socket.lastPinged = now;
+        socket.ping();
+      }
     }
-  }, pingMs);
+  }, Math.min(pingMs, 1000));
   timer.unref();
   return timer;
 }
@@ -57,7 +62,23 @@ function limitBodies(httpServer) {
   });
 }
 
+// Fails unless Redis answers within a few seconds, so that a wrong address is said at once.
+async function reachRedis(url) {
+  const Redis = require('ioredis');
+  const probe = new Redis(url, { lazyConnect: true, maxRetriesPerRequest: 0, retryStrategy: () => null, connectTimeout: 5000 });
+  probe.on('error', () => {});
+  try {
+    await probe.connect();
+    await probe.ping();
+  } catch (error) {
+    throw new Error(`Redis does not answer at ${url}: ${error.message}`);
+  } finally {
+    probe.disconnect();
+  }
+}
+
 async function start(options) {
+  if (options.redis) await reachRedis(options.redis);
   const host = options.host || '127.0.0.1';
   const pingMs = options.pingMs || 3000;
   const silenceMs = options.silenceMs || 10000;

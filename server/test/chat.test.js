@@ -22,8 +22,10 @@ async function subscribed(who, channels, history = 0) {
 test('1: the server stamps every message with the login identity, routes by the first 10 characters, and a second login replaces the first', async () => {
   const ann = await chatter(ANN);
   const bob = await chatter(BOB);
+  const other = await chatter(CAT, { version: '2.0' });
   await subscribed(ann, ['World']);
   await subscribed(bob, ['World']);
+  await subscribed(other, ['World']);
   ann.send('publish', { channel: 'World', text: 'hi', sender: BOB, senders: [BOB] });
   for (const who of [ann, bob]) assert.deepEqual(await who.next('messages'), { channel: 'World', senders: [ANN], texts: ['hi'] });
   ann.send('private', { to: 'BBBBBBBBBBsomeone else', text: 'psst' });
@@ -44,6 +46,13 @@ test('1: the server stamps every message with the login identity, routes by the 
   assert.equal((await watcher.next('subscribed')).channels[0], 'Mark');
   assert.equal((await watcher.next('messages')).channel, 'Mark');
 
+  // Another version's chat is a world of its own.
+  other.send('publish', { channel: 'World', text: 'elsewhere' });
+  assert.deepEqual((await other.next('messages')).texts, ['elsewhere']);
+  bob.send('publish', { channel: 'World', text: 'probe' });
+  for (let heard = await bob.next(); heard.texts?.[0] !== 'probe'; heard = await bob.next()) {
+    assert.notDeepEqual(heard.texts, ['elsewhere']);
+  }
   for (const options of [{ appId: 'vexmoor', version: '1.0', user: 'short' }, { appId: 'vexmoor', version: '1.0' },
     { appId: 3, version: '1.0', user: ANN }]) {
     assert.equal((await post(server.port, '/matchmake/joinOrCreate/chat', options)).sessionId, undefined);

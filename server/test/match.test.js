@@ -142,6 +142,7 @@ test('6: events carry the sender; the creator is master, the oldest succeeds, an
   for (const member of [a, c]) assert.deepEqual(await member.room.next('event'), { actor: b.joined.actor, code: 2, content: value.string('level') });
 
   b.room.send('kick', { actor: c.joined.actor });
+  b.room.send('master', { actor: c.joined.actor });
   c.room.send('master', { actor: c.joined.actor });
   for (const member of [a, b, c]) assert.deepEqual(await member.room.next('master'), { actor: c.joined.actor });
   c.room.send('master', { actor: a.joined.actor });

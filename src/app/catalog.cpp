@@ -7,6 +7,8 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
+#include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
 #include "devtools/devtools_builders.h"
@@ -18,6 +20,7 @@
 #include "player/player_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -217,6 +220,20 @@ void RegisterRewards() {
     });
 }
 
+void RegisterSocial() {
+    AddScenes({
+        {"Tournament", BuildTournament},
+        {"TournamentLeague", BuildTournamentLeague},
+        {"TourLeaderBoard", BuildTourLeaderBoard},
+        {"GameTournament", BuildGameTournament},
+    });
+    AddPopups({
+    });
+    AddTemplates({
+        {"flags", BuildFlags},
+    });
+}
+
 // Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
 void RegisterDevtools() {
     AddScenes({
@@ -225,6 +242,8 @@ void RegisterDevtools() {
         {"ZelBossTest", BuildZelBossTest},
         {"WaveWriterTest", BuildWaveWriterTest},
         {"TransformSpeedTest", BuildTransformSpeedTest},
+        {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
+        {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
     });
     AddTemplates({
         {"ZelDebugHotkey", BuildZelDebugHotkey},
@@ -232,6 +251,31 @@ void RegisterDevtools() {
         {"Zel/ZelModuleInfo", BuildZelModuleInfo},
     });
     Templates::AddSource(FindDebugBossContainer);
+}
+
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+    });
+}
+
+void RegisterClans() {
+    AddScenes({
+        {"ClanHome", BuildClanHome},
+        {"LoadingClan", BuildLoadingClan},
+    });
+    AddPopups({
+        {"UIClanInfor", BuildUIClanInfor},
+    });
 }
 // clang-format on
 
@@ -246,5 +290,8 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterSocial();
     RegisterDevtools();
+    RegisterChat();
+    RegisterClans();
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "kit/kit.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr float HANDLE_SIZE = 40;
 constexpr float BAR_HEIGHT = 22;
 constexpr float CAPTION_SHARE = 0.42f;
 constexpr float FIELD_INSET = 18;
+// Every boss level at once.
+constexpr int VISIBLE_ROWS = 11;
 
 }  // namespace
 
@@ -46,8 +49,15 @@ Dropdown& DevControls::AddDropdown(SceneObject& parent, std::string_view name, c
     dropdown.look.selectedColor = Theme::BLUE;
     dropdown.look.textSize = Theme::BODY_TYPE;
     dropdown.look.rowHeight = std::max(size.y, Theme::TOUCH_SIZE);
+    dropdown.look.visibleRows = VISIBLE_ROWS;
     dropdown.SetCaption(&caption);
     return dropdown;
+}
+
+Toggle& DevControls::AddSwitch(SceneObject& parent, std::string_view name, const Spot& spot) {
+    Toggle& toggle = Kit::AddSwitch(parent, name, spot);
+    toggle.Object().Add<Image>(Sprite{}, Color::WHITE.WithAlpha(0));
+    return toggle;
 }
 
 TextInput& DevControls::AddField(SceneObject& parent, std::string_view name, const Spot& spot,

@@ -11,6 +11,7 @@ class SceneObject;
 class Slider;
 class Text;
 class TextInput;
+class Toggle;
 
 namespace DevControls {
 
@@ -21,6 +22,9 @@ Text& LabelOfSlider(const Slider& slider);
 
 /// A button that opens its list; its caption shows the choice.
 Dropdown& AddDropdown(SceneObject& parent, std::string_view name, const Spot& spot);
+
+/// The kit's switch over a clear surface as large as the spot, so that it is easy to hit.
+Toggle& AddSwitch(SceneObject& parent, std::string_view name, const Spot& spot);
 
 /// An inset field with its caption on the left.
 TextInput& AddField(SceneObject& parent, std::string_view name, const Spot& spot,

@@ -14,6 +14,8 @@ void BuildBuffer(SceneObject& scene);
 void BuildZelBossTest(SceneObject& scene);
 void BuildWaveWriterTest(SceneObject& scene);
 void BuildTransformSpeedTest(SceneObject& scene);
+void BuildPvPQuickPlayTest(SceneObject& scene);
+void BuildPvPWaitRoomTest(SceneObject& scene);
 
 // Templates
 void BuildZelDebugHotkey(SceneObject& root);

@@ -7,12 +7,12 @@ namespace ChatKeys {
 
 /// This installation's own chat id, drawn at the first connection and kept for good.
 inline constexpr StoredText CHAT_ID{"chatId"};
-/// The chat identity of the last opponent with whom the player chose to go on talking.
-inline constexpr StoredText OPPONENT{"OptId"};
 /// 1 while the chat panel sits on the clan screen.
 inline constexpr StoredFlag ON_CLAN_SCREEN{"showClanTab"};
 /// Whether emotions and moods show in a match.
 inline constexpr StoredFlag SHOW_IN_MATCH{"chatSetting", true};
+/// The player's country, as the country lookup stored it; empty when it failed.
+inline constexpr StoredText COUNTRY_CODE{"countryCode"};
 /// The name that the chat's own name screen was given; nothing reads it.
 inline constexpr StoredText CHAT_USERNAME{"chatUsername"};
 

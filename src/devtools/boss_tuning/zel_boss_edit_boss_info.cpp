@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ void ZelBossEdit_BossInfo::MakeRows() {
             continue;
         }
         auto& row = object->Require<ZelBossEdit_ModuleInfo>();
+        // Numbered as in any list, so that each row's controls can be told apart.
+        const std::size_t index = moduleInfos.size();
+        object->name = fmt::format("moduleInfo{}", index);
+        row.sliderHP->Object().name = fmt::format("sliderHP{}", index);
+        row.toggleLock->Object().name = fmt::format("toggleLock{}", index);
         row.bossInfo = *this;
         row.module = module;
         row.minHP = minDistH;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Vector2 PANEL_SIZE{470, 560};
+constexpr Vector2 PANEL_SIZE{356, 560};
 constexpr float SLIDER_HEIGHT = 84;
 constexpr float ROW_WIDTH = 236;
 constexpr float ROW_HEIGHT = 128;
@@ -45,7 +45,7 @@ void BuildZelBossInfo(SceneObject& root) {
     panel.rowParent = canvas;
 
     SceneObject& frame =
-        Kit::AddPanel(canvas, "frame", Spot::TopLeft(12, -150, PANEL_SIZE.x, PANEL_SIZE.y));
+        Kit::AddPanel(canvas, "frame", Spot::BottomRight(-8, 80, PANEL_SIZE.x, PANEL_SIZE.y));
     Kit::AddLabel(frame, "title", Spot::Top(0, -14, PANEL_SIZE.x - 40, 44), "BOSS TUNING",
                   Voice::Heading);
     SceneObject& column = Kit::AddColumn(
@@ -58,7 +58,7 @@ void BuildZelBossInfo(SceneObject& root) {
     panel.sliderBullet->onValueChanged.Add(panel, &ZelBossEdit_BossInfo::OnSliderBullet);
 
     Button& exportButton =
-        Kit::AddButton(frame, "btnExport", Spot::Bottom(-118, 20, 196, 76), "EXPORT", Tone::Blue);
+        Kit::AddButton(frame, "btnExport", Spot::Bottom(0, 20, 220, 76), "EXPORT", Tone::Blue);
     exportButton.onClick.Add(panel, &ZelBossEdit_BossInfo::OnExport);
     SceneObject& field = Kit::AddPanel(
         frame, "ifExport", Spot::Bottom(0, 108, PANEL_SIZE.x - 48, 100), Surface::Inset);

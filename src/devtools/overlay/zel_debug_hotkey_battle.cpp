@@ -112,6 +112,7 @@ void ZelDebugHotkey::OnSetBulletLevel(float value) {
     }
     // Weapons look their volleys up by level, so it goes through the ship's own limits.
     ship->DownBull(level);
+    PowerController::Refresh();
     txtBulletLevel->SetText(std::to_string(ship->levelBull));
 }
 

@@ -19,7 +19,7 @@ constexpr float PANEL_WIDTH = 340;
 constexpr float INNER_WIDTH = PANEL_WIDTH - 2 * Theme::MARGIN;
 constexpr float PANEL_TOP = -128;
 constexpr float MENU_HEIGHT = 330;
-constexpr float GAME_HEIGHT = 820;
+constexpr float GAME_HEIGHT = 720;
 constexpr float SLIDER_HEIGHT = 80;
 constexpr float SMALL_BUTTON_WIDTH = (INNER_WIDTH - Theme::GAP) / 2;
 constexpr int GUN_TYPES = 12;
@@ -73,10 +73,12 @@ void AddGamePart(SceneObject& body, ZelDebugHotkey& overlay) {
     AddAction(grid, "btnShield", "SHIELD", overlay, &ZelDebugHotkey::Shield);
     AddAction(grid, "btnEditBoss", "TUNE BOSS", overlay, &ZelDebugHotkey::EditBoss);
 
-    SceneObject& hitBox = Kit::AddBox(column, "hitBox", Spot::Sized(INNER_WIDTH, 60));
+    SceneObject& hitBox =
+        Kit::AddBox(column, "hitBox", Spot::Sized(INNER_WIDTH, Theme::TOUCH_SIZE));
     Kit::AddLabel(hitBox, "caption", Spot::Left(0, 0, INNER_WIDTH - 130, 50), "CAN BE HIT",
                   Voice::Tag, Anchor::LEFT);
-    overlay.toggleHitBox = Kit::AddSwitch(hitBox, "toggleHitBox", Spot::Right(0, 0, 112, 56));
+    overlay.toggleHitBox =
+        DevControls::AddSwitch(hitBox, "toggleHitBox", Spot::Right(0, 0, 112, Theme::TOUCH_SIZE));
     overlay.toggleHitBox->onValueChanged.Add(overlay, &ZelDebugHotkey::SetHitbox);
 
     overlay.sliderGunType = AddSetting(column, "sliderGunType", "GUN", overlay.txtGunType);
@@ -112,7 +114,6 @@ void BuildZelDebugHotkey(SceneObject& root) {
 
     SceneObject& whole = Kit::AddBox(canvas, "overlay");
     overlay.cg = whole.Add<Group>();
-    overlay.cg->blocksTaps = false;
     SceneObject& body = Kit::AddBox(
         whole, "controls", Spot::TopLeft(8, PANEL_TOP, PANEL_WIDTH, MENU_HEIGHT + GAME_HEIGHT));
     overlay.cgSub = body.Add<Group>();
@@ -124,7 +125,8 @@ void BuildZelDebugHotkey(SceneObject& root) {
     meter.label = Kit::AddLabel(fps, "rate", Spot::Fill(), {}, Voice::Tag, Anchor::RIGHT);
     overlay.fps = fps;
 
-    Toggle& show = Kit::AddSwitch(canvas, "btnDebug", Spot::BottomLeft(8, 8, 112, 56));
+    Toggle& show =
+        DevControls::AddSwitch(canvas, "btnDebug", Spot::BottomLeft(8, 4, 112, Theme::TOUCH_SIZE));
     show.onValueChanged.Add(overlay, &ZelDebugHotkey::ShowDebug);
     overlay.ShowDebug(false);
 }

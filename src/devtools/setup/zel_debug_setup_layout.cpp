@@ -46,6 +46,8 @@ constexpr TestScene TEST_SCENES[] = {
     {"btnWaveWriter", "WAVE WRITER", "WaveWriterTest"},
     {"btnBossTest", "BOSS TEST", "ZelBossTest"},
     {"btnTiming", "TIMING", "TransformSpeedTest"},
+    {"btnQuickPlay", "QUICK PLAY", "PvPQuickPlayTest"},
+    {"btnWaitRoom", "WAIT ROOM", "PvPWaitRoomTest"},
 };
 
 void AddFields(SceneObject& column, ZelDebugSetup& setup) {
@@ -55,17 +57,23 @@ void AddFields(SceneObject& column, ZelDebugSetup& setup) {
         input.onValueChanged.Add(setup, &ZelDebugSetup::OnEdit);
         setup.*entry.field = input;
     }
-    SceneObject& row = Kit::AddBox(column, "serverTest", Spot::Sized(LIST_WIDTH, FIELD_HEIGHT));
+}
+
+void AddServerSwitch(SceneObject& canvas, ZelDebugSetup& setup) {
+    SceneObject& row =
+        Kit::AddBox(canvas, "serverTest", Spot::Bottom(0, 462, LIST_WIDTH, FIELD_HEIGHT));
     Kit::AddLabel(row, "caption", Spot::Left(0, 0, LIST_WIDTH - 140, FIELD_HEIGHT), "Test server",
                   Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
-    setup.tServerTest = Kit::AddSwitch(row, "tServerTest", Spot::Right(0, 0, 112, 56));
+    setup.tServerTest =
+        DevControls::AddSwitch(row, "tServerTest", Spot::Right(0, 0, 112, FIELD_HEIGHT));
     setup.tServerTest->onValueChanged.Add(setup, [&setup](bool) { setup.OnEdit("on"); });
 }
 
 void AddTestScenes(SceneObject& canvas) {
-    SceneObject& grid = Kit::AddGrid(canvas, "tests", Spot::Bottom(0, 150, LIST_WIDTH, 80),
-                                     {TEST_BUTTON_WIDTH, Theme::TOUCH_SIZE});
+    SceneObject& grid = Kit::AddGrid(
+        canvas, "tests", Spot::Bottom(0, 120, LIST_WIDTH, 2 * Theme::TOUCH_SIZE + Theme::GAP),
+        {TEST_BUTTON_WIDTH, Theme::TOUCH_SIZE});
     for (const TestScene& test : TEST_SCENES) {
         Kit::AddButton(grid, test.button, Spot::Sized(TEST_BUTTON_WIDTH, Theme::TOUCH_SIZE),
                        test.caption, Tone::Dark)
@@ -95,19 +103,20 @@ void BuildDebugSetup(SceneObject& scene) {
     auto& setup = scene.AddChild("ZelDebugSetup").Add<ZelDebugSetup>();
 
     ScrollView& list =
-        Kit::AddList(canvas, "fields", Spot::Fill({40, MENU_HEADER_HEIGHT, 40, 430}));
+        Kit::AddList(canvas, "fields", Spot::Fill({40, MENU_HEADER_HEIGHT, 40, 550}));
     AddFields(Kit::ContentOf(list), setup);
+    AddServerSwitch(canvas, setup);
 
     setup.txtOutput =
-        Kit::AddLabel(canvas, "txtOutput", Spot::Bottom(0, 380, 400, 44), {}, Voice::Value);
-    Kit::AddButton(canvas, "btnSave", Spot::Bottom(-165, 250, 300, Theme::BUTTON_HEIGHT), "SAVE",
+        Kit::AddLabel(canvas, "txtOutput", Spot::Bottom(0, 410, 400, 44), {}, Voice::Value);
+    Kit::AddButton(canvas, "btnSave", Spot::Bottom(-165, 300, 300, Theme::BUTTON_HEIGHT), "SAVE",
                    Tone::Blue)
         .onClick.Add(setup, &ZelDebugSetup::OnSave);
-    Kit::AddButton(canvas, "btnStart", Spot::Bottom(165, 250, 300, Theme::BUTTON_HEIGHT), "START",
+    Kit::AddButton(canvas, "btnStart", Spot::Bottom(165, 300, 300, Theme::BUTTON_HEIGHT), "START",
                    Tone::Amber)
         .onClick.Add(setup, [&setup] { setup.LoadNextScene(false); });
     AddTestScenes(canvas);
-    Kit::AddLabel(canvas, "tests caption", Spot::Bottom(0, 110, LIST_WIDTH, 36),
+    Kit::AddLabel(canvas, "tests caption", Spot::Bottom(0, 76, LIST_WIDTH, 36),
                   "Test scenes keep the overlay. The tab in the corner shows it.", Voice::Note);
 
     AddWarning(canvas, setup);

@@ -6,6 +6,7 @@
 #include "devtools/back_to_scene.h"
 #include "devtools/devtools_builders.h"
 #include "devtools/wave_writers/create_data.h"
+#include "devtools/wave_writers/pvp_demos.h"
 #include "devtools/wave_writers/test_transform_speed.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/stones/stone.h"
@@ -19,7 +20,7 @@ constexpr std::string_view SETUP_SCENE = "DebugSetup";
 constexpr std::string_view ENEMY_WAVE = "Level1-1";
 constexpr std::string_view STONE_WAVE = "Level10-5";
 constexpr Vector2 ENEMY_WAVE_AT{0, 3.4f};
-constexpr Vector2 STONE_WAVE_AT{0, -8.6f};
+constexpr Vector2 STONE_WAVE_AT{0, -10.4f};
 
 struct LaidEnemy {
     Vector2 at;
@@ -94,9 +95,9 @@ void AddStoneWave(SceneObject& scene, Text& report) {
 
 void BuildWaveWriterTest(SceneObject& scene) {
     AddOverlayIfMissing(scene);
-    SceneObject& canvas = AddMenuCanvas(scene, "battle");
+    SceneObject& canvas = AddMenuCanvas(scene, "sector1");
     AddMenuTitle(canvas, "WAVE WRITER");
-    SceneObject& panel = Kit::AddPanel(canvas, "panel", Spot::Bottom(0, 40, 660, 250));
+    SceneObject& panel = Kit::AddPanel(canvas, "panel", Spot::Bottom(0, 84, 660, 230));
     Text& enemyReport = Kit::AddLabel(
         panel, "txtEnemies", Spot::Top(0, -20, 600, 90),
         fmt::format("Release Space to write the table of {}.", ENEMY_WAVE), Voice::Body);
@@ -120,5 +121,27 @@ void BuildTransformSpeedTest(SceneObject& scene) {
                                   Voice::Value, Anchor::TOP_LEFT);
     auto& test = scene.AddChild("TestTransformSpeed").Add<TestTransformSpeed>();
     test.txtResults = results;
+    AddWayBack(scene, canvas, SETUP_SCENE);
+}
+
+void BuildPvPQuickPlayTest(SceneObject& scene) {
+    AddOverlayIfMissing(scene);
+    SceneObject& canvas = AddMenuCanvas(scene);
+    AddMenuTitle(canvas, "QUICK PLAY");
+    Kit::AddLabel(canvas, "note", Spot::Centre(0, 0, 560, 200),
+                  "A quick-play match of two for 100 crystals is handed to the match flow, and the "
+                  "upgrade screen stands in for its waiting room.",
+                  Voice::Body);
+    scene.AddChild("PvPQuickPlayDemo").Add<PvPQuickPlayDemo>();
+    AddWayBack(scene, canvas, SETUP_SCENE);
+}
+
+void BuildPvPWaitRoomTest(SceneObject& scene) {
+    AddOverlayIfMissing(scene);
+    SceneObject& canvas = AddMenuCanvas(scene);
+    AddMenuTitle(canvas, "WAITING ROOM");
+    Kit::AddLabel(canvas, "note", Spot::Centre(0, 0, 560, 200),
+                  "This room told the match flow that it has loaded.", Voice::Body);
+    scene.AddChild("PvPWaitRoomDemo").Add<PvPWaitRoomDemo>();
     AddWayBack(scene, canvas, SETUP_SCENE);
 }

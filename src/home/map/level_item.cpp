@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "home/boosters/ui_custom_item.h"
 #include "home/map/campaign_gates.h"
+#include "social/pictures/picture_path.h"
 #include "social/players/friend_views.h"
 #include "social/players/user.h"
 
@@ -67,12 +68,9 @@ int LevelItem::CampaignStars() {
 std::string LevelItem::Getpicture(std::string_view facebookID, std::optional<int> width,
                                   std::optional<int> height, std::optional<std::string> type,
                                   bool onlyURL) {
-    std::string query;
-    query += width ? fmt::format("&width={}", *width) : "";
-    query += height ? fmt::format("&height={}", *height) : "";
-    query += type ? "&type=" + *type : "";
-    query += onlyURL ? "&redirect=false" : "";
-    return fmt::format("/{0}/picture", facebookID) + (query.empty() ? "" : "?g" + query);
+    return PicturePath::Getpicture(facebookID, width, height,
+                                   type ? std::optional<std::string_view>(*type) : std::nullopt,
+                                   onlyURL);
 }
 
 void LevelItem::OnCreate() {

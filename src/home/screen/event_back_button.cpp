@@ -98,6 +98,11 @@ void BackAtHome() {
     if (home.isSpinning || home.isOpenChest) {
         return;
     }
+    // The open chat panel closes before the game asks to quit.
+    if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance(); chat && chat->isShowed) {
+        chat->OnHideClick();
+        return;
+    }
     if (home.isStaySpin) {
         SpinController::Instance().CloseAbout();
     } else if (!GAMESTATE::isWaitting && !ClosePopup()) {

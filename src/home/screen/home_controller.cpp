@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_panel_manager.h"
+#include "community/clans/clan_home_manager.h"
 #include "core/debug/trel_debug.h"
+#include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
+#include "core/localization/tr.h"
 #include "core/popups/popup_manager.h"
 #include "core/profile/activity.h"
 #include "core/profile/hangar.h"
+#include "core/profile/progress.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
@@ -39,7 +44,7 @@ constexpr int STARTER_SHIPS = 3;
 
 void BeginVisit() {
     PvPSkeinEventHandler::Instance().Disconnect();
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     FlagManager::Instance().LoadData(Identity::COUNTRY_LOOKUP_URL.Get());
     GAMESTATE::isPushNotification = false;
     ItemManager::levelSpecial = 0;
@@ -145,7 +150,7 @@ void HomeController::LeaveFor(std::string_view scene) {
 }
 
 void HomeController::ClickSingleplayer() {
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     LeaveFor("ChoseLevel");
 }
 
@@ -169,10 +174,28 @@ void HomeController::ClickGift() {
     AdsManager::Instance().ShowRewarded(AdsManager::FREE_CRYSTALS);
 }
 
+void HomeController::ClickClan() {
+    constexpr int CLAN_LEVEL = 20;
+    PlayClick();
+    if (!GAMESTATE::isClan) {
+        DialogConfirm::Instance().Show(Tr("msg_coming_soon"));
+    } else if (Progress::LEVEL.GetOr(1) < CLAN_LEVEL) {
+        DialogConfirm::Instance().Show(Tr("msg_pass_x_lv_campaign_first", CLAN_LEVEL));
+    } else {
+        ClanHomeManager::Open();
+    }
+}
+
 void HomeController::ClickLeaderboard() {
     TrelDebug::LogMessage("Leaderboard current disabled");
 }
 
 void ButtonHomeController::StartGame() {
     WaitScene::Instance().LoadScene("ChoseLevel");
+}
+
+void HomeController::ClickChat() {
+    if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance()) {
+        chat->OnClickShow();
+    }
 }

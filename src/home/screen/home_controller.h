@@ -36,6 +36,10 @@ public:
     void ClickSetting();
     void ClickGift();
     void ClickLeaderboard();
+    /// Opens the chat panel, connecting first when need be.
+    void ClickChat();
+    /// Opens the clans.
+    void ClickClan();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -47,12 +51,10 @@ public:
     void SetIconSale() {}
     void ClickService() {}
     void ClickStartpack() {}
-    void ClickClan() {}
     void ClickVip() {}
     void ClickDailyTask() {}
     void ClickMultiplayer() {}
     void ClickBossWorld() {}
-    void ClickChat() {}
     void ClickCard() {}
     void ClickAvatar() {}
     void ClickBestSale() {}

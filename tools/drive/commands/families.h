@@ -20,7 +20,9 @@ void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
+void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
+void AddClanCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -41,6 +43,8 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddOutcomeCommands,
     AddPilotCommands,
     AddSpendCommand,
+    AddSocialCommands,
     AddKeyCommands,
+    AddClanCommands,
 };
 // clang-format on
