@@ -48,6 +48,11 @@ void RaiseFileLimit() {
     }
 }
 
+struct Figures {
+    float p50 = 0;
+    float p99 = 0;
+};
+
 float Percentile(std::vector<float>& values, double fraction) {
     if (values.empty()) {
         return 0;
@@ -189,6 +194,7 @@ struct Share {
     std::int64_t chatOwed = 0;
     std::int64_t chatReceived = 0;
     std::int64_t timings = 0;
+    std::int64_t chatTimings = 0;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -228,10 +234,12 @@ bool ReadAll(int fd, void* data, std::size_t size) {
                       run.Rooms(),
                       tally.chatOwed,
                       tally.chatReceived,
-                      static_cast<std::int64_t>(tally.milliseconds.size())};
+                      static_cast<std::int64_t>(tally.milliseconds.size()),
+                      static_cast<std::int64_t>(tally.chatMilliseconds.size())};
     const bool sent =
         WriteAll(fd, &share, sizeof share) &&
-        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float));
+        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float)) &&
+        WriteAll(fd, tally.chatMilliseconds.data(), tally.chatMilliseconds.size() * sizeof(float));
     _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
@@ -302,7 +310,11 @@ int main(int argc, char** argv) {
             continue;
         }
         std::vector<float> timings(static_cast<std::size_t>(share.timings));
-        complete = ReadAll(fd, timings.data(), timings.size() * sizeof(float)) && complete;
+        std::vector<float> chatTimings(static_cast<std::size_t>(share.chatTimings));
+        complete = ReadAll(fd, timings.data(), timings.size() * sizeof(float)) &&
+                   ReadAll(fd, chatTimings.data(), chatTimings.size() * sizeof(float)) && complete;
+        total.chatMilliseconds.insert(total.chatMilliseconds.end(), chatTimings.begin(),
+                                      chatTimings.end());
         total.owed += share.owed;
         total.received += share.received;
         total.failures += static_cast<int>(share.failures);
@@ -313,15 +325,24 @@ int main(int argc, char** argv) {
         close(fd);
         waitpid(child, nullptr, 0);
     }
+    // The rooms' figures alone, then the world channel's, then all of them together.
+    const Figures roomFigures = {Percentile(total.milliseconds, 0.5),
+                                 Percentile(total.milliseconds, 0.99)};
+    const Figures chat = {Percentile(total.chatMilliseconds, 0.5),
+                          Percentile(total.chatMilliseconds, 0.99)};
+    std::vector<float>& all = total.milliseconds;
+    all.insert(all.end(), total.chatMilliseconds.begin(), total.chatMilliseconds.end());
     fmt::print(
         "clients={} rooms={} sent={} received={} lost={} p50_ms={:.2f} p99_ms={:.2f} "
         "server_rss_mb={:.0f}\n",
         options.clients / 2 * 2, rooms, total.owed, total.received, total.owed - total.received,
-        Percentile(total.milliseconds, 0.5), Percentile(total.milliseconds, 0.99),
-        ServerMegabytes(options.servers));
+        Percentile(all, 0.5), Percentile(all, 0.99), ServerMegabytes(options.servers));
+    fmt::print(stderr, "rooms alone: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
+               total.owed - total.chatOwed, total.received - total.chatReceived, roomFigures.p50,
+               roomFigures.p99);
     if (total.chatOwed > 0) {
-        fmt::print(stderr, "of which the world channel owed {} and delivered {}\n", total.chatOwed,
-                   total.chatReceived);
+        fmt::print(stderr, "world channel: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
+                   total.chatOwed, total.chatReceived, chat.p50, chat.p99);
     }
     if (total.failures > 0) {
         fmt::print(stderr, "{} connections or rooms failed\n", total.failures);

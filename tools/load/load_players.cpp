@@ -149,6 +149,6 @@ void LoadChatter::OnPublicMessages(const std::string&, const std::vector<std::st
         }
         ++tally.received;
         ++tally.chatReceived;
-        tally.milliseconds.push_back(static_cast<float>(LoadClock::Now() - sentAt) / 1000.0f);
+        tally.chatMilliseconds.push_back(static_cast<float>(LoadClock::Now() - sentAt) / 1000.0f);
     }
 }

@@ -19,6 +19,7 @@ struct LoadTally {
     int failures = 0;           // Connections or joins that failed, and connections lost.
     std::int64_t chatOwed = 0;  // Of the above, what the world channel owes and delivered.
     std::int64_t chatReceived = 0;
+    std::vector<float> chatMilliseconds;  // The world channel's deliveries, apart from the rooms'.
 };
 
 class LoadClock {
