@@ -7,16 +7,21 @@
 
 #include "battle/battle_builders.h"
 #include "battle/waves/containers.h"
+#include "community/chat_builders.h"
+#include "community/clans/clan_builders.h"
 #include "core/core_builders.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/devtools_builders.h"
 #include "enemies/enemies_builders.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "home/home_builders.h"
 #include "kit/layers.h"
 #include "player/player_builders.h"
+#include "pvp/pvp_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -215,6 +220,91 @@ void RegisterRewards() {
         {"UIFirstOpenGiftCode", BuildUIFirstOpenGiftCode},
     });
 }
+
+void RegisterSocial() {
+    AddScenes({
+        {"Tournament", BuildTournament},
+        {"TournamentLeague", BuildTournamentLeague},
+        {"TourLeaderBoard", BuildTourLeaderBoard},
+        {"GameTournament", BuildGameTournament},
+        {"LeaderBoard", BuildLeaderBoard},
+    });
+    AddPopups({
+        {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
+        {"UIInputName", BuildUIInputName},
+        {"PopupLoginFB", BuildPopupLoginFB},
+        {"UILoginFBReward", BuildUILoginFBReward},
+        {"UiInviteFr", BuildUiInviteFr},
+        {"UIProfileFriend", BuildUIProfileFriend},
+        {"UIEndlessBoard", BuildUIEndlessBoard},
+    });
+    AddTemplates({
+        {"flags", BuildFlags},
+    });
+}
+
+// Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
+void RegisterDevtools() {
+    AddScenes({
+        {"DebugSetup", BuildDebugSetup},
+        {"Buffer", BuildBuffer},
+        {"ZelBossTest", BuildZelBossTest},
+        {"WaveWriterTest", BuildWaveWriterTest},
+        {"TransformSpeedTest", BuildTransformSpeedTest},
+        {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
+        {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+    });
+    AddTemplates({
+        {"ZelDebugHotkey", BuildZelDebugHotkey},
+        {"Zel/ZelBossInfo", BuildZelBossInfo},
+        {"Zel/ZelModuleInfo", BuildZelModuleInfo},
+    });
+    Templates::AddSource(FindDebugBossContainer);
+}
+
+void RegisterChat() {
+    AddPopups({
+        {"PWMModePopup", BuildPWMModePopup},
+    });
+    AddTemplates({
+        {"ChatRowMine", BuildChatRowMine},
+        {"ChatRowOther", BuildChatRowOther},
+        {"ChatRowChallenge", BuildChatRowChallenge},
+        {"ChatConversation", BuildChatConversation},
+        {"ChatHead", BuildChatHead},
+        {"FriendRow", BuildFriendRow},
+        {"FriendRequestRow", BuildFriendRequestRow},
+        {"InGameChat", BuildInGameChat},
+    });
+}
+
+void RegisterClans() {
+    AddScenes({
+        {"ClanHome", BuildClanHome},
+        {"LoadingClan", BuildLoadingClan},
+    });
+    AddPopups({
+        {"UIClanInfor", BuildUIClanInfor},
+    });
+}
+
+void RegisterPvP() {
+    AddScenes({
+        {"EndLessChose", BuildEndLessChose},
+        {"FindMatchMulti", BuildFindMatchMulti},
+        {"RoomPvP", BuildRoomPvP},
+        {"RoomArena", BuildRoomArena},
+        {"MultiPlayerGame", BuildMultiPlayerGame},
+        {"4PlayerGame", BuildFourPlayerGame},
+    });
+    AddPopups({
+        {"PanelCPInfo", BuildPanelCPInfo},
+        {"UIDialogJoin", BuildUIDialogJoin},
+        {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},
+        {"UIQuickPlay1vs3", BuildUIQuickPlay1vs3},
+    });
+    ConnectMatchService();
+}
 // clang-format on
 
 }  // namespace
@@ -228,4 +318,9 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterSocial();
+    RegisterDevtools();
+    RegisterChat();
+    RegisterClans();
+    RegisterPvP();
 }

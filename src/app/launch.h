@@ -8,6 +8,8 @@
 #include <string_view>
 
 inline constexpr std::string_view START_UP_SCENE = "LoadStart";
+/// Edits the profile before it goes on to the start-up scene.
+inline constexpr std::string_view DEVELOPER_START_SCENE = "DebugSetup";
 
 /// Has every large block of memory mapped apart, so that it goes back to the system when freed.
 void KeepLargeBlocksApart();

@@ -32,6 +32,7 @@ struct Options {
     std::string size;
     std::string config;
     bool verbose = false;
+    bool developer = false;
 };
 
 void Sleep(double seconds) {
@@ -115,13 +116,15 @@ int main(int argc, char** argv) {
     app.add_option("--config", options.config, "Settings to lay over the built-in config.json")
         ->type_name("FILE");
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only what went wrong");
+    app.add_flag("--dev", options.developer,
+                 "Start on the developer's set-up screen, with the developer's overlay");
 
     int status = EXIT_FAILURE;
     try {
         app.parse(argc, argv);
         OpenMachine(options);
         RegisterCatalog();
-        Scenes::Load(START_UP_SCENE);
+        Scenes::Load(options.developer ? DEVELOPER_START_SCENE : START_UP_SCENE);
         RunUntilQuit();
         Engine::Shutdown();
         status = EXIT_SUCCESS;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/motion/tween_runner.h"
 #include "engine/net/http.h"
+#include "engine/net/net_clients.h"
 #include "engine/physics/body.h"
 #include "engine/physics/overlaps.h"
 #include "engine/platform/clock.h"
@@ -33,6 +34,7 @@ void Engine::Step() {
 
     Input::Dispatch();
     Http::Poll();
+    NetClients::Receive();
     Lifecycle::RunFirstFrames();
     Body::MoveAll();
     Overlaps::FindAndReport();
@@ -46,6 +48,7 @@ void Engine::Step() {
     Scenes::SwapIfAsked();
     Lifecycle::FreeDestroyed();
     Store::Commit();
+    NetClients::Flush();
 }
 
 void Engine::SetInBackground(bool inBackground) {

@@ -6,7 +6,7 @@ class Engine {
 public:
     /// One logic step: input; network replies; first-frame hooks; bodies and overlaps; frame hooks;
     /// sequences and scheduled calls; tweens, animators and particles; late hooks; end-of-frame
-    /// waits; destruction; scene swap; store commit.
+    /// waits; destruction; scene swap; store commit; what the step sent leaves.
     static void Step();
 
     /// Tells every live component that the game went to the background or came back.

@@ -7,6 +7,7 @@
 #include "app/catalog.h"
 #include "app/launch.h"
 #include "drive/driver.h"
+#include "drive/online.h"
 #include "drive/simulation.h"
 #include "drive/temporary_folder.h"
 #include "engine/engine.h"
@@ -27,6 +28,7 @@ struct Options {
     std::string script;
     bool verbose = false;
     bool draw = false;
+    OnlineOptions online;
 };
 
 void Describe(CLI::App& app, Options& options) {
@@ -41,6 +43,10 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--config", options.config, "Settings to lay over the built-in config.json");
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
+    app.add_option("--server", options.online.server, "Go online with this match and chat server");
+    app.add_option("--pace", options.online.pace,
+                   "With --server, step at this many times real time")
+        ->check(CLI::Range(1, OnlineOptions::FASTEST_PACE));
 }
 
 void Prepare(const Options& options, const TemporaryFolder& scratch) {
@@ -67,6 +73,7 @@ void Play(std::istream& script, const Options& options) {
     Driver driver([](std::string_view line) { std::cout << line << std::endl; },
                   options.simulation.seed);
     driver.FailOnMissingContent();
+    GoOnline(options.online, driver);
     if (options.draw) {
         Display::Open({.offscreen = true});
         driver.drawsEachStep = true;

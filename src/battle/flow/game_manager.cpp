@@ -62,14 +62,14 @@ void GameManager::OnEnable() {
     if (isTournament) {
         TournamentHandler::Instance().OnTournamentEvent.Add(*this, &GameManager::OnTournamentEvent);
     }
-    PvPGameCallbacks::OnEnable();
+    PvPGameMonoBehaviour::OnEnable();
 }
 
 void GameManager::OnDisable() {
     if (TournamentHandler* handler = isTournament ? TournamentHandler::Existing() : nullptr) {
         handler->OnTournamentEvent.Remove(*this);
     }
-    PvPGameCallbacks::OnDisable();
+    PvPGameMonoBehaviour::OnDisable();
 }
 
 void GameManager::OnFirstFrame() {

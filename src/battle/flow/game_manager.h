@@ -4,7 +4,8 @@
 
 #include "core/scenes/game_play_mode.h"
 #include "engine/scene/ref.h"
-#include "pvp/match/pvp_game_callbacks.h"
+#include "engine/scene/sequence.h"
+#include "pvp/protocol/pvp_callbacks.h"
 
 enum class CollectGold;
 enum class EventFireState;
@@ -13,7 +14,7 @@ class SceneObject;
 class TimeController;
 class UIGameplay;
 
-class GameManager : public PvPGameCallbacks {
+class GameManager : public PvPGameMonoBehaviour {
 public:
     /// Pausing is time scale 0, not a state: `Pause`, `DontLoadMulti` and `Die` are never set.
     enum class State {
@@ -138,6 +139,12 @@ public:
     void DropCrystal();
     bool CheckDropCrystal();
 
+    // A match's result, decided by the match flow. The first one reported stands.
+    void ShowWinMulti();
+    void ShowLoseMulti();
+    void ShowWin4Multi();
+    void ShowLose4Multi();
+
     // Only a match has a use for these.
     virtual void RegisterGoChat() {}
     virtual void RegisterReplay() {}
@@ -179,8 +186,14 @@ private:
     static void ShowGold(int goldUp, CollectGold reason);
 
     void ShowMatchResult();
+    Sequence ShowVictoryPVP2Player(float delay);
+    Sequence ShowDefeatPVP2Player(float delay);
+    Sequence ShowVictoryPVP4Player(float delay);
+    Sequence ShowDefeatPvP4Player(float delay);
+    void CountMatch(bool won, int players);
     void SendEndGameTournament();
     void OnTournamentEvent(EventFireState event);
+    void ShowEndNotice(const std::string& text);
 
     static inline Ref<GameManager> current;
 

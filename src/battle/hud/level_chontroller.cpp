@@ -7,6 +7,7 @@
 #include "battle/waves/level_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
+#include "devtools/overlay/debug_boss_levels.h"
 #include "engine/ui/text.h"
 #include "kit/theme.h"
 
@@ -34,7 +35,8 @@ void LevelChontroller::UpdateText() {
     if (endless || ItemManager::isSpecialMode) {
         const LevelManager* waves = LevelManager::Existing();
         mesh->SetText(fmt::format("{:02}", waves ? waves->GetWave() : 1));
-    } else if (battle && battle->bossCampaign) {
+    } else if (battle && battle->bossCampaign &&
+               !DebugBossLevels::Contains(GameManager::levelScene)) {
         mesh->SetText(std::to_string(GameManager::levelScene / GameManager::LEVELS_PER_BOSS));
     } else {
         mesh->SetText(std::to_string(GameManager::levelScene));

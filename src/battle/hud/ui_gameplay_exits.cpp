@@ -12,7 +12,7 @@
 #include "core/state/game_state.h"
 #include "home/boosters/ui_custom_item.h"
 #include "home/missions/ui_level_special.h"
-#include "pvp/match/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/room/room_manager.h"
 #include "shop/wallet/gold_inapp.h"
 
@@ -25,6 +25,7 @@ void Load(std::string_view scene) {
 }
 
 void LeaveMatch() {
+    LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] { Load("EndLessChose"); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/profile/progress.h"
 #include "core/profile/purchases.h"
 #include "core/utilities/text_extensions.h"
+#include "devtools/overlay/debug_boss_levels.h"
 #include "engine/ui/text.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "rewards/tasks/daily_task_manager.h"
@@ -45,6 +46,11 @@ void DialogBossCampaign::OnFirstFrame() {
 }
 
 void DialogBossCampaign::ShowGold() {
+    // The developer's boss levels borrow a campaign boss and earn nothing.
+    if (DebugBossLevels::Contains(GameManager::levelScene)) {
+        gold->SetText("+0");
+        return;
+    }
     PlayGoldAnimation();
     const int difficulty = GameManager::difficultLevelBoss;
     const StoredInt stars = Progress::BOSS_STARS[GameManager::levelScene];

@@ -12,7 +12,7 @@
 #include "core/scenes/game_context.h"
 #include "engine/platform/parse_number.h"
 #include "engine/scene/templates.h"
-#include "pvp/match/pvp_level_generator.h"
+#include "pvp/levels/pvp_level_generator.h"
 #include "pvp/room/room_manager.h"
 
 namespace {

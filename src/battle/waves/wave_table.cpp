@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/assets.h"
+#include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "engine/platform/parse_number.h"
 
@@ -19,6 +20,19 @@ constexpr int DROP_PERCENT_PER_STONE_TYPE = 3;
 // The number of keys alone says which extras an enemy's row has.
 constexpr std::size_t FROST_ROW_KEYS = 11;
 constexpr std::size_t SHIELD_ROW_KEYS = 12;
+
+std::string writtenTablesFolder;
+
+std::string ReadTable(const std::string& path) {
+    // The name comes from the level's data, so it cannot climb out of the written tables' folder.
+    const bool staysInside = path.find("..") == path.npos;
+    if (!writtenTablesFolder.empty() && staysInside) {
+        if (std::optional<std::string> written = Files::Read(writtenTablesFolder + "/" + path)) {
+            return *std::move(written);
+        }
+    }
+    return Assets::ReadText(path).value_or("");
+}
 
 }  // namespace
 
@@ -84,10 +98,14 @@ private:
 };
 
 WaveTable::WaveTable(std::string path) : name(std::move(path)) {
-    Json parsed = Json::parse(Assets::ReadText(name + ".json").value_or(""), nullptr, false);
+    Json parsed = Json::parse(ReadTable(name + ".json"), nullptr, false);
     if (parsed.is_array()) {
         rows = std::make_shared<const Json>(std::move(parsed));
     }
+}
+
+void WaveTable::ReadWrittenTablesFrom(std::string folder) {
+    writtenTablesFolder = std::move(folder);
 }
 
 int WaveTable::RowCount() const {

@@ -23,6 +23,10 @@ public:
     /// only when it is used.
     explicit WaveTable(std::string path);
 
+    /// While a folder is named, a table written there (as `<folder>/<path>.json`) is read in place
+    /// of the built-in one. Only the developer's tools name one; empty for none.
+    static void ReadWrittenTablesFrom(std::string folder);
+
     bool Exists() const { return rows != nullptr; }
 
     // All of these throw `WaveTableError`.

@@ -10,6 +10,12 @@ inline constexpr StoredText NAME{"NameUser", "NoName"};
 inline constexpr StoredText ID{"currentID"};
 inline constexpr StoredText FRIENDS{"FriendListB"};
 inline constexpr StoredText COUNTRY_LOOKUP_URL{"countryIpUrl"};
+/// Lower case; "unknown" when the lookup answered without one.
+inline constexpr StoredText COUNTRY_CODE{"countryCode"};
+/// The 10-character id of the ranking lists and tournaments.
+inline constexpr StoredText RANKING_ID{"id"};
+/// The tournament screen's name for a player who has not chosen one.
+inline constexpr StoredText NICKNAME{"nickname"};
 inline constexpr StoredFlag LOGIN_GOLD_PAID{"FirstLoginFB"};
 /// By tier, 1 to 4.
 inline constexpr StoredFamily<StoredFlag> INVITE_REWARD_CLAIMED{"GoldInvite"};
@@ -35,6 +41,10 @@ namespace TournamentStanding {
 inline constexpr StoredInt BEST_WAVE_EVER{"HighWaveTournament"};
 inline constexpr StoredInt BEST_WAVE{"HighWaveCurrentTournament"};
 inline constexpr StoredInt REPORTED_WAVE{"wave"};
+/// "mm:ss" of the reported wave.
+inline constexpr StoredText REPORTED_TIME{"matchTime", "00:00"};
+/// The start of the last running slot seen.
+inline constexpr StoredText CURRENT_TOUR{"currentTourId"};
 inline constexpr StoredInt TOTAL_SCORE{"ttscore"};
 inline constexpr StoredInt MIN_BEST_SCORE{"mbscore"};
 inline constexpr StoredFlag ON_TOP{"playerOnTop"};

@@ -50,6 +50,7 @@ struct Http::Service {
 
     bool useNetwork = false;
     Responder responder;
+    Router router;
     std::vector<Pending> pending;
     std::optional<HttpTransport> transport;
 };
@@ -101,7 +102,13 @@ HttpRequest Http::Send(HttpCall call) {
     transfer.call = std::move(call);
 
     const std::string refusal = WhatIsWrongWith(transfer.call);
-    if (refusal.empty() && service.responder) {
+    std::optional<HttpReply> routed;
+    if (refusal.empty() && service.router) {
+        routed = service.router(transfer.call);
+    }
+    if (routed) {
+        entry.responder = [reply = std::move(*routed)](const HttpCall&) { return reply; };
+    } else if (refusal.empty() && service.responder) {
         entry.responder = service.responder;
     } else if (refusal.empty() && service.useNetwork) {
         service.Transport().Start(entry.transfer);
@@ -125,6 +132,10 @@ void Http::Poll() {
 
 void Http::UseNetwork(bool enabled) {
     Service::Current().useNetwork = enabled;
+}
+
+void Http::SetRouter(Router router) {
+    Service::Current().router = std::move(router);
 }
 
 void Http::SetResponder(Responder responder) {

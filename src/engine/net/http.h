@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,11 @@ public:
 
     // Answers requests in place of the network, on the next step. An empty function removes it.
     static void SetResponder(Responder responder);
+
+    // Answers the requests that the router gives a reply for, on the next step, and lets the rest
+    // go their usual way. An empty function removes it.
+    using Router = std::function<std::optional<HttpReply>(const HttpCall& call)>;
+    static void SetRouter(Router router);
 
 private:
     struct Service;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -22,6 +23,8 @@ struct State {
     std::string language = "en";
     std::string region;
     glm::ivec2 screenSize{720, 1280};
+    std::optional<glm::ivec2> windowSizeRequest;
+    std::optional<glm::ivec2> lastWindowSizeRequest;
     int targetFrameRate = 60;
     int vSyncCount = 1;
     glm::vec4 gyroAttitude{0, 0, 0, 1};
@@ -131,6 +134,19 @@ glm::ivec2 Device::ScreenSize() {
 
 void Device::SetScreenSize(glm::ivec2 pixels) {
     Current().screenSize = pixels;
+}
+
+void Device::RequestWindowSize(glm::ivec2 pixels) {
+    Current().windowSizeRequest = pixels;
+    Current().lastWindowSizeRequest = pixels;
+}
+
+std::optional<glm::ivec2> Device::TakeWindowSizeRequest() {
+    return std::exchange(Current().windowSizeRequest, std::nullopt);
+}
+
+std::optional<glm::ivec2> Device::LastWindowSizeRequest() {
+    return Current().lastWindowSizeRequest;
 }
 
 int Device::TargetFrameRate() {

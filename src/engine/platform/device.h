@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     // The size in pixels of what the game draws on. The display keeps it up to date.
     static glm::ivec2 ScreenSize();
     static void SetScreenSize(glm::ivec2 pixels);
+    /// Asks for a window of that size in pixels. The display honours the latest request when it
+    /// next handles its events; the made-up device only keeps it.
+    static void RequestWindowSize(glm::ivec2 pixels);
+    /// The request not yet honoured, which is then forgotten.
+    static std::optional<glm::ivec2> TakeWindowSizeRequest();
+    /// The latest request, honoured or not.
+    static std::optional<glm::ivec2> LastWindowSizeRequest();
 
     // The most pictures drawn a second; zero or less for no limit. Logic steps at 60 Hz regardless.
     static int TargetFrameRate();

@@ -118,6 +118,21 @@ Vector2 ToPixel(int x, int y) {
     return Vector2(x, y) * Vector2(Screen::PixelSize()) / Vector2(glm::max(units, 1));
 }
 
+/// On a dense display the window is sized in coarser units than pixels.
+void Resize(glm::ivec2 pixels) {
+    if (window.offscreen) {
+        return;
+    }
+    glm::ivec2 units(1, 1);
+    SDL_GetWindowSize(window.handle.get(), &units.x, &units.y);
+    const Vector2 unitsPerPixel =
+        Vector2(units) / Vector2(glm::max(window.graphics->OutputSize(), 1));
+    const glm::ivec2 wanted = glm::round(Vector2(pixels) * unitsPerPixel);
+    SDL_SetWindowSize(window.handle.get(), std::max(wanted.x, MIN_WINDOW_SIZE.x),
+                      std::max(wanted.y, MIN_WINDOW_SIZE.y));
+    Screen::SetPixelSize(window.graphics->OutputSize());
+}
+
 void SetMinimised(bool minimised) {
     if (std::exchange(window.minimised, minimised) != minimised) {
         Input::InjectRelease();
@@ -147,8 +162,28 @@ void Paste() {
     Input::InjectText(text);
 }
 
+std::optional<Key> GameKeyOf(SDL_Keycode key) {
+    if (key == SDLK_SPACE) {
+        return Key::Space;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (key - SDLK_F1));
+    }
+    return std::nullopt;
+}
+
+void HandleKeyUp(const SDL_KeyboardEvent& event) {
+    if (const std::optional<Key> key = GameKeyOf(event.keysym.sym)) {
+        Input::InjectKey(*key, false);
+    }
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
+    if (const std::optional<Key> gameKey = GameKeyOf(key); gameKey && !event.repeat) {
+        Input::InjectKey(*gameKey, true);
+        return;
+    }
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) {
         Input::InjectBack();
     } else if (key == SDLK_BACKSPACE) {
@@ -185,6 +220,9 @@ void HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             HandleKey(event.key);
+            break;
+        case SDL_KEYUP:
+            HandleKeyUp(event.key);
             break;
         case SDL_TEXTINPUT:
             Input::InjectText(event.text.text);
@@ -250,6 +288,9 @@ void Display::Close() {
 void Display::PumpEvents() {
     if (!IsOpen()) {
         return;
+    }
+    if (const std::optional<glm::ivec2> size = Device::TakeWindowSizeRequest()) {
+        Resize(*size);
     }
     FollowTextFocus();
     for (SDL_Event event; SDL_PollEvent(&event);) {

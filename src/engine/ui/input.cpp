@@ -1,5 +1,6 @@
 #include "engine/ui/input.h"
 
+#include <bitset>
 #include <deque>
 #include <string>
 #include <utility>
@@ -13,13 +14,16 @@
 namespace {
 
 struct Event {
-    enum class Kind : std::uint8_t { Press, Move, Release, Wheel, Back, Text };
+    enum class Kind : std::uint8_t { Press, Move, Release, Wheel, Back, Text, KeyDown, KeyUp };
 
     Kind kind;
     Vector2 pixel;
     float notches = 0;
     std::string text;
+    Key key = Key::Space;
 };
+
+constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::F12) + 1;
 
 std::deque<Event> queue;
 Gesture gesture;
@@ -29,6 +33,22 @@ bool pressed = false;
 bool released = false;
 bool back = false;
 bool swallowsBack = false;
+std::bitset<KEY_COUNT> keysHeld;
+std::bitset<KEY_COUNT> keysPressed;
+std::bitset<KEY_COUNT> keysReleased;
+
+std::size_t IndexOf(Key key) {
+    return static_cast<std::size_t>(key);
+}
+
+void ChangeKey(Key key, bool down) {
+    const std::size_t index = IndexOf(key);
+    if (keysHeld[index] == down) {
+        return;
+    }
+    keysHeld[index] = down;
+    (down ? keysPressed : keysReleased)[index] = true;
+}
 
 Vector2 PointerInView() {
     return Screen::PixelToCanvas(pointer);
@@ -82,6 +102,10 @@ void Handle(const Event& event) {
                 field->Type(event.text);
             }
             break;
+        case Event::Kind::KeyDown:
+        case Event::Kind::KeyUp:
+            ChangeKey(event.key, event.kind == Event::Kind::KeyDown);
+            break;
     }
 }
 
@@ -89,6 +113,8 @@ void Handle(const Event& event) {
 
 void Input::Dispatch() {
     pressed = released = back = false;
+    keysPressed.reset();
+    keysReleased.reset();
     while (!queue.empty() && !pressed && !released && !back) {
         const Event event = std::move(queue.front());
         queue.pop_front();
@@ -166,4 +192,20 @@ void Input::InjectText(std::string_view text) {
 
 bool Input::HasQueuedEvents() {
     return !queue.empty();
+}
+
+bool Input::IsKeyHeld(Key key) {
+    return keysHeld[IndexOf(key)];
+}
+
+bool Input::WasKeyPressed(Key key) {
+    return keysPressed[IndexOf(key)];
+}
+
+bool Input::WasKeyReleased(Key key) {
+    return keysReleased[IndexOf(key)];
+}
+
+void Input::InjectKey(Key key, bool down) {
+    queue.push_back({.kind = down ? Event::Kind::KeyDown : Event::Kind::KeyUp, .key = key});
 }

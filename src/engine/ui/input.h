@@ -4,9 +4,13 @@
 // left.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/vector2.h"
+
+/// The keys that the game listens to, beyond Escape (the back key) and typing.
+enum class Key : std::uint8_t { Space, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 class Input {
 public:
@@ -40,5 +44,12 @@ public:
     static void InjectBack();
     /// For the focused text input: '\b' is Backspace and '\n' is Enter.
     static void InjectText(std::string_view text);
+
+    /// Whether the key is down now; in this step it went down or came up. Key events ride along
+    /// with the pointer's, and a step takes any number of them.
+    static bool IsKeyHeld(Key key);
+    static bool WasKeyPressed(Key key);
+    static bool WasKeyReleased(Key key);
+    static void InjectKey(Key key, bool down);
     static bool HasQueuedEvents();
 };

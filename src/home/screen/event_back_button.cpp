@@ -27,7 +27,7 @@
 #include "home/map/ui_choose_level.h"
 #include "home/missions/ui_end_special_mode.h"
 #include "home/screen/home_controller.h"
-#include "pvp/match/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/room/room_manager.h"
 #include "rewards/events/manager.h"
 #include "rewards/panel/ui_reward_all.h"
@@ -90,12 +90,18 @@ bool CloseBattlePopup() {
 }
 
 void LeaveMatchRoom() {
+    LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] { Load("EndLessChose"); });
 }
 
 void BackAtHome() {
     const HomeController& home = HomeController::Instance();
     if (home.isSpinning || home.isOpenChest) {
+        return;
+    }
+    // The open chat panel closes before the game asks to quit.
+    if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance(); chat && chat->isShowed) {
+        chat->OnHideClick();
         return;
     }
     if (home.isStaySpin) {

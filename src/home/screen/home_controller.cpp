@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_panel_manager.h"
+#include "community/clans/clan_home_manager.h"
 #include "core/debug/trel_debug.h"
+#include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
+#include "core/localization/tr.h"
 #include "core/popups/popup_manager.h"
 #include "core/profile/activity.h"
 #include "core/profile/hangar.h"
+#include "core/profile/progress.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
@@ -19,7 +24,7 @@
 #include "home/settings/ui_service.h"
 #include "home/settings/ui_setting.h"
 #include "kit/ship_portrait.h"
-#include "pvp/match/pvp_skein_event_handler.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
 #include "rewards/gifts/ui_daily_gift_new.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "rewards/spin/spin_controller.h"
@@ -39,7 +44,7 @@ constexpr int STARTER_SHIPS = 3;
 
 void BeginVisit() {
     PvPSkeinEventHandler::Instance().Disconnect();
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     FlagManager::Instance().LoadData(Identity::COUNTRY_LOOKUP_URL.Get());
     GAMESTATE::isPushNotification = false;
     ItemManager::levelSpecial = 0;
@@ -104,6 +109,9 @@ void HomeController::OnDestroy() {
 
 void HomeController::WireButtons() {
     btnSingleplayer->onClick.Add(*this, &HomeController::ClickSingleplayer);
+    if (btnMultiplayer) {
+        btnMultiplayer->onClick.Add(*this, &HomeController::ClickMultiplayer);
+    }
     btnUpgrade->onClick.Add(*this, &HomeController::ClickUpgrade);
     btnSpin->onClick.Add(*this, &HomeController::ClickSpin);
     btnSetting->onClick.Add(*this, &HomeController::ClickSetting);
@@ -145,8 +153,12 @@ void HomeController::LeaveFor(std::string_view scene) {
 }
 
 void HomeController::ClickSingleplayer() {
-    ChatHandler::Disconnected();
+    ChatHandler::Instance().Disconnected();
     LeaveFor("ChoseLevel");
+}
+
+void HomeController::ClickMultiplayer() {
+    LeaveFor("EndLessChose");
 }
 
 void HomeController::ClickUpgrade() {
@@ -169,10 +181,29 @@ void HomeController::ClickGift() {
     AdsManager::Instance().ShowRewarded(AdsManager::FREE_CRYSTALS);
 }
 
+void HomeController::ClickClan() {
+    constexpr int CLAN_LEVEL = 20;
+    PlayClick();
+    if (!GAMESTATE::isClan) {
+        DialogConfirm::Instance().Show(Tr("msg_coming_soon"));
+    } else if (Progress::LEVEL.GetOr(1) < CLAN_LEVEL) {
+        DialogConfirm::Instance().Show(Tr("msg_pass_x_lv_campaign_first", CLAN_LEVEL));
+    } else {
+        ClanHomeManager::Open();
+    }
+}
+
 void HomeController::ClickLeaderboard() {
-    TrelDebug::LogMessage("Leaderboard current disabled");
+    PlayClick();
+    LeaveFor("LeaderBoard");
 }
 
 void ButtonHomeController::StartGame() {
     WaitScene::Instance().LoadScene("ChoseLevel");
+}
+
+void HomeController::ClickChat() {
+    if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance()) {
+        chat->OnClickShow();
+    }
 }

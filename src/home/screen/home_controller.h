@@ -16,6 +16,7 @@ public:
     static inline int dayReturn = 0;
 
     Ref<Button> btnSingleplayer;
+    Ref<Button> btnMultiplayer;
     Ref<Button> btnUpgrade;
     Ref<Button> btnSpin;
     Ref<Button> btnSetting;
@@ -31,11 +32,17 @@ public:
     /// False when a popup opens over the screen, true when it closes.
     void CheckShowAvatar(bool isShow);
     void ClickSingleplayer();
+    /// The match lobby.
+    void ClickMultiplayer();
     void ClickUpgrade();
     void ClickSpin();
     void ClickSetting();
     void ClickGift();
     void ClickLeaderboard();
+    /// Opens the chat panel, connecting first when need be.
+    void ClickChat();
+    /// Opens the clans.
+    void ClickClan();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -47,12 +54,9 @@ public:
     void SetIconSale() {}
     void ClickService() {}
     void ClickStartpack() {}
-    void ClickClan() {}
     void ClickVip() {}
     void ClickDailyTask() {}
-    void ClickMultiplayer() {}
     void ClickBossWorld() {}
-    void ClickChat() {}
     void ClickCard() {}
     void ClickAvatar() {}
     void ClickBestSale() {}

@@ -115,6 +115,8 @@ private:
 
     void TakeHit();
     void ShowSparedHit();
+    /// On the developer's overlay, when there is one: every death, spared or not.
+    void CountDeathOnOverlay();
     bool HasLifeLeft() const;
     bool TryShip10Relife();
     /// Answers whether the ship flies on.

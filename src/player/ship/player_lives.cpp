@@ -22,7 +22,7 @@
 #include "player/ship/ship10_controller.h"
 #include "player/ship/ship_phase.h"
 #include "player/weapons/weapon_rules.h"
-#include "pvp/match/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
 
 namespace {
@@ -137,6 +137,10 @@ void Player::ShowSparedHit() {
     objExp->SetPosition(Object().Position());
     objExp->GetInChildren<ParticleEmitter>()->Play();
     PlayExplosionSound();
+    CountDeathOnOverlay();
+}
+
+void Player::CountDeathOnOverlay() {
     if (ZelDebugHotkey::instance) {
         Text& deaths = *ZelDebugHotkey::instance->txtDeaths;
         deaths.SetText(std::to_string(std::atoi(deaths.GetText().c_str()) + 1));
@@ -144,6 +148,7 @@ void Player::ShowSparedHit() {
 }
 
 void Player::TakeHit() {
+    CountDeathOnOverlay();
     playerCtrl->isFireSheildStart = false;
     if (ItemManager::life && !IsTutorial()) {
         ShowSafeZone(false);

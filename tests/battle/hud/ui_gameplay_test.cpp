@@ -5,7 +5,7 @@
 #include "battle/flow/game_manager.h"
 #include "core/inventory/item_manager.h"
 #include "home/screen/event_back_button.h"
-#include "pvp/match/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "shop/subscriptions/subscription_manager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "battle/staged_battle.h"
 #include "battle/waves/level_manager.h"
 #include "home/screen/event_back_button.h"
+#include "pvp/levels/pvp_level_generator.h"
 #include "pvp/match/pvp_game_manager.h"
-#include "pvp/match/pvp_level_generator.h"
 #include "social/tournaments/tournament_level_generator.h"
 
 namespace {
@@ -47,14 +47,14 @@ TEST_F(OnlineWaves, ATournamentGoesRoundItsListAndLeavesTheEndlessSaveAlone) {
     Open([](GameManager& manager) {
         manager.endless = true;
         manager.isTournament = true;
-        Supply(
-            manager.Object().Add<TournamentLevelGenerator>().Levels(),
-            {{.levelName = "Level5-1", .enemyHP = 10}, {.levelName = "Level5-2", .enemyHP = 20}});
+        manager.Object().Add<TournamentLevelGenerator>();
     });
     ClearWaves(21);
     AwaitWave();
     EXPECT_EQ(LevelManager::Instance().GetWave(), 22);
-    EXPECT_EQ(LevelManager::Instance().TourLevelInfo()->enemyHP, 20);
+    const TourLevelInfo& level = TournamentLevelGenerator::Instance().Levels().at(21);
+    EXPECT_EQ(LevelManager::Instance().TourLevelInfo()->levelName, level.levelName);
+    EXPECT_EQ(LevelManager::Instance().TourLevelInfo()->enemyHP, level.enemyHP);
     Run("die\nwait 4\ndie\nexpect SaveLife 2");
     EXPECT_EQ(Battle().endlessLife, 1);
 }

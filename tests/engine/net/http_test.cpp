@@ -97,3 +97,21 @@ TEST(HttpTest, AResponderAnswersOnTheNextPoll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpTest, ARouterAnswersWhatItTakesAndLetsTheRestThrough) {
+    const LoopbackServer server(Site);
+    Http::SetRouter([](const HttpCall& call) -> std::optional<HttpReply> {
+        if (call.url.ends_with("/clock")) {
+            return HttpReply{.status = 200, .body = "noon"};
+        }
+        return std::nullopt;
+    });
+    EXPECT_EQ(Finished(Http::Get(server.Url("/clock"))).Body(), "noon");
+    EXPECT_EQ(Finished(Http::Get(server.Url("/page"))).Body(), "hello");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    Http::SetRouter({});
+}
+
+}  // namespace

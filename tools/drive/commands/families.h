@@ -22,6 +22,11 @@ void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
 void AddSceneSamples(Driver& driver);
 void AddContrastChecks(Driver& driver);
+void AddSocialCommands(Driver& driver);
+void AddKeyCommands(Driver& driver);
+void AddClanCommands(Driver& driver);
+void AddChatCommands(Driver& driver);
+void AddPvPCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -44,5 +49,10 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddSpendCommand,
     AddSceneSamples,
     AddContrastChecks,
+    AddSocialCommands,
+    AddKeyCommands,
+    AddClanCommands,
+    AddChatCommands,
+    AddPvPCommands,
 };
 // clang-format on

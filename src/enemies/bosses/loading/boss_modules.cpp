@@ -69,6 +69,17 @@ std::vector<ZelBaseModule*> ModulesNamed(BossBuild& boss, FieldReader& fields, s
     return modules;
 }
 
+/// The copies of one entry, such as a mirrored pair, split its share and always carry the same.
+void PairCopies(const std::vector<ZelBaseModule*>& copies) {
+    for (ZelBaseModule* module : copies) {
+        for (ZelBaseModule* other : copies) {
+            if (other != module) {
+                module->pairedModules.emplace_back(*other);
+            }
+        }
+    }
+}
+
 void ReadModules(BossBuild& boss, FieldReader& fields, int phase, std::vector<Placed>& placed) {
     const Json& modules = fields.Require("modules");
     FieldReader shares(modules, fields.PlaceOf("modules"));
@@ -77,6 +88,7 @@ void ReadModules(BossBuild& boss, FieldReader& fields, int phase, std::vector<Pl
     }
     for (const auto& item : modules.items()) {
         const std::vector<BossPart*> parts = boss.Parts(fields, "modules", item.key());
+        std::vector<ZelBaseModule*> copies;
         for (BossPart* part : parts) {
             if (!part->shape || part->absorbs) {
                 shares.Refuse(item.key(), "has no shape that can be hit");
@@ -85,7 +97,9 @@ void ReadModules(BossBuild& boss, FieldReader& fields, int phase, std::vector<Pl
             module.parentHealthShare =
                 ReadPositive(shares, item.key(), 0) / static_cast<float>(parts.size());
             placed.push_back({part, &module, phase});
+            copies.push_back(&module);
         }
+        PairCopies(copies);
     }
     for (ZelBaseModule* module : ModulesNamed(boss, fields, "jumpers", phase)) {
         module->isJumper = true;

@@ -1,0 +1,278 @@
+'use strict';
+// The chat service. A chat room is one shard of an application version's chat: its members may
+// sit in any shard on any process, and every shard hears every other through one presence topic,
+// whose single order is the order in which everyone receives a channel's messages. The server
+// keys users by the first 10 characters of their identity and stamps every message with the
+// sender's identity as it logged in.
+const { ServerError, ErrorCode } = require('@colyseus/core');
+const { GuardedRoom } = require('./guarded_room');
+const { isInt, isText, isTextList } = require('./frames');
+const { dropFrame } = require('./log');
+
+const HISTORY = 30;
+const REPLACED = 4102;
+const ONLINE = 2;
+const OFFLINE = 0;
+const MOST_CHANNELS = 100;
+const MOST_FRIENDS = 1000;
+const NAME_LENGTH = 200;
+
+const idOf = (identity) => Array.from(identity).slice(0, 10).join('');
+const b64 = (text) => Buffer.from(text).toString('base64');
+
+function checkLogin(options) {
+  const { appId, version, user } = options || {};
+  if (!isText(appId, 64) || !isText(version, 64) || !isText(user, 128) || Array.from(user).length < 10) {
+    throw new ServerError(ErrorCode.AUTH_FAILED, 'an app id, a version and an identity of at least 10 characters are needed');
+  }
+  return { appId, version, user, id: idOf(user) };
+}
+
+function parse(text) {
+  try {
+    return text ? JSON.parse(text) : null;
+  } catch {
+    return null;
+  }
+}
+
+class ChatRoom extends GuardedRoom {
+  static onAuth(_token, options) {
+    return checkLogin(options);
+  }
+
+  onCreate(options) {
+    this.maxClients = options.chatSize;
+    const scope = `${b64(options.appId)}:${b64(options.version)}`;
+    this.keys = {
+      topic: `vexmoor:chat:${scope}`,
+      users: `vexmoor:chat-users:${scope}`,
+      known: `vexmoor:chat-known:${scope}`,
+      seq: `vexmoor:chat-seq:${scope}`,
+      history: (channel) => `vexmoor:chat-history:${scope}:${b64(channel)}`,
+    };
+    this.byId = new Map();
+    this.subscribers = new Map();
+    this.followers = new Map();
+    this.heard = (note) => this.onNote(note);
+    this.presence.setMaxListeners(0);
+    this.presence.subscribe(this.keys.topic, this.heard);
+
+    this.handlers.subscribe = this.onSubscribe;
+    this.handlers.unsubscribe = this.onUnsubscribe;
+    this.handlers.publish = this.onPublish;
+    this.handlers.private = this.onPrivate;
+    this.handlers.status = this.onStatus;
+    this.handlers.add_friends = this.onAddFriends;
+    this.handlers.remove_friends = this.onRemoveFriends;
+  }
+
+  onDispose() {
+    this.presence.unsubscribe(this.keys.topic, this.heard);
+  }
+
+  // Runs a member's requests one after the other, so that they take effect and are answered in
+  // the order sent; what is still queued when the member leaves is not done, but for `always`.
+  queue(client, work, always = false) {
+    const member = client.userData;
+    member.chain = member.chain
+      .then(() => (always || !member.gone ? work() : undefined))
+      .catch((error) => process.stderr.write(`chat: ${error.stack}\n`));
+  }
+
+  onJoin(client, _options, auth) {
+    const member = {
+      id: auth.id, user: auth.user, session: client.sessionId, status: ONLINE, client,
+      channels: new Map(), follows: new Set(), replaced: false, chain: Promise.resolve(),
+    };
+    client.userData = member;
+    this.replace(auth.id, client.sessionId);
+    this.byId.set(member.id, member);
+    const entry = JSON.stringify({ user: member.user, status: ONLINE, session: member.session });
+    this.presence.hset(this.keys.users, member.id, entry);
+    this.presence.hset(this.keys.known, member.id, member.user);
+    this.presence.publish(this.keys.topic, { t: 'login', id: member.id, session: member.session });
+    this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status: ONLINE });
+  }
+
+  // A newer login of the same id closes this shard's older one, silently.
+  replace(id, session) {
+    const old = this.byId.get(id);
+    if (!old || old.session === session) return;
+    old.replaced = true;
+    this.byId.delete(id);
+    old.client.leave(REPLACED);
+  }
+
+  onLeave(client) {
+    const member = client.userData;
+    member.gone = true;
+    if (this.byId.get(member.id) === member) this.byId.delete(member.id);
+    for (const channel of member.channels.keys()) this.forget(this.subscribers, channel, member);
+    for (const id of member.follows) this.forget(this.followers, id, member);
+    if (member.replaced) return;
+    this.queue(client, async () => {
+      const entry = parse(await this.presence.hget(this.keys.users, member.id));
+      if (entry && entry.session !== member.session) return;
+      await this.presence.hdel(this.keys.users, member.id);
+      this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status: OFFLINE });
+    }, true);
+  }
+
+  forget(index, key, member) {
+    index.get(key)?.delete(member);
+    if (index.get(key)?.size === 0) index.delete(key);
+  }
+
+  send(member, type, message) {
+    if (!member.replaced) member.client.send(type, message);
+  }
+
+  onNote(note) {
+    if (note.t === 'msg') {
+      for (const member of this.subscribers.get(note.channel) || []) {
+        const state = member.channels.get(note.channel);
+        if (state.waiting) state.waiting.push(note);
+        else if (!state.seen.has(note.seq)) this.send(member, 'messages', { channel: note.channel, senders: [note.sender], texts: [note.text] });
+      }
+    } else if (note.t === 'pm') {
+      const target = this.byId.get(note.to);
+      if (target) this.send(target, 'private', { sender: note.sender, text: note.text, channel: `${target.user}:${note.sender}` });
+    } else if (note.t === 'status') {
+      for (const member of this.followers.get(note.id) || []) this.send(member, 'status', { user: note.user, status: note.status });
+    } else if (note.t === 'login') {
+      this.replace(note.id, note.session);
+    }
+  }
+
+  onSubscribe(client, message) {
+    const channels = message.get('channels');
+    const wanted = message.get('history') ?? 0;
+    if (!isTextList(channels, MOST_CHANNELS, NAME_LENGTH) || channels.some((c) => c === '') || !isInt(wanted, -1, 0x7fffffff)) return false;
+    const member = client.userData;
+    const count = wanted < 0 ? HISTORY : Math.min(wanted, HISTORY);
+    const fresh = [...new Set(channels)];
+    this.queue(client, async () => {
+      if (member.channels.size + fresh.length > MOST_CHANNELS * 2) return dropFrame();
+      // Live messages are held back until the history has gone out, then sent unless they were in it.
+      for (const channel of fresh) {
+        member.channels.set(channel, { waiting: [], seen: new Set() });
+        if (!this.subscribers.has(channel)) this.subscribers.set(channel, new Set());
+        this.subscribers.get(channel).add(member);
+      }
+      this.send(member, 'subscribed', { channels });
+      const histories = await Promise.all(fresh.map((channel) => this.presence.hgetall(this.keys.history(channel))));
+      fresh.forEach((channel, i) => {
+        const state = member.channels.get(channel);
+        if (!state || !state.waiting) return;
+        const past = Object.values(histories[i] || {}).map(parse).filter(Boolean).sort((a, b) => a.seq - b.seq);
+        for (const entry of past) state.seen.add(entry.seq);
+        const shown = count ? past.slice(-count) : [];
+        if (shown.length) {
+          this.send(member, 'messages', { channel, senders: shown.map((e) => e.sender), texts: shown.map((e) => e.text) });
+        }
+        const waiting = state.waiting;
+        state.waiting = null;
+        for (const note of waiting) {
+          if (!state.seen.has(note.seq)) this.send(member, 'messages', { channel, senders: [note.sender], texts: [note.text] });
+        }
+      });
+    });
+    return true;
+  }
+
+  onUnsubscribe(client, message) {
+    const channels = message.get('channels');
+    if (!isTextList(channels, MOST_CHANNELS, NAME_LENGTH)) return false;
+    const member = client.userData;
+    this.queue(client, () => {
+      for (const channel of channels) {
+        member.channels.delete(channel);
+        this.forget(this.subscribers, channel, member);
+      }
+      this.send(member, 'unsubscribed', { channels });
+    });
+    return true;
+  }
+
+  onPublish(client, message) {
+    const channel = message.get('channel');
+    const text = message.get('text');
+    if (!isText(channel, NAME_LENGTH) || channel === '' || typeof text !== 'string') return false;
+    const member = client.userData;
+    this.queue(client, async () => {
+      const seq = await this.presence.hincrby(this.keys.seq, channel, 1);
+      this.presence.hset(this.keys.history(channel), String(seq % HISTORY), JSON.stringify({ seq, sender: member.user, text }));
+      this.presence.publish(this.keys.topic, { t: 'msg', channel, seq, sender: member.user, text });
+    });
+    return true;
+  }
+
+  async identityOf(id, given) {
+    const entry = parse(await this.presence.hget(this.keys.users, id));
+    if (entry) return { user: entry.user, status: entry.status };
+    return { user: (await this.presence.hget(this.keys.known, id)) || given, status: OFFLINE };
+  }
+
+  onPrivate(client, message) {
+    const to = message.get('to');
+    const text = message.get('text');
+    if (!isText(to, 128) || Array.from(to).length < 10 || typeof text !== 'string') return false;
+    const member = client.userData;
+    const target = idOf(to);
+    this.queue(client, async () => {
+      const { user } = target === member.id ? member : await this.identityOf(target, to);
+      if (target !== member.id) this.presence.publish(this.keys.topic, { t: 'pm', to: target, sender: member.user, text });
+      this.send(member, 'private', { sender: member.user, text, channel: `${member.user}:${user}` });
+    });
+    return true;
+  }
+
+  onStatus(client, message) {
+    const status = message.get('status');
+    if (!isInt(status, -0x80000000, 0x7fffffff)) return false;
+    const member = client.userData;
+    member.status = status;
+    this.queue(client, async () => {
+      const entry = parse(await this.presence.hget(this.keys.users, member.id));
+      if (entry && entry.session === member.session) {
+        await this.presence.hset(this.keys.users, member.id, JSON.stringify({ ...entry, status }));
+      }
+      this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status });
+    });
+    return true;
+  }
+
+  onAddFriends(client, message) {
+    const ids = message.get('ids');
+    if (!isTextList(ids, MOST_FRIENDS, 128)) return false;
+    const member = client.userData;
+    const fresh = [...new Set(ids.map(idOf))].filter((id) => id !== '');
+    this.queue(client, async () => {
+      if (member.follows.size + fresh.length > MOST_FRIENDS) return dropFrame();
+      for (const id of fresh) {
+        member.follows.add(id);
+        if (!this.followers.has(id)) this.followers.set(id, new Set());
+        this.followers.get(id).add(member);
+      }
+      const found = await Promise.all(fresh.map((id) => this.identityOf(id, id)));
+      found.forEach((each) => this.send(member, 'status', each));
+    });
+    return true;
+  }
+
+  onRemoveFriends(client, message) {
+    const ids = message.get('ids');
+    if (!isTextList(ids, MOST_FRIENDS, 128)) return false;
+    const member = client.userData;
+    this.queue(client, () => {
+      for (const id of ids.map(idOf)) {
+        member.follows.delete(id);
+        this.forget(this.followers, id, member);
+      }
+    });
+    return true;
+  }
+}
+
+module.exports = { ChatRoom, REPLACED };

@@ -1,0 +1,142 @@
+'use strict';
+// The hub: a player's connection to the match service. It checks the game version at the door
+// (hubs are per version, so different versions never meet) and answers the matchmaking requests
+// with seats in match rooms.
+const { matchMaker, ServerError, ErrorCode, ClientState, generateId } = require('@colyseus/core');
+const { GuardedRoom } = require('./guarded_room');
+const { readBinMap, isInt, isText, isBool, isTextList } = require('./frames');
+const names = require('./names');
+
+const MAX_SIZE = 16;
+
+function checkIdentity(options) {
+  const { version, userId } = options || {};
+  if (!isText(version, 64) || version === '' || !isText(userId, 128)) {
+    throw new ServerError(ErrorCode.AUTH_FAILED, 'a version and a user id are needed');
+  }
+  return { version, userId };
+}
+
+function sameLobby(room, wanted) {
+  const lobby = room.metadata.lobby || {};
+  const keys = Object.keys(lobby);
+  if (keys.length !== wanted.size) return false;
+  return keys.every((key) => wanted.has(key) && wanted.get(key).toString('base64') === lobby[key]);
+}
+
+// What a client needs to open the room's socket.
+function seatOf(reservation) {
+  const room = { name: reservation.room.name, roomId: reservation.room.roomId, processId: reservation.room.processId };
+  if (reservation.room.publicAddress) room.publicAddress = reservation.room.publicAddress;
+  return { sessionId: reservation.sessionId, room };
+}
+
+async function versionRooms(version) {
+  const rooms = await matchMaker.query({ name: 'match' });
+  return rooms.filter((room) => room.metadata && room.metadata.version === version);
+}
+
+class HubRoom extends GuardedRoom {
+  static onAuth(_token, options) {
+    return checkIdentity(options);
+  }
+
+  onCreate(options) {
+    this.maxClients = options.hubSize;
+    this.handlers.random = this.onRandom;
+    this.handlers.create = this.onCreateRequest;
+    this.handlers.join = this.onJoinRequest;
+  }
+
+  onJoin(client, _options, auth) {
+    client.userData = auth;
+  }
+
+  answer(client, type, fields) {
+    if (client.state !== ClientState.LEAVING) client.send(type, fields);
+  }
+
+  reserve(room, client, creator) {
+    return matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+  }
+
+  onRandom(client, message) {
+    const req = message.get('req');
+    const size = message.get('size');
+    const wanted = readBinMap(message.get('props'), false);
+    if (!isInt(req, 0, 0x7fffffff) || !isInt(size, 1, MAX_SIZE) || !wanted) return false;
+    (async () => {
+      const rooms = (await versionRooms(client.userData.version))
+        .filter((room) => !room.metadata.named && room.metadata.open && room.metadata.visible &&
+          room.maxClients === size && !room.locked && room.clients < room.maxClients && sameLobby(room, wanted))
+        .sort((a, b) => new Date(a.createdAt) - new Date(b.createdAt));
+      for (const room of rooms) {
+        try {
+          const reservation = await this.reserve(room, client, false);
+          return this.answer(client, 'seat', { req, name: room.metadata.name, reservation: seatOf(reservation) });
+        } catch {
+          // Taken meanwhile: try the next one.
+        }
+      }
+      this.answer(client, 'random_failed', { req });
+    })().catch(() => this.answer(client, 'random_failed', { req }));
+    return true;
+  }
+
+  onCreateRequest(client, message) {
+    const req = message.get('req');
+    const size = message.get('size');
+    const props = readBinMap(message.get('props'), false);
+    const lobby = message.get('lobby') ?? [];
+    const publishUserIds = message.get('publishUserIds') ?? false;
+    const open = message.get('open') ?? true;
+    const visible = message.get('visible') ?? true;
+    let name = message.get('name') ?? '';
+    if (!isInt(req, 0, 0x7fffffff) || !isText(name, 128) || !isInt(size, 1, MAX_SIZE) || !props ||
+        !isTextList(lobby, 64, 128) || !isBool(publishUserIds) || !isBool(open) || !isBool(visible)) {
+      return false;
+    }
+    const named = name !== '';
+    if (!named) name = `~${generateId(12)}`;
+    const version = client.userData.version;
+    (async () => {
+      if (!(await names.claim(this.presence, version, name))) {
+        return this.answer(client, 'create_failed', { req, reason: 'taken' });
+      }
+      let room;
+      try {
+        const encoded = {};
+        for (const [key, value] of props) encoded[key] = value.toString('base64');
+        room = await matchMaker.createRoom('match', {
+          version, name, named, size, props: encoded, lobby, publishUserIds, open, visible,
+        });
+        const reservation = await this.reserve(room, client, true);
+        this.answer(client, 'seat', { req, name, reservation: seatOf(reservation) });
+      } catch {
+        if (!room) await names.release(this.presence, version, name);
+        this.answer(client, 'create_failed', { req, reason: 'error' });
+      }
+    })().catch(() => this.answer(client, 'create_failed', { req, reason: 'error' }));
+    return true;
+  }
+
+  onJoinRequest(client, message) {
+    const req = message.get('req');
+    const name = message.get('name');
+    if (!isInt(req, 0, 0x7fffffff) || !isText(name, 128) || name === '') return false;
+    (async () => {
+      const room = (await versionRooms(client.userData.version)).find((each) => each.metadata.name === name);
+      if (!room) return this.answer(client, 'join_failed', { req, reason: 'absent' });
+      if (!room.metadata.open) return this.answer(client, 'join_failed', { req, reason: 'closed' });
+      try {
+        const reservation = await this.reserve(room, client, false);
+        this.answer(client, 'seat', { req, name, reservation: seatOf(reservation) });
+      } catch {
+        this.answer(client, 'join_failed', { req, reason: 'full' });
+      }
+    })().catch(() => this.answer(client, 'join_failed', { req, reason: 'absent' }));
+    return true;
+  }
+}
+
+module.exports = { HubRoom, checkIdentity };

@@ -1,0 +1,128 @@
+'use strict';
+// Starts the match and chat server: the HTTP matchmaking routes and the WebSocket rooms on one
+// port, with presence and the room registry in this process or, given a Redis address, in Redis.
+const http = require('http');
+const os = require('os');
+const { Server, matchMaker } = require('@colyseus/core');
+const { WebSocketTransport } = require('@colyseus/ws-transport');
+const { HubRoom } = require('./hub_room');
+const { MatchRoom } = require('./match_room');
+const { ChatRoom } = require('./chat_room');
+const { log } = require('./log');
+const { MAX_FRAME } = require('./frames');
+
+// A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
+const MAX_SOCKET_FRAME = 1024 * 1024;
+
+// Closes sockets that have sent nothing (not even a pong) for `silenceMs`, looking at least once
+// a second; pings each every `pingMs`.
+function watchSilence(wss, pingMs, silenceMs) {
+  wss.on('connection', (socket) => {
+    socket.lastHeard = socket.lastPinged = Date.now();
+    const heard = () => { socket.lastHeard = Date.now(); };
+    socket.on('message', heard);
+    socket.on('pong', heard);
+  });
+  const timer = setInterval(() => {
+    const now = Date.now();
+    for (const socket of wss.clients) {
+      if (now - socket.lastHeard >= silenceMs) {
+        socket.terminate();
+      } else if (now - socket.lastPinged >= pingMs) {
+        socket.lastPinged = now;
+        socket.ping();
+      }
+    }
+  }, Math.min(pingMs, 1000));
+  timer.unref();
+  return timer;
+}
+
+// Refuses matchmaking requests whose body is larger than a frame, and answers any other request
+// with 404 at once rather than leaving it open.
+function limitBodies(httpServer) {
+  const listeners = httpServer.listeners('request');
+  httpServer.removeAllListeners('request');
+  httpServer.on('request', (req, res) => {
+    if (!req.url.startsWith('/matchmake/')) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const refuse = () => {
+      if (!res.headersSent) res.writeHead(413, { Connection: 'close' });
+      res.end();
+      req.destroy();
+    };
+    let size = 0;
+    req.on('data', (chunk) => {
+      size += chunk.length;
+      if (size > MAX_FRAME) refuse();
+    });
+    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) return refuse();
+    for (const listener of listeners) listener.call(httpServer, req, res);
+  });
+}
+
+// Fails unless Redis answers within a few seconds, so that a wrong address is said at once.
+async function reachRedis(url) {
+  const Redis = require('ioredis');
+  const probe = new Redis(url, { lazyConnect: true, maxRetriesPerRequest: 0, retryStrategy: () => null, connectTimeout: 5000 });
+  probe.on('error', () => {});
+  try {
+    await probe.connect();
+    await probe.ping();
+  } catch (error) {
+    throw new Error(`Redis does not answer at ${url}: ${error.message}`);
+  } finally {
+    probe.disconnect();
+  }
+}
+
+async function start(options) {
+  if (options.redis) await reachRedis(options.redis);
+  const host = options.host || '127.0.0.1';
+  const pingMs = options.pingMs || 3000;
+  const silenceMs = options.silenceMs || 10000;
+  const httpServer = http.createServer({ noDelay: true });
+  const transport = new WebSocketTransport({
+    server: httpServer, pingInterval: 0, maxPayload: MAX_SOCKET_FRAME,
+  });
+  watchSilence(transport.wss, pingMs, silenceMs);
+
+  // The socket is bound first, so that the real port (with --port 0) is known before any room
+  // is made: with several processes, each room's listing says where its process is reached.
+  await new Promise((resolve, reject) => {
+    httpServer.once('error', reject);
+    httpServer.listen(options.port ?? 2567, host, resolve);
+  });
+  const port = httpServer.address().port;
+  let publicAddress = options.publicAddress;
+  if (!publicAddress && options.redis) {
+    publicAddress = `${host === '0.0.0.0' || host === '::' ? os.hostname() : host}:${port}`;
+  }
+
+  const serverOptions = { transport, greet: false, gracefullyShutdown: false, publicAddress };
+  if (options.redis) {
+    const { RedisPresence } = require('@colyseus/redis-presence');
+    const { RedisDriver } = require('@colyseus/redis-driver');
+    serverOptions.presence = new RedisPresence(options.redis);
+    serverOptions.driver = new RedisDriver(options.redis);
+  }
+  // Hubs and chat rooms are made on the process the player knocked at; match rooms go where
+  // there are fewest rooms.
+  serverOptions.selectProcessIdToCreateRoom = async (roomName) => {
+    if (roomName !== 'match') return matchMaker.processId;
+    const all = await matchMaker.stats.fetchAll();
+    return all.sort((a, b) => a.roomCount - b.roomCount)[0]?.processId || matchMaker.processId;
+  };
+  const gameServer = new Server(serverOptions);
+  gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
+  gameServer.define('match', MatchRoom);
+  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
+  limitBodies(httpServer);
+  await matchMaker.accept();
+  return { port, host, gameServer, httpServer };
+}
+
+module.exports = { start };

@@ -1,0 +1,105 @@
+'use strict';
+// Two server processes on one Redis: one room registry, one set of names, and one chat.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const net = require('net');
+const { spawn, spawnSync } = require('child_process');
+const { startServer, Player, Chatter, value } = require('./client');
+
+const hasRedis = spawnSync('redis-server', ['--version']).status === 0;
+const skip = hasRedis ? false : 'redis-server is not installed (tools/set-up installs it): the two-process case is not run';
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function startRedis() {
+  const port = await freePort();
+  const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
+  await new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      if (out.includes('Ready to accept connections')) resolve();
+    });
+    child.once('exit', (code) => reject(new Error(`redis-server exited ${code}: ${out}`)));
+  });
+  return {
+    url: `redis://127.0.0.1:${port}`,
+    stop: () => new Promise((done) => { child.once('exit', done); process.kill(child.pid, 'SIGKILL'); }),
+  };
+}
+
+let redis;
+let one;
+let two;
+test.before(async () => {
+  if (skip) return;
+  redis = await startRedis();
+  // One player per hub and chat room, so that each player sits on the process it knocked at.
+  const args = ['--redis', redis.url, '--hub-size', '1', '--chat-size', '1'];
+  [one, two] = await Promise.all([startServer(args), startServer(args)]);
+});
+test.after(async () => {
+  await Promise.all([one?.stop(), two?.stop()]);
+  await redis?.stop();
+});
+
+test('players on two processes share names, rooms and random joins', { skip }, async () => {
+  const ann = await Player.connect(one.port, '1.0', 'ann');
+  const bob = await Player.connect(two.port, '1.0', 'bob');
+  assert.notEqual(ann.hub.seat.room.processId, bob.hub.seat.room.processId);
+  await ann.create('Cross', { props: { level: value.int(9) } });
+  assert.equal((await bob.request('create', { name: 'Cross', size: 2, props: {}, lobby: [], publishUserIds: false, open: true, visible: true })).reason, 'taken');
+  const joined = await bob.join('Cross');
+  assert.deepEqual(joined.props, { level: value.int(9) });
+  assert.equal(ann.room.seat.room.processId, bob.room.seat.room.processId);
+  assert.deepEqual((await ann.room.next('entered')).userId, '');
+  // One of the two reached its room on the other process.
+  assert.ok(ann.room.seat.room.processId !== ann.hub.seat.room.processId || bob.room.seat.room.processId !== bob.hub.seat.room.processId);
+  bob.room.send('event', { code: 2, content: value.string('waves') });
+  assert.deepEqual(await ann.room.next('event'), { actor: bob.joined.actor, code: 2, content: value.string('waves') });
+
+  const host = await Player.connect(one.port, '1.0', 'host');
+  await host.create('', { size: 4, props: { mode: value.byte(1) }, lobby: ['mode'] });
+  const seeker = await Player.connect(two.port, '1.0', 'seeker');
+  assert.equal((await seeker.random(4, { mode: value.byte(1) })).name, host.joined.name);
+  await host.room.next('entered');
+  await host.leave();
+  assert.equal((await seeker.room.next('left')).master, seeker.joined.actor);
+});
+
+test('chat crosses processes: channels, history, private messages, friends and replaced logins', { skip }, async () => {
+  const ann = await Chatter.connect(one.port, 'AAAAAAAAAAAnn');
+  const bob = await Chatter.connect(two.port, 'BBBBBBBBBBBob');
+  assert.notEqual(ann.connection.seat.room.processId, bob.connection.seat.room.processId);
+  ann.send('subscribe', { channels: ['World'], history: 30 });
+  await ann.next('subscribed');
+  for (const text of ['one', 'two', 'three']) ann.send('publish', { channel: 'World', text });
+  for (const text of ['one', 'two', 'three']) assert.deepEqual((await ann.next('messages')).texts, [text]);
+  bob.send('subscribe', { channels: ['World'], history: 30 });
+  await bob.next('subscribed');
+  assert.deepEqual((await bob.next('messages')).texts, ['one', 'two', 'three']);
+  bob.send('publish', { channel: 'World', text: 'four' });
+  for (const who of [ann, bob]) assert.deepEqual(await who.next('messages'), { channel: 'World', senders: ['BBBBBBBBBBBob'], texts: ['four'] });
+
+  bob.send('private', { to: 'AAAAAAAAAA', text: 'hello' });
+  assert.deepEqual(await ann.next('private'), { sender: 'BBBBBBBBBBBob', text: 'hello', channel: 'AAAAAAAAAAAnn:BBBBBBBBBBBob' });
+  assert.deepEqual(await bob.next('private'), { sender: 'BBBBBBBBBBBob', text: 'hello', channel: 'BBBBBBBBBBBob:AAAAAAAAAAAnn' });
+
+  bob.send('add_friends', { ids: ['AAAAAAAAAA'] });
+  assert.deepEqual(await bob.next('status'), { user: 'AAAAAAAAAAAnn', status: 2 });
+  ann.send('status', { status: 3 });
+  assert.deepEqual(await bob.next('status'), { user: 'AAAAAAAAAAAnn', status: 3 });
+  const annAgain = await Chatter.connect(two.port, 'AAAAAAAAAAAnnie');
+  assert.equal(await ann.connection.closed, 4102);
+  assert.deepEqual(await bob.next('status'), { user: 'AAAAAAAAAAAnnie', status: 2 });
+  await annAgain.close();
+  assert.deepEqual(await bob.next('status'), { user: 'AAAAAAAAAAAnnie', status: 0 });
+});

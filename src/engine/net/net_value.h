@@ -1,0 +1,92 @@
+// A value that keeps its kind across the wire: what one player's game sets as a byte arrives at
+// another's as a byte, not as some integer. Tables nest and keep their keys in order.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class NetTable;
+
+enum class NetKind { Null, Byte, Bool, Int, Float, String, Table };
+
+class NetValue {
+public:
+    NetValue() = default;
+    NetValue(std::nullptr_t) {}
+    NetValue(std::uint8_t value) : kind(NetKind::Byte), number(value) {}
+    NetValue(bool value) : kind(NetKind::Bool), number(value ? 1 : 0) {}
+    NetValue(std::int32_t value) : kind(NetKind::Int), number(value) {}
+    NetValue(float value) : kind(NetKind::Float), real(value) {}
+    NetValue(std::string value) : kind(NetKind::String), text(std::move(value)) {}
+    NetValue(std::string_view value) : NetValue(std::string(value)) {}
+    NetValue(const char* value) : NetValue(std::string(value)) {}
+    NetValue(NetTable value);
+
+    NetValue(const NetValue& other);
+    NetValue(NetValue&& other) noexcept = default;
+    NetValue& operator=(const NetValue& other);
+    NetValue& operator=(NetValue&& other) noexcept = default;
+    ~NetValue();
+
+    NetKind Kind() const { return kind; }
+    bool IsNull() const { return kind == NetKind::Null; }
+
+    // Each gives the kind's empty value (0, false, "", an empty table) for a value of another kind,
+    // so that a peer's wrong kind can never crash the reader; check Kind() where it matters.
+    std::uint8_t AsByte() const;
+    bool AsBool() const;
+    std::int32_t AsInt() const;
+    float AsFloat() const;
+    const std::string& AsString() const;
+    const NetTable& AsTable() const;
+
+    friend bool operator==(const NetValue& left, const NetValue& right);
+
+private:
+    NetKind kind = NetKind::Null;
+    std::int64_t number = 0;
+    float real = 0;
+    std::string text;
+    std::unique_ptr<NetTable> table;
+};
+
+// String keys to values, in key order.
+class NetTable {
+public:
+    using Entries = std::map<std::string, NetValue, std::less<>>;
+
+    NetTable() = default;
+    NetTable(std::initializer_list<std::pair<const std::string, NetValue>> entries)
+        : entries(entries) {}
+
+    // Null when the key is absent.
+    const NetValue* Find(std::string_view key) const;
+    void Set(std::string_view key, NetValue value);
+    bool Erase(std::string_view key);
+
+    bool Empty() const { return entries.empty(); }
+    std::size_t Size() const { return entries.size(); }
+    Entries::const_iterator begin() const { return entries.begin(); }
+    Entries::const_iterator end() const { return entries.end(); }
+
+    friend bool operator==(const NetTable& left, const NetTable& right) = default;
+
+private:
+    Entries entries;
+};
+
+// One MessagePack item: nil, true/false, a byte as uint8, an int as int32, a float as float32, a
+// string, or a map of string keys to values.
+std::string Encode(const NetValue& value);
+
+// Nothing unless the bytes are exactly one value of those forms, no deeper than the limit.
+std::optional<NetValue> Decode(std::string_view bytes);
+
+class MsgpackWriter;
+class MsgpackReader;
+void WriteNetValue(MsgpackWriter& writer, const NetValue& value);
+std::optional<NetValue> ReadNetValue(MsgpackReader& reader);

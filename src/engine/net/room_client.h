@@ -1,0 +1,118 @@
+// The match service's client: connects to the server's hub, finds, creates or joins a room, and
+// keeps a copy of that room (its properties, its master, its players and theirs) that the server's
+// reports keep up to date in the room's one order. It never blocks: reports reach the listener in
+// the step's network phase, and what a step sends leaves at the end of that step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/net_value.h"
+
+struct RoomPlayer {
+    int actor = 0;  // The server's number for the player, in join order.
+    std::string
+        userId;  // Empty when the room does not publish user ids (the own one is always known).
+    NetTable properties;
+    bool isMaster = false;
+    bool isLocal = false;
+};
+
+struct RoomOptions {
+    int maxPlayers = 2;
+    bool isOpen = true;
+    bool isVisible = true;
+    NetTable properties;                 // The room's properties at creation.
+    std::vector<std::string> lobbyKeys;  // Which of them a random join matches on.
+    bool publishUserIds = false;
+};
+
+enum class RoomCause {
+    None,
+    ServerUnreachable,
+    Timeout,
+    ConnectionClosed,
+    Kicked,
+    VersionRefused,
+    BadReply
+};
+
+// Every report; those a listener leaves alone do nothing.
+class RoomListener {
+public:
+    virtual ~RoomListener() = default;
+    virtual void OnConnected() {}
+    virtual void OnConnectFailed(RoomCause /*cause*/) {}     // Within 10 s of Connect.
+    virtual void OnConnectionFailed(RoomCause /*cause*/) {}  // An established connection was lost.
+    virtual void OnDisconnected() {}
+    virtual void OnRoomCreated() {}
+    virtual void OnRoomCreateFailed(const std::string& /*reason*/) {}
+    // The room, its master and everyone's properties are already held.
+    virtual void OnRoomJoined() {}
+    virtual void OnRoomJoinFailed(const std::string& /*reason*/) {}
+    virtual void OnRandomJoinFailed() {}
+    virtual void OnRoomLeft() {}
+    virtual void OnPlayerEntered(const RoomPlayer& /*player*/) {}  // The count is already raised.
+    virtual void OnPlayerLeft(const RoomPlayer& /*player*/) {}     // Already gone from the list.
+    virtual void OnMasterSwitched(const RoomPlayer& /*newMaster*/) {}
+    virtual void OnPlayerPropertiesChanged(const RoomPlayer& /*player*/,
+                                           const NetTable& /*properties*/) {}
+    virtual void OnRoomPropertiesChanged(const NetTable& /*changed*/) {}
+    virtual void OnEvent(std::uint8_t /*code*/, const NetValue& /*content*/, int /*senderActor*/) {}
+};
+
+class RoomClient {
+public:
+    explicit RoomClient(RoomListener& listener);
+    ~RoomClient();
+    RoomClient(const RoomClient&) = delete;
+    RoomClient& operator=(const RoomClient&) = delete;
+
+    // Does nothing while connecting or connected. Clients of different versions never meet.
+    void Connect(std::string_view serverUrl, std::string_view version, std::string_view userId);
+    // Does nothing while disconnected; otherwise leaves any room and reports disconnected.
+    void Disconnect();
+    bool IsConnected() const;
+    // Connected, and not busy finding, joining or leaving a room.
+    bool IsConnectedAndReady() const;
+
+    // Each is false when refused at once (not ready, or bad arguments); the answer comes later.
+    bool JoinRandomRoom(const NetTable& expectedProperties, int expectedMaxPlayers);
+    bool CreateRoom(std::string_view name,
+                    const RoomOptions& options);  // Empty name: the server names it.
+    bool JoinRoom(std::string_view name);
+    bool LeaveRoom(bool becomeInactive);
+    bool InRoom() const;
+
+    // The current room; empty values outside one.
+    const std::string& RoomName() const;
+    int PlayerCount() const;
+    int MaxPlayers() const;
+    bool IsOpen() const;
+    void SetOpen(bool open);
+    const NetTable& RoomProperties() const;
+    // Null values delete. Reaches every copy, this one too, in the room's order.
+    void SetRoomProperties(const NetTable& properties);
+
+    const RoomPlayer& LocalPlayer() const;
+    const std::string& UserId() const;
+    // Reports to the listener once, before returning, and sends the whole table to the others even
+    // when nothing changed: never merged with an earlier call, never reduced to a difference.
+    void SetLocalProperties(const NetTable& properties);
+    std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
+    std::vector<const RoomPlayer*> Others() const;   // In join order.
+    bool IsMaster() const;
+    // The master hands mastership to anyone; any other member may only claim it for itself.
+    bool SetMaster(int actor);
+    bool Kick(int actor);  // The master's alone.
+    // Reliable, to the others, in the room's order.
+    bool RaiseEvent(std::uint8_t code, const NetValue& content);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state;
+};

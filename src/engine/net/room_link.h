@@ -1,0 +1,84 @@
+// One seat in one room of the match and chat server: asks its matchmaking for a seat over HTTP (or
+// takes a seat that another room handed out), opens the room's WebSocket, confirms the join, and
+// then carries the room's typed messages, each a short type and one MessagePack payload. It knows
+// nothing of what the messages mean; the room and chat clients do.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/http.h"
+#include "engine/net/web_socket.h"
+
+// Where a seat is: the server's own words, checked to be safe in an address.
+struct RoomSeat {
+    std::string roomId;
+    std::string processId;
+    std::string sessionId;
+    std::string publicAddress;  // host:port of the process holding the room; empty: the asked one.
+
+    // From the matchmaking's JSON reply, or from a MessagePack map of the same shape.
+    static std::optional<RoomSeat> FromJson(std::string_view json, std::string& error, int& code);
+    static std::optional<RoomSeat> FromMsgpack(std::string_view bytes);
+};
+
+class RoomLink {
+public:
+    static constexpr auto JOIN_LIMIT = std::chrono::seconds(10);
+    static constexpr auto SILENCE_LIMIT = std::chrono::seconds(10);
+
+    enum class Change { Joined, Message, Failed, Lost, Left };
+    enum class Why { None, Unreachable, Refused, Timeout, Closed, BadFrame };
+    // The matchmaking's refusal of a client that did not say who it is or what it runs.
+    static constexpr int AUTH_FAILED = 4215;
+    struct Report {
+        Change change = Change::Message;
+        std::string type;     // A message's type.
+        std::string payload;  // A message's MessagePack bytes.
+        Why why = Why::None;  // Why it failed or was lost.
+        int closeCode = 0;
+        std::string detail;  // For the log.
+    };
+
+    // Asks the server at serverUrl (ws://host:port) for a seat in a room of that kind, joining one
+    // or creating it; the options are a JSON object.
+    static std::unique_ptr<RoomLink> JoinOrCreate(const WebAddress& server, std::string_view kind,
+                                                  std::string optionsJson);
+    // Takes a seat that the server already reserved.
+    static std::unique_ptr<RoomLink> Take(const WebAddress& server, const RoomSeat& seat);
+
+    ~RoomLink();
+
+    bool IsJoined() const { return phase == Phase::Joined; }
+    // Queued until the end of the step; dropped unless joined.
+    void Send(std::string_view type, std::string_view payload);
+    // Leaves politely; Left follows (or Lost when the server is gone first).
+    void Leave();
+
+    // Moves the link along and gives what happened since the last call, in order.
+    std::vector<Report> Advance();
+    void Flush();
+
+    // For the silence limit in tests.
+    static void SetSilenceLimit(std::chrono::milliseconds limit);
+
+private:
+    enum class Phase { Seeking, Opening, Confirming, Joined, Leaving, Done };
+
+    RoomLink() = default;
+    void Open(const RoomSeat& seat);
+    void Finish(std::vector<Report>& reports, Change change, Why why, std::string detail,
+                int closeCode = 0);
+    void Take(std::vector<Report>& reports, WebSocket::Incoming& incoming);
+    void TakeFrame(std::vector<Report>& reports, std::string_view frame);
+
+    Phase phase = Phase::Seeking;
+    WebAddress server;
+    std::optional<HttpRequest> seeking;
+    std::shared_ptr<WebSocket> socket;
+    std::chrono::steady_clock::time_point started;
+};

@@ -1,0 +1,57 @@
+#include "pvp/match/pvp_player_in_game.h"
+
+#include <fmt/format.h>
+
+#include "core/localization/tr.h"
+#include "core/widgets/image_change.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "kit/theme.h"
+#include "pvp/protocol/pvp_player_data.h"
+#include "pvp/ranks/pvp_player_profile.h"
+
+void PVPPlayerInGame::OnCreate() {
+    if (nickname && watingText) {
+        nickname->SetText(watingText->GetText());
+    }
+}
+
+void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarted) {
+    if (!nickname) {
+        return;
+    }
+    // Names are the peers' own: shown as they are, never as markup.
+    nickname->richText = false;
+    if (!playerData) {
+        if (isGameStarted) {
+            nickname->SetText(Tr("txt_disconnected"));
+            nickname->color = Theme::DANGER;
+        }
+        return;
+    }
+    if (wave) {
+        wave->SetText(fmt::format("W: {:02}", playerData->wave));
+    }
+    if (waveTime) {
+        waveTime->SetText(fmt::format("T: {:02}", playerData->waveTime));
+    }
+    if (playerData->isDefeat) {
+        nickname->SetText(Tr("txt_defeated"));
+        nickname->color = Theme::GOLD;
+    } else if (isGameStarted) {
+        nickname->SetText(PvPPlayerProfile::SubStringName(playerData->name));
+        nickname->color = Theme::CYAN;
+    }
+    if (imgChange) {
+        imgChange->ChangeImageUI(GetShipIndex(playerData->ownedShip, playerData->shipSkill));
+    }
+    for (int icon = 1; icon < std::ssize(lifes); ++icon) {
+        if (lifes[icon]) {
+            lifes[icon]->SetActive(icon < playerData->life);
+        }
+    }
+}
+
+Vector2 PVPPlayerInGame::Position() const {
+    return Object().Position();
+}

@@ -1,0 +1,102 @@
+// What the match code needs of the multiplayer service: rooms, their players and properties, one
+// event channel and the reports. The game's own server is behind it in play; tests put a scripted
+// room in its place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pvp/protocol/prop_table.h"
+
+struct MatchPlayer {
+    /// The server's number for the player, in join order.
+    int actor = 0;
+    /// Empty when the room does not publish user ids.
+    std::string userId;
+    PropTable properties;
+    bool isMaster = false;
+    bool isLocal = false;
+};
+
+struct MatchRoomOptions {
+    int maxPlayers = 2;
+    bool isOpen = true;
+    bool isVisible = true;
+    PropTable properties;
+    /// Which of the properties random joins match on.
+    std::vector<std::string> lobbyKeys;
+    bool publishUserIds = false;
+};
+
+/// Every report arrives on the main thread; the defaults do nothing.
+class MatchServiceListener {
+public:
+    virtual ~MatchServiceListener() = default;
+    virtual void OnConnected() {}
+    virtual void OnConnectFailed(std::string_view /*cause*/) {}
+    virtual void OnConnectionFailed(std::string_view /*cause*/) {}
+    virtual void OnDisconnected() {}
+    virtual void OnRoomCreated() {}
+    virtual void OnRoomCreateFailed(std::string_view /*reason*/) {}
+    /// The room, its master and everyone's properties are already held.
+    virtual void OnRoomJoined() {}
+    virtual void OnRoomJoinFailed(std::string_view /*reason*/) {}
+    virtual void OnRandomJoinFailed() {}
+    virtual void OnRoomLeft() {}
+    virtual void OnPlayerEntered(const MatchPlayer& /*player*/) {}
+    /// The player is already gone from the lists.
+    virtual void OnPlayerLeft(const MatchPlayer& /*player*/) {}
+    virtual void OnMasterSwitched(const MatchPlayer& /*newMaster*/) {}
+    virtual void OnPlayerPropertiesChanged(const MatchPlayer& /*player*/,
+                                           const PropTable& /*changed*/) {}
+    virtual void OnRoomPropertiesChanged(const PropTable& /*changed*/) {}
+    virtual void OnEvent(std::uint8_t /*code*/, const PropValue& /*content*/, int /*senderActor*/) {
+    }
+};
+
+class MatchService {
+public:
+    virtual ~MatchService() = default;
+
+    virtual void SetListener(MatchServiceListener* listener) = 0;
+    /// Does nothing while connecting or connected.
+    virtual void Connect(std::string_view version, std::string_view userId) = 0;
+    virtual void Disconnect() = 0;
+    virtual bool IsConnected() const = 0;
+    /// Connected, and not busy joining or leaving.
+    virtual bool IsConnectedAndReady() const = 0;
+
+    /// False when refused at once.
+    virtual bool JoinRandomRoom(const PropTable& expectedProperties, int expectedMaxPlayers) = 0;
+    /// An empty name lets the server name the room.
+    virtual bool CreateRoom(std::string_view name, const MatchRoomOptions& options) = 0;
+    virtual bool JoinRoom(std::string_view name) = 0;
+    virtual bool LeaveRoom(bool becomeInactive) = 0;
+
+    virtual bool InRoom() const = 0;
+    virtual std::string RoomName() const = 0;
+    virtual int PlayerCount() const = 0;
+    virtual bool IsOpen() const = 0;
+    virtual void SetOpen(bool open) = 0;
+    virtual PropTable RoomProperties() const = 0;
+    /// The whole table; it reaches every copy in the room's order.
+    virtual void SetRoomProperties(const PropTable& properties) = 0;
+
+    virtual std::string UserId() const = 0;
+    /// Merges the table into the local player's properties (a null value drops its key) and
+    /// reports the change to the listener before it returns, and to the others.
+    virtual void SetLocalProperties(const PropTable& properties) = 0;
+    /// Null outside a room.
+    virtual const MatchPlayer* LocalPlayer() const = 0;
+    /// Join order, the local player included.
+    virtual std::vector<const MatchPlayer*> Players() const = 0;
+    /// Join order.
+    virtual std::vector<const MatchPlayer*> Others() const = 0;
+    virtual bool IsMaster() const = 0;
+    virtual bool SetMaster(int actor) = 0;
+    virtual bool Kick(int actor) = 0;
+    /// Reliable, to the others.
+    virtual bool RaiseEvent(std::uint8_t code, const PropValue& content) = 0;
+};

@@ -1,0 +1,70 @@
+// The values that a match's players exchange: property tables and their entries, of the kinds
+// that the match service carries unchanged (null, byte, bool, 32-bit int and float, text, table).
+// The game's match code speaks only these; the adapter translates them to the client's own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class PropTable;
+
+enum class PropKind : std::uint8_t { Null, Byte, Bool, Int, Float, String, Table };
+
+class PropValue {
+public:
+    PropValue() = default;
+    PropValue(bool value) : value(value) {}
+    PropValue(std::int32_t value) : value(value) {}
+    PropValue(float value) : value(value) {}
+    PropValue(std::string value) : value(std::move(value)) {}
+    PropValue(const char* value) : value(std::string(value)) {}
+    PropValue(PropTable table);
+    static PropValue Byte(std::uint8_t byte);
+
+    PropKind Kind() const { return static_cast<PropKind>(value.index()); }
+    bool IsNull() const { return Kind() == PropKind::Null; }
+
+    /// Null unless the value is of that kind.
+    const std::uint8_t* IfByte() const { return std::get_if<std::uint8_t>(&value); }
+    const bool* IfBool() const { return std::get_if<bool>(&value); }
+    const std::int32_t* IfInt() const { return std::get_if<std::int32_t>(&value); }
+    const float* IfFloat() const { return std::get_if<float>(&value); }
+    const std::string* IfString() const { return std::get_if<std::string>(&value); }
+    const PropTable* IfTable() const;
+
+    bool operator==(const PropValue& other) const;
+
+private:
+    std::variant<std::monostate, std::uint8_t, bool, std::int32_t, float, std::string,
+                 std::shared_ptr<const PropTable>>
+        value;
+};
+
+/// Keeps its keys in the order they were first set.
+class PropTable {
+public:
+    using Entry = std::pair<std::string, PropValue>;
+
+    const PropValue* Find(std::string_view key) const;
+    /// Replaces the value in place, or adds the key at the end.
+    void Set(std::string_view key, PropValue value);
+    void Erase(std::string_view key);
+
+    /// An integer property that is exactly 1; any other kind or value, or none, is 0.
+    bool IsFlagSet(std::string_view key) const;
+
+    std::size_t Size() const { return entries.size(); }
+    bool Empty() const { return entries.empty(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+
+    bool operator==(const PropTable& other) const = default;
+
+private:
+    std::vector<Entry> entries;
+};

@@ -1,0 +1,743 @@
+// Set-up, requests, the room filling, the stake and the load on every side.
+#include "pvp/protocol/pvp_game_flow_handler.h"
+
+#include "engine/platform/log.h"
+
+#include <cmath>
+
+#include "core/time/asyn_date_time.h"
+#include "core/time/count_down.h"
+#include "engine/math/random.h"
+#include "engine/scene/time.h"
+#include "pvp/levels/pvp_level_generator.h"
+#include "pvp/protocol/match_service.h"
+#include "pvp/protocol/pvp_const.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
+#include "pvp/pvp_keys.h"
+#include "pvp/room/room_manager.h"
+
+namespace {
+
+using K = PvPConst;
+using Event = PvPGameFlowEvent;
+
+constexpr std::string_view DELAY_SEQUENCE = "DelayRoomPreview";
+constexpr std::string_view LOAD_WAIT_SEQUENCE = "WaitLoadingTimeOut";
+constexpr std::string_view REPLAY_WAIT_SEQUENCE = "WaitReplayTimeOut";
+constexpr std::string_view COUNTDOWN_SEQUENCE = "CountDown";
+constexpr std::string_view TAKE_OVER_SEQUENCE = "TakeOverCountDown";
+constexpr float CONNECT_REPORT_SECONDS = 3;
+constexpr int PRIVATE_KEY_MIN = 100;
+constexpr int PRIVATE_KEY_END = 100000000;
+
+PvPSkeinEventHandler& Adapter() {
+    return PvPSkeinEventHandler::Instance();
+}
+
+PvPPlayerEventHandler& Props() {
+    return PvPPlayerEventHandler::Instance();
+}
+
+float RealNow() {
+    return static_cast<float>(Time::PreciseRealNow());
+}
+
+}  // namespace
+
+void PvPGameFlowHandler::OnCreate() {
+    Props().eventInterface = this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests.
+
+void PvPGameFlowHandler::QuickPlay(PvPGameConfig config) {
+    ClearReplayMark();
+    mPvPGameConfig = std::move(config);
+    isWaitingRoomLoadDoneForQuickPlay = true;
+    AsynDateTime::Instance().AsynInternetTime();
+    DispatchGameFlowEvent(Event::LoadingWaitingRoom);
+}
+
+void PvPGameFlowHandler::CreateRoomWithCode(PvPGameConfig config) {
+    ClearReplayMark();
+    isWaitingCreateRoomWithCode = true;
+    mPvPGameConfig = std::move(config);
+    AsynDateTime::Instance().AsynInternetTime();
+    DispatchGameFlowEvent(Event::LoadingWaitingRoom);
+}
+
+void PvPGameFlowHandler::JoinRoomWithCode(PvPGameConfig config) {
+    ClearReplayMark();
+    isWaitingJoinRoomWithCode = true;
+    mPvPGameConfig = std::move(config);
+    AsynDateTime::Instance().AsynInternetTime();
+    DispatchGameFlowEvent(Event::LoadingWaitingRoom);
+}
+
+void PvPGameFlowHandler::ClearReplayMark() const {
+    // A replay that never came about must not cost the next match its points.
+    PvPKeys::REPLAY.Set(false);
+}
+
+void PvPGameFlowHandler::QuickPlayOther() {
+    ClearReplayMark();
+    Ref<PvPGameFlowHandler> self = this;
+    LeaveRoom([self] {
+        if (!self) {
+            return;
+        }
+        PvPGameConfig& config = self->mPvPGameConfig;
+        if (!config.password.empty()) {
+            Log::Info("match: another opponent after a code room; matching on the league");
+            config.password.clear();
+            // A code room has no filters of its own; the league and the stake keep rooms apart.
+            if (config.roomFilters.empty()) {
+                config.roomFilters = {RoomManager::LeagueRoomFilter(config.bet, config.betType)};
+            }
+        }
+        config.roomFilterIndex = 0;
+        self->isWaitingRoomLoadDoneForQuickPlay = true;
+        AsynDateTime::Instance().AsynInternetTime();
+        self->DispatchGameFlowEvent(Event::LoadingWaitingRoom);
+    });
+}
+
+void PvPGameFlowHandler::Replay() {
+    if (Adapter().IsLeftRoom()) {
+        Log::Info("match: the room was left, so there is no replay");
+        DispatchGameFlowEvent(Event::ReplayFailedSomePlayerLeavedRoom);
+        return;
+    }
+    if (!isMatchEnded) {
+        Log::Info("match: a replay is asked for only after the match");
+        return;
+    }
+    if (Adapter().Service().PlayerCount() == mPvPGameConfig.maxPlayer) {
+        PvPKeys::REPLAY.Set(true);
+        isReplayWaiting = true;
+        DispatchGameFlowEvent(Event::LoadingWaitingRoom);
+        return;
+    }
+    DispatchGameFlowEvent(Event::ReplayFailedSomePlayerLeavedRoom);
+}
+
+void PvPGameFlowHandler::LeaveRoom(Action leaveSuccessCallback) {
+    isWaitingCreateRoomWithCode = false;
+    isReplayWaiting = false;
+    isWaitingRoomLoadDoneForQuickPlay = false;
+    isWaitingJoinRoomWithCode = false;
+    Adapter().LeaveRoom(std::move(leaveSuccessCallback));
+}
+
+void PvPGameFlowHandler::Connect(const Referable& owner, std::function<void(bool)> callback) {
+    Adapter().Connect();
+    Start(IConnectReport(Ref<const Referable>(&owner), std::move(callback)));
+}
+
+Sequence PvPGameFlowHandler::IConnectReport(Ref<const Referable> owner,
+                                            std::function<void(bool)> callback) {
+    co_await RealSeconds(CONNECT_REPORT_SECONDS);
+    // The screen that asked may be gone, and a lost connection sends nobody anywhere.
+    if (owner && callback) {
+        callback(true);
+    }
+}
+
+void PvPGameFlowHandler::ResetAllWaitingModeState() {
+    isWaitingRoomLoadDoneForQuickPlay = false;
+    isWaitingCreateRoomWithCode = false;
+    isWaitingJoinRoomWithCode = false;
+    isReplayWaiting = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reads.
+
+const PvPPlayerData* PvPGameFlowHandler::LocalPlayer() const {
+    if (mCachedPlayerDatas.empty() || !mCachedPlayerDatas[0]) {
+        return nullptr;
+    }
+    return &*mCachedPlayerDatas[0];
+}
+
+float PvPGameFlowHandler::MatchTime() const {
+    if (startPlayTime == 0) {
+        return 0;
+    }
+    return std::nearbyint((RealNow() - startPlayTime) * 100) / 100;
+}
+
+int PvPGameFlowHandler::TotalMatchTime() const {
+    return static_cast<int>(endPlayTime - startPlayTime);
+}
+
+bool PvPGameFlowHandler::LocalPlayerIsCountingTrigger() const {
+    const PvPPlayerData* local = LocalPlayer();
+    return mTriggerCountdownPlayer && local && !local->userId.empty() &&
+           mTriggerCountdownPlayer->userId == local->userId;
+}
+
+bool PvPGameFlowHandler::IsGameStarted() const {
+    MatchService& service = Adapter().Service();
+    if (!service.InRoom()) {
+        return false;
+    }
+    return service.RoomProperties().IsFlagSet(K::KEY_ROOM_PLAYING);
+}
+
+int PvPGameFlowHandler::CountPlayersWithFlag(std::string_view key) const {
+    int count = 0;
+    for (const MatchPlayer* player : Adapter().Service().Players()) {
+        count += player->properties.IsFlagSet(key) ? 1 : 0;
+    }
+    return count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch.
+
+void PvPGameFlowHandler::DispatchGameFlowEvent(PvPGameFlowEvent event) {
+    Log::Info("match: {}", NameOf(event));
+    lastEvent = event;
+    if (event == Event::WinGame || event == Event::LoseGame) {
+        endPlayTime = RealNow();
+        StopMatchClock();
+        // A match that has ended here decides nothing more on the countdown's ticks.
+        StopSequences(COUNTDOWN_SEQUENCE);
+        StopSequences(TAKE_OVER_SEQUENCE);
+    }
+    if (event == Event::StartGame) {
+        startPlayTime = RealNow();
+        StartMatchClock();
+    }
+    if (roomCallback) {
+        roomCallback->OnGameFlowEvent(event);
+    }
+    if (gameCallback && event != Event::JoinRoomFailed) {
+        gameCallback->OnGameFlowEvent(event);
+    }
+}
+
+void PvPGameFlowHandler::DispatchBetEvent(bool added) {
+    const int amount = added ? mPvPGameConfig.bet : -mPvPGameConfig.bet;
+    const BetType type = mPvPGameConfig.betType;
+    bool booked = false;
+    if (roomCallback) {
+        roomCallback->OnSubOrAddBetEvent(amount, type);
+        booked = roomCallback->BooksStakes();
+    }
+    if (gameCallback && !booked) {
+        gameCallback->OnSubOrAddBetEvent(amount, type);
+        booked = gameCallback->BooksStakes();
+    }
+    // Between scenes nobody may be listening; the wallet is told all the same.
+    if (!booked) {
+        BookPvPStake(amount, type);
+    }
+}
+
+void PvPGameFlowHandler::TakeStake() {
+    if (stakeOutstanding) {
+        return;
+    }
+    stakeOutstanding = true;
+    DispatchBetEvent(false);
+}
+
+void PvPGameFlowHandler::ReturnStake() {
+    if (!stakeOutstanding) {
+        return;
+    }
+    stakeOutstanding = false;
+    DispatchBetEvent(true);
+}
+
+void PvPGameFlowHandler::DispatchPlayerStateChangeEvent(DataIn dataIn) {
+    const PvPPlayerSlots slots = mCachedPlayerDatas;
+    if (dataIn == DataIn::Game) {
+        if (gameCallback) {
+            gameCallback->OnSomePlayerDataChangeEvent(slots, dataIn);
+        }
+    } else if (roomCallback) {
+        roomCallback->OnSomePlayerDataChangeEvent(slots, dataIn);
+    }
+}
+
+void PvPGameFlowHandler::StartMatchClock() {
+    if (!countdownEndMatchClock) {
+        countdownEndMatchClock = CountDownClock::CreateClockInstance(false);
+    } else {
+        countdownEndMatchClock->StopCount();
+    }
+    // Before the network time is known the clock would count on a date that is about to jump;
+    // it starts once the time is known, with what is left of the five minutes.
+    matchClockPending = true;
+    StartMatchClockWhenTimeKnown();
+}
+
+void PvPGameFlowHandler::OnFrame() {
+    if (matchClockPending) {
+        StartMatchClockWhenTimeKnown();
+    }
+}
+
+void PvPGameFlowHandler::StartMatchClockWhenTimeKnown() {
+    if (!AsynDateTime::Instance().IsSynchronised() || !countdownEndMatchClock) {
+        return;
+    }
+    matchClockPending = false;
+    const double elapsed = startPlayTime > 0 ? RealNow() - startPlayTime : 0;
+    const DateTime end =
+        AsynDateTime::Now().AddMinutes(K::TOTAL_MATCH_TIME_IN_MINUTES).AddSeconds(-elapsed);
+    Ref<PvPGameFlowHandler> self = this;
+    countdownEndMatchClock->StartCountDown(
+        end,
+        [self](const std::string& left) {
+            if (self) {
+                self->OnTimeTickCallback(left);
+            }
+        },
+        [self] {
+            if (self) {
+                self->OnTimeOutCallback();
+            }
+        });
+}
+
+void PvPGameFlowHandler::StopMatchClock() {
+    matchClockPending = false;
+    if (countdownEndMatchClock) {
+        countdownEndMatchClock->StopCount();
+    }
+}
+
+void PvPGameFlowHandler::StopFlowSequences() {
+    for (std::string_view name : {DELAY_SEQUENCE, LOAD_WAIT_SEQUENCE, REPLAY_WAIT_SEQUENCE,
+                                  COUNTDOWN_SEQUENCE, TAKE_OVER_SEQUENCE}) {
+        StopSequences(name);
+    }
+    isWaitingDelayRoomPreview = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up.
+
+void PvPGameFlowHandler::InitData(const PvPGameConfig& config) {
+    isPauseWhilePlayingGame = false;
+    isReturnFromBackgroundThread = false;
+    forceChangeMasterClient = false;
+    countdownTriggerIsMe = false;
+    isDeath = false;
+    isWaitingLoadingGamePlay = false;
+    isWaitingDelayRoomPreview = false;
+    isGameStarted = false;
+    isReplayWaiting = false;
+    mTriggerCountdownPlayer.reset();
+    // A replay must not inherit the last match's countdown, its ticks or its decision.
+    StopSequences(COUNTDOWN_SEQUENCE);
+    StopSequences(TAKE_OVER_SEQUENCE);
+    StopSequences(DELAY_SEQUENCE);
+    StopSequences(LOAD_WAIT_SEQUENCE);
+    mPvPGameConfig = config;
+    kickOutPlayerList.clear();
+    mCachedPlayerDatas.assign(std::max(config.maxPlayer, 1), std::nullopt);
+    loadGaveUp = false;
+    awaitingLevelData = true;
+    Props().InitData();
+    if (!roomCallback) {
+        return;
+    }
+    std::optional<PvPPlayerData> local = roomCallback->InitLocalPlayerData();
+    if (!local) {
+        return;
+    }
+    local->userId = Adapter().Service().UserId();
+    local->isLocalPlayer = true;
+    Props().SetData(PvPPlayerData::CreateData(*local));
+    mCachedPlayerDatas[0] = std::move(local);
+}
+
+void PvPGameFlowHandler::PublishLocalPlayerData(bool resetOnly) {
+    // The set-up may come before the connection, when the service's id is not yet known.
+    if (!mCachedPlayerDatas.empty() && mCachedPlayerDatas[0]) {
+        mCachedPlayerDatas[0]->userId = Adapter().Service().UserId();
+        Props().SetData(PvPPlayerData::CreateData(*mCachedPlayerDatas[0]));
+    }
+    if (resetOnly) {
+        Props().SendSyncData(PvPSyncDataCode::ResetState);
+        return;
+    }
+    Props().SendSyncData(PvPSyncDataCode::RoomDataChange);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game events.
+
+void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlayerData& data) {
+    switch (gameEvent) {
+        case PvPSyncDataCode::GameDataChange: {
+            const PvPPlayerData* local = LocalPlayer();
+            if ((local && local->isDefeat) || isMatchEnded || isDeath) {
+                return;
+            }
+            PvPPlayerData sent = data;
+            sent.matchTime = MatchTime();
+            // Whoever hands the record in, it goes out as this player's.
+            sent.userId = Adapter().Service().UserId();
+            Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(sent));
+            return;
+        }
+        case PvPSyncDataCode::LoadGamePlayCompleted:
+            startPlayTime = 0;
+            if (loadGaveUp) {
+                // The stake came back already; this battle belongs to nobody's match.
+                return;
+            }
+            if (IsGameStarted()) {
+                ReturnStake();
+                DispatchGameFlowEvent(Event::StartGameFailed);
+                return;
+            }
+            isWaitingLoadingGamePlay = false;
+            Start(LOAD_WAIT_SEQUENCE, ICheckWaitingOpponentTimeOut());
+            Props().SendSyncData(gameEvent, 1);
+            return;
+        case PvPSyncDataCode::LoadRoomCompleted:
+            if (isReplayWaiting) {
+                StopSequences(REPLAY_WAIT_SEQUENCE);
+                Start(REPLAY_WAIT_SEQUENCE, IWaitReplayTimeOut());
+                Props().SendSyncData(PvPSyncDataCode::RequestReplay, 1);
+                DispatchPlayerStateChangeEvent(DataIn::Room);
+            }
+            if (isWaitingRoomLoadDoneForQuickPlay) {
+                InitData(mPvPGameConfig);
+                isWaitingRoomLoadDoneForQuickPlay = false;
+                Adapter().JoinRandomRoom(mPvPGameConfig);
+                DispatchPlayerStateChangeEvent(DataIn::Room);
+            }
+            if (isWaitingCreateRoomWithCode) {
+                isWaitingCreateRoomWithCode = false;
+                InitData(mPvPGameConfig);
+                Adapter().CreateRoomWithCode(mPvPGameConfig);
+                DispatchPlayerStateChangeEvent(DataIn::Room);
+            }
+            if (isWaitingJoinRoomWithCode) {
+                isWaitingJoinRoomWithCode = false;
+                InitData(mPvPGameConfig);
+                Adapter().JoinRoomWithCode(mPvPGameConfig);
+                DispatchPlayerStateChangeEvent(DataIn::Room);
+            }
+            return;
+        case PvPSyncDataCode::WinOnCountDownTimeOut:
+            if (PvPPlayerData* local = mCachedPlayerDatas.empty() || !mCachedPlayerDatas[0]
+                                           ? nullptr
+                                           : &*mCachedPlayerDatas[0]) {
+                local->winReason = WinReason::WinOnCountdown;
+            }
+            SendWinEvent(gameEvent);
+            return;
+        case PvPSyncDataCode::WinOnReachTargetFirst:
+            if (isMatchEnded) {
+                return;
+            }
+            if (!mCachedPlayerDatas.empty() && mCachedPlayerDatas[0]) {
+                mCachedPlayerDatas[0]->winReason = WinReason::WinOnReachTarget;
+            }
+            SendWinEvent(gameEvent);
+            return;
+        case PvPSyncDataCode::Death:
+            OnLocalDeath();
+            return;
+        case PvPSyncDataCode::DumpGameDataChange: {
+            PvPPlayerData sent = data;
+            sent.userId = Adapter().Service().UserId();
+            Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(sent));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The room filling and the load.
+
+void PvPGameFlowHandler::CheckStartGame() {
+    MatchService& service = Adapter().Service();
+    if (service.PlayerCount() != mPvPGameConfig.maxPlayer) {
+        return;
+    }
+    Adapter().UnpublishRoom(Random::Int(PRIVATE_KEY_MIN, PRIVATE_KEY_END),
+                            mPvPGameConfig.maxPlayer);
+    if (!roomCallback) {
+        return;
+    }
+    awaitingLevelData = false;
+    Log::Info("match: the room is full; sending the level");
+    service.RaiseEvent(static_cast<std::uint8_t>(PvPSyncDataCode::LevelData),
+                       PropValue(roomCallback->CreateLevelData()));
+    DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
+    StartLoadingGame(K::DELAY_BEFORE_START_LOADING_GAME);
+}
+
+void PvPGameFlowHandler::OnParseJsonLevelData(const PropValue& data, int senderActor) {
+    MatchService& service = Adapter().Service();
+    if (service.IsMaster() || !awaitingLevelData || !roomCallback) {
+        Log::Warn("match: level data that nobody waits for, ignored");
+        return;
+    }
+    const auto players = service.Players();
+    const bool fromMaster = std::ranges::any_of(players, [&](const MatchPlayer* player) {
+        return player->actor == senderActor && player->isMaster;
+    });
+    const std::string* json = data.IfString();
+    if (!fromMaster || !json || !PvPLevelGenerator::IsValidLevelData(*json)) {
+        Log::Warn("match: level data from player {} refused", senderActor);
+        return;
+    }
+    awaitingLevelData = false;
+    Log::Info("match: the level came from player {}", senderActor);
+    roomCallback->OnReceivedSyncLevelDataEvent(*json);
+    DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
+    StartLoadingGame(K::DELAY_BEFORE_START_LOADING_GAME);
+}
+
+void PvPGameFlowHandler::StartLoadingGame(float delay) {
+    isWaitingDelayRoomPreview = true;
+    StopSequences(DELAY_SEQUENCE);
+    Start(DELAY_SEQUENCE, DelayRoomPreview(delay));
+}
+
+Sequence PvPGameFlowHandler::DelayRoomPreview(float delay) {
+    co_await RealSeconds(delay);
+    if (!isWaitingDelayRoomPreview) {
+        co_return;
+    }
+    isWaitingDelayRoomPreview = false;
+    DispatchGameFlowEvent(Event::StartLoadingGameScene);
+    TakeStake();
+    isWaitingLoadingGamePlay = true;
+}
+
+Sequence PvPGameFlowHandler::ICheckWaitingOpponentTimeOut() {
+    co_await RealSeconds(K::OPPONENT_WAIT_LOADING_TIME_OUT);
+    CheckWaitingOpponentLoadGameTimeOut();
+}
+
+void PvPGameFlowHandler::StartMatch() {
+    isGameStarted = true;
+    isMatchEnded = false;
+    stakeOutstanding = false;
+    StopSequences(LOAD_WAIT_SEQUENCE);
+    DispatchGameFlowEvent(Event::StartGame);
+}
+
+void PvPGameFlowHandler::CheckWaitingOpponentLoadGameTimeOut() {
+    if (isGameStarted || loadGaveUp) {
+        return;
+    }
+    const int loaded = CountPlayersWithFlag(K::KEY_LOAD_COMPLETED);
+    const int maxPlayer = mPvPGameConfig.maxPlayer;
+    if (loaded <= 1 && loaded != maxPlayer) {
+        loadGaveUp = true;
+        // A late loader must meet a playing room, not start a match with this one.
+        MarkRoomPlayingState(true);
+        ReturnStake();
+        DispatchGameFlowEvent(Event::WaitOptLoadingTimeOut);
+        return;
+    }
+    MarkRoomPlayingState(true);
+    StartMatch();
+    if (loaded >= maxPlayer) {
+        return;
+    }
+    MatchService& service = Adapter().Service();
+    bool masterIsLate = false;
+    for (const MatchPlayer* other : service.Others()) {
+        if (other->properties.IsFlagSet(K::KEY_LOAD_COMPLETED)) {
+            continue;
+        }
+        kickOutPlayerList.push_back(other->actor);
+        if (other->isMaster && !masterIsLate) {
+            masterIsLate = true;
+            forceChangeMasterClient = true;
+            Log::Info("match: the master did not load");
+            service.SetMaster(service.LocalPlayer() ? service.LocalPlayer()->actor : 0);
+        }
+    }
+    if (service.IsMaster()) {
+        KickAllPlayer();
+    }
+}
+
+void PvPGameFlowHandler::KickAllPlayer() {
+    forceChangeMasterClient = false;
+    for (int actor : kickOutPlayerList) {
+        Adapter().KickPlayer(actor);
+    }
+    kickOutPlayerList.clear();
+}
+
+void PvPGameFlowHandler::MarkRoomPlayingState(bool started) {
+    MatchService& service = Adapter().Service();
+    if (!service.InRoom()) {
+        return;
+    }
+    PropTable properties = service.RoomProperties();
+    properties.Set(K::KEY_ROOM_PLAYING, started ? 1 : 0);
+    service.SetRoomProperties(properties);
+}
+
+Sequence PvPGameFlowHandler::IWaitReplayTimeOut() {
+    co_await RealSeconds(K::OPPONENT_WAIT_REPLAY_TIME_OUT);
+    OnWaitingReplayTimeOut();
+}
+
+void PvPGameFlowHandler::OnWaitingReplayTimeOut() {
+    DispatchGameFlowEvent(Event::WaitOptReplayTimeOut);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records.
+
+void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
+    MatchService& service = Adapter().Service();
+    const MatchPlayer* local = service.LocalPlayer();
+    const std::vector<const MatchPlayer*> others = service.Others();
+    for (std::size_t slot = 0; slot < mCachedPlayerDatas.size(); ++slot) {
+        const MatchPlayer* player = nullptr;
+        if (slot == 0) {
+            player = local;
+        } else if (slot - 1 < others.size()) {
+            player = others[slot - 1];
+        }
+        std::optional<PvPPlayerData>& cached = mCachedPlayerDatas[slot];
+        const PropValue* stored = player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
+        const PropTable* table = stored ? stored->IfTable() : nullptr;
+        // A record that does not read is an empty seat; the other seats still refresh.
+        cached = table ? PvPPlayerData::Parse(*table) : std::nullopt;
+        if (cached && slot == 0) {
+            cached->isLocalPlayer = true;
+        }
+        if (table && !cached) {
+            Log::Warn("match: player {} holds a record that does not read", player->actor);
+        }
+    }
+    if (dataIn == DataIn::Game) {
+        CheckLoseLeaderEvent();
+        DispatchLeaderPosisionChangeEvent();
+    }
+    DispatchPlayerStateChangeEvent(dataIn);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The others' reports.
+
+void PvPGameFlowHandler::OnOpponentDataChange(DataIn dataIn) {
+    UpdateAllPlayerState(dataIn);
+}
+
+void PvPGameFlowHandler::OnOpponentLoadGameCompleted() {
+    UpdateAllPlayerState(DataIn::Game);
+    if (isGameStarted || loadGaveUp) {
+        return;
+    }
+    const int loaded = CountPlayersWithFlag(K::KEY_LOAD_COMPLETED);
+    Log::Info("match: {} of {} have loaded", loaded, mPvPGameConfig.maxPlayer);
+    if (loaded == mPvPGameConfig.maxPlayer) {
+        StartMatch();
+    }
+}
+
+void PvPGameFlowHandler::OnReplayRequestEvent() {
+    if (!isReplayWaiting ||
+        CountPlayersWithFlag(K::KEY_REPLAY_REQUEST) != mPvPGameConfig.maxPlayer) {
+        return;
+    }
+    StopSequences(REPLAY_WAIT_SEQUENCE);
+    Adapter().RegisterEventHandler();
+    InitData(mPvPGameConfig);
+    PublishLocalPlayerData(false);
+    // The room still says that the last match was played.
+    MarkRoomPlayingState(false);
+    if (Adapter().Service().IsMaster()) {
+        CheckStartGame();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The service.
+
+void PvPGameFlowHandler::OnBackground(bool inBackground) {
+    isReturnFromBackgroundThread = true;
+    if (isGameStarted && !isMatchEnded && (!isDeath || countdownTriggerIsMe)) {
+        isPauseWhilePlayingGame = true;
+    }
+    if (!inBackground && isWaitingDelayRoomPreview) {
+        // The room will not wait for a player who was away; leave it as if the line had dropped.
+        StopFlowSequences();
+        isMatchEnded = true;
+        DispatchGameFlowEvent(Event::Disconnected);
+    }
+}
+
+void PvPGameFlowHandler::OnLeftRoom() {
+    StopFlowSequences();
+    if (isReturnFromBackgroundThread) {
+        isReturnFromBackgroundThread = false;
+        if (isPauseWhilePlayingGame) {
+            if (!isMatchEnded) {
+                isMatchEnded = true;
+                DispatchGameFlowEvent(Event::MatchEndedWhileInBackground);
+            }
+        } else if (isWaitingLoadingGamePlay) {
+            isMatchEnded = true;
+            ReturnStake();
+            DispatchGameFlowEvent(Event::LoadGamePlayFaildCauseTimeOut);
+        }
+    }
+    // Whatever way the room was lost before the start, the stake comes back.
+    ReturnStake();
+    isWaitingLoadingGamePlay = false;
+}
+
+void PvPGameFlowHandler::OnDisconnectFromSkein() {
+    StopFlowSequences();
+    StopMatchClock();
+    isWaitingLoadingGamePlay = false;
+    const bool playing = isGameStarted && !isMatchEnded;
+    if (playing && !isDeath && !isReturnFromBackgroundThread) {
+        ReturnInMatchStake();
+    }
+    if (playing) {
+        isMatchEnded = true;
+    }
+    ReturnStake();
+    DispatchGameFlowEvent(Event::Disconnected);
+}
+
+void PvPGameFlowHandler::JoinRoomFaild() {
+    if (roomCallback) {
+        roomCallback->OnGameFlowEvent(Event::JoinRoomFailed);
+    }
+    lastEvent = Event::JoinRoomFailed;
+    mPvPGameConfig.password.clear();
+}
+
+void PvPGameFlowHandler::OnOpponentDisconnected(const MatchPlayer& player) {
+    if (isReplayWaiting) {
+        StopSequences(REPLAY_WAIT_SEQUENCE);
+        UpdateAllPlayerState(DataIn::Room);
+        DispatchGameFlowEvent(Event::ReplayFailedSomePlayerLeavedRoom);
+        return;
+    }
+    if (!isGameStarted) {
+        UpdateAllPlayerState(DataIn::Room);
+        return;
+    }
+    if (isMatchEnded) {
+        return;
+    }
+    OnOpponentLeftMatch(player);
+}

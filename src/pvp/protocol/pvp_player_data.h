@@ -1,0 +1,74 @@
+// One player's live record in a match, the codes of the updates that carry it to the others, and
+// the record's form on the wire.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class PropTable;
+
+/// Travels as one byte under "c". Also names the game events that battle and room hand in.
+enum class PvPSyncDataCode {
+    None,
+    UnpublishRoomKey,
+    LevelData,
+    RoomDataChange,
+    GameDataChange,
+    LoadGamePlayCompleted,
+    LoadRoomCompleted,
+    ResetState,
+    WinOnCountDownTimeOut,
+    WinOnReachTargetFirst,
+    Death,
+    StartCountDown,
+    StopCountDown,
+    RequestReplay,
+    DumpGameDataChange,
+};
+
+enum class WinReason { None, WinOnCountdown, WinOnReachTarget };
+
+/// Which side a change of the records is for.
+enum class DataIn { Game, Room };
+
+struct PvPPlayerData {
+    /// Only the local player's entry in the flow's cache; never sent.
+    bool isLocalPlayer = false;
+    /// The match service's id of the player.
+    std::string userId;
+    bool isDefeat = false;
+    /// Seconds since the match started, to two decimals.
+    float matchTime = 0;
+    WinReason winReason = WinReason::None;
+    std::string name;
+    int pvpPoint = 0;
+    int cp = 0;
+    int winPercent = 0;
+    /// The ship's type, from 1.
+    int ownedShip = 0;
+    /// That ship's skin.
+    int shipSkill = 0;
+    std::string countryCode;
+    /// The leaderboard id.
+    std::string id;
+    /// From 1; 0 before the first wave.
+    int wave = 0;
+    int life = 0;
+    /// Whole seconds spent in the current wave.
+    int waveTime = 0;
+    int vip = 0;
+    /// The last quick-chat code sent in the match.
+    int chatCode = 0;
+    bool chatAfterMacth = false;
+    bool replayAfterMath = false;
+    std::string chatSenderID;
+    /// The waiting room sends -1 for both outside the arena.
+    int arenaWin = 0;
+    int arenaRemainHeart = 0;
+
+    /// All 22 keys, in the order that peers expect.
+    static PropTable CreateData(const PvPPlayerData& data);
+    /// Nothing when a required key is missing or of another kind. Texts that are absent or null
+    /// read as empty.
+    static std::optional<PvPPlayerData> Parse(const PropTable& table);
+};

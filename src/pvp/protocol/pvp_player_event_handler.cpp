@@ -1,0 +1,150 @@
+#include "pvp/protocol/pvp_player_event_handler.h"
+
+#include "engine/platform/log.h"
+
+#include "pvp/protocol/match_service.h"
+#include "pvp/protocol/pvp_const.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
+
+namespace {
+
+using K = PvPConst;
+using Code = PvPSyncDataCode;
+
+constexpr int FIRST_HANDLED_CODE = static_cast<int>(Code::RoomDataChange);
+constexpr int LAST_HANDLED_CODE = static_cast<int>(Code::DumpGameDataChange);
+
+std::optional<PvPPlayerData> ParseRecordUnder(const PropTable& props, std::string_view key) {
+    const PropValue* value = props.Find(key);
+    const PropTable* table = value ? value->IfTable() : nullptr;
+    if (!table) {
+        return std::nullopt;
+    }
+    return PvPPlayerData::Parse(*table);
+}
+
+}  // namespace
+
+void PvPPlayerEventHandler::InitData() {
+    cachedPlayerProps = {};
+    for (std::string_view flag : {K::KEY_REPLAY_REQUEST, K::KEY_LOAD_COMPLETED, K::KEY_PLAYER_DEATH,
+                                  K::KEY_START_COUNTDOWN, K::KEY_STOP_COUNTDOWN}) {
+        cachedPlayerProps.Set(flag, 0);
+    }
+    for (std::string_view record :
+         {K::KEY_HIGHEST_DEATH_PLAYER_DATA, K::KEY_DEATH_PLAYER_DATA, K::KEY_WIN_PLAYER_DATA}) {
+        cachedPlayerProps.Set(record, PropValue());
+    }
+}
+
+void PvPPlayerEventHandler::SetData(const PropTable& record) {
+    cachedPlayerProps.Set(K::KEY_PLAYER_DATA, record);
+}
+
+void PvPPlayerEventHandler::SendSyncData(PvPSyncDataCode eventCode, const PropValue& data) {
+    PropTable& props = cachedPlayerProps;
+    props.Set(K::KEY_EVENT_CODE, PropValue::Byte(static_cast<std::uint8_t>(eventCode)));
+    switch (eventCode) {
+        case Code::RoomDataChange:
+        case Code::GameDataChange:
+        case Code::DumpGameDataChange:
+            if (!data.IsNull()) {
+                props.Set(K::KEY_PLAYER_DATA, data);
+            }
+            break;
+        case Code::LoadGamePlayCompleted:
+            props.Set(K::KEY_LOAD_COMPLETED, data);
+            break;
+        case Code::ResetState:
+            for (std::string_view flag : {K::KEY_LOAD_COMPLETED, K::KEY_PLAYER_DEATH,
+                                          K::KEY_REPLAY_REQUEST, K::KEY_STOP_COUNTDOWN}) {
+                props.Set(flag, 0);
+            }
+            props.Set(K::KEY_PLAYER_DATA, PropValue());
+            props.Set(K::KEY_START_COUNTDOWN, 0);
+            for (std::string_view record : {K::KEY_WIN_PLAYER_DATA, K::KEY_DEATH_PLAYER_DATA,
+                                            K::KEY_HIGHEST_DEATH_PLAYER_DATA}) {
+                props.Set(record, PropValue());
+            }
+            break;
+        case Code::WinOnCountDownTimeOut:
+        case Code::WinOnReachTargetFirst:
+            props.Set(K::KEY_WIN_PLAYER_DATA, data);
+            break;
+        case Code::Death:
+            props.Set(K::KEY_PLAYER_DEATH, 1);
+            if (!data.IsNull()) {
+                props.Set(K::KEY_DEATH_PLAYER_DATA, data);
+            }
+            break;
+        case Code::StartCountDown:
+            props.Set(K::KEY_START_COUNTDOWN, 1);
+            props.Set(K::KEY_HIGHEST_DEATH_PLAYER_DATA, data);
+            break;
+        case Code::StopCountDown:
+            props.Set(K::KEY_STOP_COUNTDOWN, 1);
+            props.Set(K::KEY_HIGHEST_DEATH_PLAYER_DATA, PropValue());
+            break;
+        case Code::RequestReplay:
+            props.Set(K::KEY_REPLAY_REQUEST, data);
+            break;
+        default:
+            break;
+    }
+    // A copy: the local report may re-enter and change the cached table while it is being sent.
+    const PropTable outgoing = props;
+    PvPSkeinEventHandler::Instance().SetLocalProperties(outgoing);
+}
+
+void PvPPlayerEventHandler::OnReceivedSyncData(const MatchPlayer& player, int pvpEventCode,
+                                               const PropTable* props) {
+    if (!props || pvpEventCode < FIRST_HANDLED_CODE || pvpEventCode > LAST_HANDLED_CODE ||
+        !eventInterface) {
+        return;
+    }
+    const auto code = static_cast<Code>(pvpEventCode);
+    std::string_view recordKey;
+    switch (code) {
+        case Code::RoomDataChange:
+            eventInterface->OnOpponentDataChange(DataIn::Room);
+            return;
+        case Code::GameDataChange:
+        case Code::DumpGameDataChange:
+            eventInterface->OnOpponentDataChange(DataIn::Game);
+            return;
+        case Code::LoadGamePlayCompleted:
+            eventInterface->OnOpponentLoadGameCompleted();
+            return;
+        case Code::RequestReplay:
+            eventInterface->OnReplayRequestEvent();
+            return;
+        case Code::StopCountDown:
+            eventInterface->OnStopCountDown();
+            return;
+        case Code::WinOnCountDownTimeOut:
+        case Code::WinOnReachTargetFirst:
+            recordKey = K::KEY_WIN_PLAYER_DATA;
+            break;
+        case Code::Death:
+            recordKey = K::KEY_DEATH_PLAYER_DATA;
+            break;
+        case Code::StartCountDown:
+            recordKey = K::KEY_HIGHEST_DEATH_PLAYER_DATA;
+            break;
+        default:
+            return;
+    }
+    const std::optional<PvPPlayerData> record = ParseRecordUnder(*props, recordKey);
+    if (!record) {
+        Log::Warn("match: player {} sent code {} without a readable record", player.actor,
+                  pvpEventCode);
+        return;
+    }
+    if (code == Code::Death) {
+        eventInterface->OnOpponentDeath(*record);
+    } else if (code == Code::StartCountDown) {
+        eventInterface->OnStartCountDown(*record);
+    } else {
+        eventInterface->OnOpponentWin(player, *record);
+    }
+}

@@ -1,0 +1,349 @@
+#include "pvp/protocol/pvp_skein_event_handler.h"
+
+#include <fmt/format.h>
+#include "engine/platform/log.h"
+
+#include "engine/platform/device.h"
+#include "pvp/protocol/pvp_const.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_player_event_handler.h"
+#include "pvp/ranking/vyn_pvp_leader_board.h"
+
+namespace {
+
+using K = PvPConst;
+
+constexpr std::string_view JOIN_SEQUENCE = "Join";
+constexpr std::string_view LEAVE_SEQUENCE = "LeaveRoom";
+
+/// Stands in when the game has no service: it never connects and holds no room.
+class NoMatchService final : public MatchService {
+public:
+    void SetListener(MatchServiceListener*) override {}
+    void Connect(std::string_view, std::string_view) override {}
+    void Disconnect() override {}
+    bool IsConnected() const override { return false; }
+    bool IsConnectedAndReady() const override { return false; }
+    bool JoinRandomRoom(const PropTable&, int) override { return false; }
+    bool CreateRoom(std::string_view, const MatchRoomOptions&) override { return false; }
+    bool JoinRoom(std::string_view) override { return false; }
+    bool LeaveRoom(bool) override { return false; }
+    bool InRoom() const override { return false; }
+    std::string RoomName() const override { return {}; }
+    int PlayerCount() const override { return 0; }
+    bool IsOpen() const override { return false; }
+    void SetOpen(bool) override {}
+    PropTable RoomProperties() const override { return {}; }
+    void SetRoomProperties(const PropTable&) override {}
+    std::string UserId() const override { return {}; }
+    void SetLocalProperties(const PropTable&) override {}
+    const MatchPlayer* LocalPlayer() const override { return nullptr; }
+    std::vector<const MatchPlayer*> Players() const override { return {}; }
+    std::vector<const MatchPlayer*> Others() const override { return {}; }
+    bool IsMaster() const override { return false; }
+    bool SetMaster(int) override { return false; }
+    bool Kick(int) override { return false; }
+    bool RaiseEvent(std::uint8_t, const PropValue&) override { return false; }
+};
+
+PvPSkeinEventHandler::ServiceFactory& Factory() {
+    static PvPSkeinEventHandler::ServiceFactory factory;
+    return factory;
+}
+
+PvPGameFlowHandler& Flow() {
+    return PvPGameFlowHandler::Instance();
+}
+
+}  // namespace
+
+void PvPSkeinEventHandler::SetServiceFactory(ServiceFactory factory) {
+    Factory() = std::move(factory);
+}
+
+void PvPSkeinEventHandler::OnDestroy() {
+    if (service) {
+        service->SetListener(nullptr);
+    }
+}
+
+MatchService& PvPSkeinEventHandler::Service() {
+    if (!service) {
+        service = Factory() ? Factory()() : nullptr;
+        if (!service) {
+            service = std::make_unique<NoMatchService>();
+        }
+        service->SetListener(this);
+    }
+    return *service;
+}
+
+void PvPSkeinEventHandler::Connect() {
+    std::string id;
+    VynPvPLeaderBoard::GetOrRandomUserId(id);
+    Service().Connect(K::version, id);
+}
+
+void PvPSkeinEventHandler::Disconnect() {
+    StopJoinSequences();
+    Service().Disconnect();
+}
+
+std::string PvPSkeinEventHandler::MakeRoomFilterKeyByMaxPlayer(int maxPlayer) {
+    return fmt::format("{}{}", K::KEY_ROOM_FILTER, maxPlayer);
+}
+
+PropTable PvPSkeinEventHandler::CreateRoomProps(const PvPGameConfig& config, int roomFilterIndex) {
+    PropTable table;
+    if (roomFilterIndex < 0 || roomFilterIndex >= static_cast<int>(config.roomFilters.size())) {
+        return table;
+    }
+    Log::Info("match: room filter {} = {}", roomFilterIndex, config.roomFilters[roomFilterIndex]);
+    table.Set(MakeRoomFilterKeyByMaxPlayer(config.maxPlayer),
+              static_cast<std::int32_t>(config.roomFilters[roomFilterIndex]));
+    return table;
+}
+
+int PvPSkeinEventHandler::ParseEventCode(const PropTable& table) {
+    const PropValue* code = table.Find(K::KEY_EVENT_CODE);
+    const std::uint8_t* byte = code ? code->IfByte() : nullptr;
+    return byte ? *byte : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests.
+
+void PvPSkeinEventHandler::JoinRandomRoom(const PvPGameConfig& config) {
+    StartRequest(Request::JoinRandom, config);
+}
+
+void PvPSkeinEventHandler::CreateRoomWithCode(const PvPGameConfig& config) {
+    StartRequest(Request::CreateWithCode, config);
+}
+
+void PvPSkeinEventHandler::JoinRoomWithCode(const PvPGameConfig& config) {
+    StartRequest(Request::JoinWithCode, config);
+}
+
+void PvPSkeinEventHandler::StartRequest(Request request, PvPGameConfig config) {
+    isJoiningRoom = true;
+    RegisterEventHandler();
+    StopSequences(JOIN_SEQUENCE);
+    Start(JOIN_SEQUENCE, IJoin(request, std::move(config)));
+}
+
+void PvPSkeinEventHandler::StopJoinSequences() {
+    StopSequences(JOIN_SEQUENCE);
+    isJoiningRoom = false;
+    creatingCodeRoom = false;
+}
+
+Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
+    if (!Service().IsConnectedAndReady()) {
+        Connect();
+    }
+    while (!Service().IsConnectedAndReady()) {
+        co_await NextFrame();
+    }
+    switch (request) {
+        case Request::JoinRandom:
+            Log::Info("match: joining a random room");
+            if (!Service().JoinRandomRoom(CreateRoomProps(config, config.roomFilterIndex),
+                                          config.maxPlayer)) {
+                isJoiningRoom = false;
+            }
+            break;
+        case Request::CreateWithCode: {
+            Log::Info("match: creating room {}", config.password);
+            MatchRoomOptions options;
+            options.maxPlayers = config.maxPlayer;
+            creatingCodeRoom = true;
+            if (!Service().CreateRoom(config.password, options)) {
+                OnRoomCreateFailed("refused");
+            }
+            break;
+        }
+        case Request::JoinWithCode:
+            Log::Info("match: joining room {}", config.password);
+            if (!Service().JoinRoom(config.password)) {
+                OnRoomJoinFailed("refused");
+            }
+            break;
+    }
+}
+
+void PvPSkeinEventHandler::LeaveRoom(Action callback) {
+    if (!Device::IsReachable()) {
+        // Offline there is nothing to wait for, and no join may fire at the next connect.
+        StopJoinSequences();
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    leaveRoomCallback = std::move(callback);
+    leaveCallbackPending = true;
+    StopSequences(LEAVE_SEQUENCE);
+    Start(LEAVE_SEQUENCE, ILeaveRoom());
+}
+
+Sequence PvPSkeinEventHandler::ILeaveRoom() {
+    while (isJoiningRoom) {
+        co_await NextFrame();
+    }
+    const bool accepted = Service().LeaveRoom(true);
+    if (!accepted || !Service().IsConnected()) {
+        RunLeaveCallbackOnce();
+        co_await NextFrame();
+    }
+}
+
+void PvPSkeinEventHandler::RunLeaveCallbackOnce() {
+    if (!leaveCallbackPending) {
+        return;
+    }
+    leaveCallbackPending = false;
+    if (leaveRoomCallback) {
+        leaveRoomCallback();
+    }
+}
+
+void PvPSkeinEventHandler::UnpublishRoom(int privateKey, int maxPlayer) {
+    MatchService& room = Service();
+    if (!room.InRoom()) {
+        return;
+    }
+    room.SetOpen(false);
+    PropTable properties = room.RoomProperties();
+    properties.Set(MakeRoomFilterKeyByMaxPlayer(maxPlayer), static_cast<std::int32_t>(privateKey));
+    room.SetRoomProperties(properties);
+}
+
+void PvPSkeinEventHandler::PublishRoom(const PvPGameConfig& config) {
+    if (Service().InRoom()) {
+        Service().SetRoomProperties(CreateRoomProps(config, config.roomFilterIndex));
+    }
+}
+
+void PvPSkeinEventHandler::KickPlayer(int actor) {
+    Log::Info("match: removing player {}", actor);
+    Service().Kick(actor);
+}
+
+void PvPSkeinEventHandler::SetLocalProperties(const PropTable& properties) {
+    Service().SetLocalProperties(properties);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reports.
+
+void PvPSkeinEventHandler::OnConnected() {
+    Log::Info("match: connected");
+}
+
+void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
+    Log::Info("match: failed to connect ({})", cause);
+}
+
+void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
+    Log::Error("match: connection failed ({})", cause);
+}
+
+void PvPSkeinEventHandler::OnDisconnected() {
+    Log::Error("match: disconnected");
+    // A join that waits for the connection must not fire at the next one.
+    StopJoinSequences();
+    Flow().OnDisconnectFromSkein();
+    eventHandlerRegistered = false;
+    // A leave that was waiting for the room is as good as done.
+    StopSequences(LEAVE_SEQUENCE);
+    RunLeaveCallbackOnce();
+}
+
+void PvPSkeinEventHandler::OnRoomCreated() {
+    Log::Info("match: room created");
+}
+
+void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
+    Log::Info("match: room not created ({})", reason);
+    isJoiningRoom = false;
+    if (creatingCodeRoom) {
+        // The code is someone else's room: say so rather than wait in a room that is not ours.
+        creatingCodeRoom = false;
+        Flow().JoinRoomFaild();
+    }
+}
+
+void PvPSkeinEventHandler::OnRoomJoined() {
+    if (Service().IsMaster()) {
+        Log::Info("match: master of the room");
+    }
+    isJoiningRoom = false;
+    isLeftRoom = false;
+    creatingCodeRoom = false;
+    Flow().PublishLocalPlayerData(false);
+}
+
+void PvPSkeinEventHandler::OnRoomJoinFailed(std::string_view reason) {
+    Log::Info("match: room not joined ({})", reason);
+    isJoiningRoom = false;
+    Flow().JoinRoomFaild();
+}
+
+void PvPSkeinEventHandler::OnRandomJoinFailed() {
+    PvPGameConfig& config = Flow().Config();
+    const int last = static_cast<int>(config.roomFilters.size()) - 1;
+    if (config.roomFilterIndex < last) {
+        ++config.roomFilterIndex;
+        if (!Service().JoinRandomRoom(CreateRoomProps(config, config.roomFilterIndex),
+                                      config.maxPlayer)) {
+            isJoiningRoom = false;
+        }
+        return;
+    }
+    Log::Info("match: no room to join, making one");
+    MatchRoomOptions options;
+    options.maxPlayers = config.maxPlayer;
+    options.properties = CreateRoomProps(config, 0);
+    options.lobbyKeys = {MakeRoomFilterKeyByMaxPlayer(config.maxPlayer)};
+    options.publishUserIds = true;
+    if (!Service().CreateRoom({}, options)) {
+        isJoiningRoom = false;
+    }
+}
+
+void PvPSkeinEventHandler::OnRoomLeft() {
+    isLeftRoom = true;
+    eventHandlerRegistered = false;
+    Flow().OnLeftRoom();
+    RunLeaveCallbackOnce();
+}
+
+void PvPSkeinEventHandler::OnPlayerEntered(const MatchPlayer&) {
+    if (Service().IsMaster()) {
+        Flow().CheckStartGame();
+    }
+}
+
+void PvPSkeinEventHandler::OnPlayerLeft(const MatchPlayer& player) {
+    Flow().OnOpponentDisconnected(player);
+}
+
+void PvPSkeinEventHandler::OnMasterSwitched(const MatchPlayer&) {
+    if (Service().IsMaster() && Flow().forceChangeMasterClient) {
+        Flow().KickAllPlayer();
+    }
+}
+
+void PvPSkeinEventHandler::OnPlayerPropertiesChanged(const MatchPlayer& player,
+                                                     const PropTable& changed) {
+    PvPPlayerEventHandler::Instance().OnReceivedSyncData(player, ParseEventCode(changed), &changed);
+}
+
+void PvPSkeinEventHandler::OnEvent(std::uint8_t code, const PropValue& content, int senderActor) {
+    if (!eventHandlerRegistered || code != static_cast<std::uint8_t>(PvPSyncDataCode::LevelData) ||
+        Service().IsMaster()) {
+        return;
+    }
+    Flow().OnParseJsonLevelData(content, senderActor);
+}

@@ -1,0 +1,109 @@
+#include "server_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view LISTENING = "listening on ";
+constexpr auto START_LIMIT = std::chrono::seconds(60);
+
+std::string Program() {
+    const char* chosen = std::getenv("VEXMOOR_SERVER");
+    if (chosen != nullptr && *chosen != '\0') {
+        return chosen;
+    }
+    return std::string(VEXMOOR_SOURCE_DIR) + "/tools/server";
+}
+
+}  // namespace
+
+bool ServerProcess::IsAvailable() {
+    return std::filesystem::exists(Program());
+}
+
+ServerProcess::ServerProcess(const std::vector<std::string>& options) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        return;
+    }
+    std::vector<std::string> words = {Program(), "--port", "0"};
+    words.insert(words.end(), options.begin(), options.end());
+    pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    output = pipeEnds[0];
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + START_LIMIT;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd watched{.fd = output, .events = POLLIN};
+        if (::poll(&watched, 1, 100) <= 0) {
+            continue;
+        }
+        char chunk[256];
+        const ssize_t count = read(output, chunk, sizeof chunk);
+        if (count <= 0) {
+            return;
+        }
+        said.append(chunk, static_cast<std::size_t>(count));
+        const std::size_t at = said.find(LISTENING);
+        const std::size_t end = at == said.npos ? said.npos : said.find('\n', at);
+        if (end != said.npos) {
+            url = said.substr(at + LISTENING.size(), end - at - LISTENING.size());
+            drain = std::thread([fd = output] {
+                char ignored[4096];
+                while (read(fd, ignored, sizeof ignored) > 0) {
+                }
+            });
+            return;
+        }
+    }
+}
+
+ServerProcess::~ServerProcess() {
+    if (pid > 0) {
+        kill(pid, SIGCONT);
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    if (drain.joinable()) {
+        drain.join();
+    }
+    if (output >= 0) {
+        close(output);
+    }
+}
+
+void ServerProcess::Kill() {
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+}
+
+void ServerProcess::Pause() {
+    kill(pid, SIGSTOP);
+}
+
+void ServerProcess::Resume() {
+    kill(pid, SIGCONT);
+}

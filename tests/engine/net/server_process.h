@@ -1,0 +1,36 @@
+// The real match and chat server, started for one test on a free port and stopped by its process
+// id. VEXMOOR_SERVER names another program to start in place of tools/server.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::vector<std::string>& options = {});
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // Whether the program exists here at all; a test without it can only skip.
+    static bool IsAvailable();
+
+    bool IsListening() const { return !url.empty(); }
+    // ws://127.0.0.1:PORT
+    const std::string& Url() const { return url; }
+    pid_t Pid() const { return pid; }
+
+    void Kill();
+    void Pause();
+    void Resume();
+
+private:
+    pid_t pid = -1;
+    int output = -1;
+    std::string url;
+    // Keeps reading what the server logs, which would hold it up once the pipe was full.
+    std::thread drain;
+};

@@ -1,0 +1,69 @@
+#include "drive/online.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "drive/driver.h"
+#include "engine/net/http.h"
+#include "engine/net/web_socket.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/config.h"
+#include "engine/platform/device.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+// A stall longer than this is not made up for with a burst of steps.
+constexpr auto MOST_LAG = std::chrono::milliseconds(100);
+
+std::string HttpDate(DateTime utc) {
+    constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT",
+                       DAYS[static_cast<int>(utc.DayOfWeek())], utc.Day(), MONTHS[utc.Month() - 1],
+                       utc.Year(), utc.Hour(), utc.Minute(), utc.Second());
+}
+
+// Only the server is reached over the network; the network time is the driver's own clock, and
+// every other address answers as if there were no connection, so that a run never depends on the
+// world outside.
+Http::Router RouteTo(const WebAddress& server) {
+    return [serverUrl = server.HttpUrl("/")](const HttpCall& call) -> std::optional<HttpReply> {
+        if (call.url.starts_with(serverUrl)) {
+            return std::nullopt;
+        }
+        if (call.url == Config::GetString("time.url")) {
+            return HttpReply{.status = 200, .headers = {{"Date", HttpDate(Clock::UtcNow())}}};
+        }
+        return HttpReply{.error = "No network connection"};
+    };
+}
+
+}  // namespace
+
+void GoOnline(const OnlineOptions& options, Driver& driver) {
+    if (options.pace < 1 || options.pace > OnlineOptions::FASTEST_PACE) {
+        throw std::runtime_error("--pace is 1 to 10");
+    }
+    if (options.server.empty()) {
+        return;
+    }
+    WebAddress server;
+    if (!WebAddress::Parse(options.server, server)) {
+        throw std::runtime_error("--server wants an address such as ws://127.0.0.1:2567");
+    }
+    Device::SetReachable(true);
+    Config::Set("services.url", options.server);
+    Http::UseNetwork(true);
+    Http::SetRouter(RouteTo(server));
+
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / (Time::STEPS_PER_SECOND * options.pace)));
+    driver.beforeStep.push_back([step, due = Clock::now()]() mutable {
+        due = std::max(due + step, Clock::now() - MOST_LAG);
+        std::this_thread::sleep_until(due);
+    });
+}
