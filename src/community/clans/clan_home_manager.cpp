@@ -390,7 +390,7 @@ void ClanHomeManager::Search() {
         return;
     }
     Send<Clan::SearchClan>().Request(
-        name, {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        name, {}, BoundTo(*this, [this](std::string text) { RequestSearchClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::ClanInfo> list) { RequestSearchClan(list); }));
 }
 
@@ -400,7 +400,7 @@ void ClanHomeManager::ReadTopClan() {
         return;
     }
     Send<Clan::ReadTopClan>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestGetTopClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::ClanInfo> list) { RequestGetTopClan(list); }));
 }
 
@@ -450,7 +450,7 @@ void ClanHomeManager::JoinClan(int feeJoin, int clanId) {
     Send<Clan::AskJoinClan>().Request(
         std::max(feeJoin, 0), clanId,
         BoundTo(*this, [this](bool result) { RequestJoindClan(result); }),
-        BoundTo(*this, [](std::string text) { HideWithText(text); }));
+        BoundTo(*this, [this](std::string text) { RequestJoindClan(text); }));
 }
 
 void ClanHomeManager::ReadMemeberOtherClan(const Clan::ClanInfo& clan) {
@@ -485,7 +485,7 @@ void ClanHomeManager::LeaveClan() {
 void ClanHomeManager::SureLeaveClan() {
     Send<Clan::LeaveClan>().Request(
         BoundTo(*this, [this](bool result) { RequestLeaveClan(result); }),
-        BoundTo(*this, [](std::string text) { HideWithText(text); }));
+        BoundTo(*this, [this](std::string text) { RequestLeaveClan(text); }));
 }
 
 void ClanHomeManager::SureDeleteClan() {
@@ -496,27 +496,27 @@ void ClanHomeManager::SureDeleteClan() {
 
 void ClanHomeManager::ReadTopMember() {
     Send<Clan::ReadTopMember>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestTopMember(text); }),
         BoundTo(*this, [this](std::vector<Clan::MemberInfo> list) { RequestTopMember(list); }),
         GAMESTATE::clanInfo.clanId);
 }
 
 void ClanHomeManager::GetListAskJoinClan() {
     Send<Clan::FetchJoinClan>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestListAskJoinClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::JoinClanReq> list) { RequestFethJoinClan(list); }));
 }
 
 void ClanHomeManager::ListSentJoinClan() {
     Send<Clan::FethSentJoinClan>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestListSentJoinClan(text); }),
         BoundTo(*this,
                 [this](std::vector<Clan::JoinClanReq> list) { RequestListSentJoinClan(list); }));
 }
 
 void ClanHomeManager::GetRewardClan() {
     Send<Clan::ReadHistoryTopMember>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestGetRewardClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::MemberRewardHistory> list) {
             RequestGetRewardHistory(list);
         }));
@@ -692,6 +692,38 @@ void ClanHomeManager::RequestGetRewardHistory(std::vector<Clan::MemberRewardHist
     }
     HideWithText("Your Clan gets no rewards this month");
     rewardAttention->SetActive(false);
+}
+
+void ClanHomeManager::RequestSearchClan(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestGetTopClan(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestTopMember(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestListAskJoinClan(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestListSentJoinClan(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestLeaveClan(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestJoindClan(const std::string& text) {
+    HideWithText(text);
+}
+
+void ClanHomeManager::RequestGetRewardClan(const std::string& text) {
+    HideWithText(text);
 }
 
 void ClanHomeManager::CheckClaimAccum(int result) {

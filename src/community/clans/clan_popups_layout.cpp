@@ -287,7 +287,7 @@ std::string TierWords(int tier) {
 
 void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
     auto& popup = AddPopup<PopupClanPointReward>(layer, "popupClanPointReward", "Point rewards",
-                                                 {WIDE, 1000});
+                                                 {WIDE, 1016});
     home.popupClanPointReward = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
@@ -296,10 +296,10 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
         .color = Theme::MUTED;
     popup.myPoint =
         Kit::AddAmount(mine, "myPoint", Spot::Right(-22, 0, 220, 48), "clans/clan_point");
-    SceneObject& list = Kit::AddColumn(content, "tiers", Spot::Fill({0, 78, 0, 0}), 8);
+    SceneObject& list = Kit::AddColumn(content, "tiers", Spot::Fill({0, 76, 0, 0}), 4);
     for (int i = 0; i < static_cast<int>(PopupClanPointReward::targetAward.size()); ++i) {
         SceneObject& row =
-            Kit::AddPanel(list, fmt::format("tier{}", i + 1), Spot::Sized(596, 70), Surface::Inset);
+            Kit::AddPanel(list, fmt::format("tier{}", i + 1), Spot::Sized(596, 76), Surface::Inset);
         SceneObject& select =
             Kit::AddPlate(row, "bgSelect", Spot::Fill(Insets::All(-14)), "ui/glow", Theme::AMBER)
                 .Object();
@@ -308,8 +308,8 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
         Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70), TierWords(i), Voice::Note,
                       Anchor::LEFT);
         Button& claim = Kit::AddButton(row, fmt::format("btnReceive{}", i + 1),
-                                       Spot::Right(-6, 0, 150, 64), "Claim", Tone::Amber);
-        SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-6, 0, 150, 64));
+                                       Spot::Right(-4, 0, 150, 72), "Claim", Tone::Amber);
+        SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-4, 0, 150, 72));
         Kit::AddPanel(received, "plate", Spot::Fill(), Surface::SelectedCard);
         Kit::AddPicture(received, "check", Spot::Fill(Insets::All(10)), "icons/check", Theme::GOOD);
         select.SetActive(false);
