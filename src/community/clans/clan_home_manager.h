@@ -231,6 +231,9 @@ public:
 
 private:
     static void ShowWaiting();
+    static void HideWaiting();
+    /// Hides the waiting popup, then shows the text; shows it at once when nothing waits.
+    static void HideWaiting(const std::string& text, std::string_view title);
     void FillMyClan();
     void ShowPopup(PopupClan& shown);
     void RefreshDonate();
