@@ -18,8 +18,10 @@
 #include "home/home_builders.h"
 #include "kit/layers.h"
 #include "player/player_builders.h"
+#include "pvp/pvp_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -219,6 +221,28 @@ void RegisterRewards() {
     });
 }
 
+void RegisterSocial() {
+    AddScenes({
+        {"Tournament", BuildTournament},
+        {"TournamentLeague", BuildTournamentLeague},
+        {"TourLeaderBoard", BuildTourLeaderBoard},
+        {"GameTournament", BuildGameTournament},
+        {"LeaderBoard", BuildLeaderBoard},
+    });
+    AddPopups({
+        {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
+        {"UIInputName", BuildUIInputName},
+        {"PopupLoginFB", BuildPopupLoginFB},
+        {"UILoginFBReward", BuildUILoginFBReward},
+        {"UiInviteFr", BuildUiInviteFr},
+        {"UIProfileFriend", BuildUIProfileFriend},
+        {"UIEndlessBoard", BuildUIEndlessBoard},
+    });
+    AddTemplates({
+        {"flags", BuildFlags},
+    });
+}
+
 // Only developer's scenes, which `./play --dev` and the driver reach, hold the developer's tools.
 void RegisterDevtools() {
     AddScenes({
@@ -250,6 +274,7 @@ void RegisterChat() {
         {"ChatHead", BuildChatHead},
         {"FriendRow", BuildFriendRow},
         {"FriendRequestRow", BuildFriendRequestRow},
+        {"InGameChat", BuildInGameChat},
     });
 }
 
@@ -261,6 +286,24 @@ void RegisterClans() {
     AddPopups({
         {"UIClanInfor", BuildUIClanInfor},
     });
+}
+
+void RegisterPvP() {
+    AddScenes({
+        {"EndLessChose", BuildEndLessChose},
+        {"FindMatchMulti", BuildFindMatchMulti},
+        {"RoomPvP", BuildRoomPvP},
+        {"RoomArena", BuildRoomArena},
+        {"MultiPlayerGame", BuildMultiPlayerGame},
+        {"4PlayerGame", BuildFourPlayerGame},
+    });
+    AddPopups({
+        {"PanelCPInfo", BuildPanelCPInfo},
+        {"UIDialogJoin", BuildUIDialogJoin},
+        {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},
+        {"UIQuickPlay1vs3", BuildUIQuickPlay1vs3},
+    });
+    ConnectMatchService();
 }
 // clang-format on
 
@@ -275,7 +318,9 @@ void RegisterCatalog() {
     RegisterHome();
     RegisterShop();
     RegisterRewards();
+    RegisterSocial();
     RegisterDevtools();
     RegisterChat();
     RegisterClans();
+    RegisterPvP();
 }
