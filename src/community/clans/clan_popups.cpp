@@ -114,6 +114,12 @@ void ClanFormPopup::ChangeAvatar(int image, int type) {
     ShowClanPicture(*avatar, image, type);
     Avatar = image;
     typeAvatar = type;
+    ShowPrice();
+}
+
+void PopupCreatClan::ShowPrice() {
+    crystalPrice->SetText(std::to_string(typeAvatar == 1 ? Clan::CreatClan::VIP_CRYSTAL_PRICE
+                                                         : Clan::CreatClan::CRYSTAL_PRICE));
 }
 
 void ClanFormPopup::BuildLevelSteps() {

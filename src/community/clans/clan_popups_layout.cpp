@@ -150,7 +150,8 @@ void AddCreate(SceneObject& layer, ClanHomeManager& home) {
     AddForm(popup, content, nullptr);
     SceneObject& price = Kit::AddRow(content, "price", Spot::Bottom(0, 124, 556, 48), 18);
     Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold", "50,000");
-    Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
+    popup.crystalPrice =
+        Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
     Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30),
                   "A premium crest costs 15 crystals", Voice::Note);
     Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
