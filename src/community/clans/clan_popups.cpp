@@ -303,6 +303,7 @@ void PopupChooseAvatar::Show(int currentAvatar, int currentType) {
 }
 
 void PopupChooseAvatar::ShowPage() {
+    nextLabel->SetText(typeAvatar == 0 ? "Premium" : "Basic");
     basicAvatar->SetActive(typeAvatar == 0);
     premiumAvatar->SetActive(typeAvatar != 0);
     bgPremium->SetActive(typeAvatar != 0);

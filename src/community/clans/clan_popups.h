@@ -119,6 +119,8 @@ public:
     Ref<SceneObject> premiumAvatar;
     Ref<SceneObject> bgPremium;
     Ref<SceneObject> feeEditBasic;
+    /// Names the other page.
+    Ref<Text> nextLabel;
 
     int idAvatar = 0;
     int typeAvatar = 0;

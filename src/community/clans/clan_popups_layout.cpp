@@ -210,8 +210,10 @@ void AddChooser(SceneObject& layer, ClanHomeManager& home) {
                       "A new crest costs 10,000 gold, or 10 crystals for a premium one",
                       Voice::Note)
             .Object();
-    Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip", "Premium")
-        .onClick.Add(popup, &PopupChooseAvatar::Next);
+    Button& next =
+        Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip", "Premium");
+    next.onClick.Add(popup, &PopupChooseAvatar::Next);
+    popup.nextLabel = Kit::LabelOf(next);
     Kit::AddButton(content, "btnSelect", Spot::BottomRight(0, 0, 270, 88), "Choose", Tone::Amber)
         .onClick.Add(popup, &PopupChooseAvatar::Select);
 }
