@@ -103,7 +103,7 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
     Kit::AddTileButton(rail, "btnClan", Spot::Sized(RAIL_TILE, RAIL_TILE + 8), "clans/crest",
-                       "Clans")
+                       Words("title_clans"))
         .onClick.Add(home, &HomeController::ClickClan);
 
     SceneObject& spin = *menu.screen.Find("tiles/btnSpin");
