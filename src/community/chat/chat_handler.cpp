@@ -17,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/utf8.h"
 #include "social/flags/flag_manager.h"
+#include "social/pictures/fb_avatar_downloader.h"
 
 namespace {
 
@@ -144,6 +145,9 @@ void ChatHandler::Disconnected() {
         return;
     }
     forceDisconnect = true;
+    if (FBAvatarDownloader* pictures = FBAvatarDownloader::Existing()) {
+        pictures->FlushCache();
+    }
     chatClient->Disconnect();
 }
 

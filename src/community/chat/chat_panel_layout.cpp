@@ -34,6 +34,7 @@ constexpr float BOTTOM_MARGIN = 24;
 constexpr float SLIDE_SECONDS = 0.28f;
 constexpr float SHOW_BUTTON = 96;
 constexpr float EMOTION_BUTTON = 96;
+constexpr float HEAD_WIDTH = 330;
 
 AnimationTrack Glide(Animated property, float from, float to, Ease ease) {
     return {"sheet", property, {{0, from, ease, {}}, {SLIDE_SECONDS, to, ease, {}}}};
@@ -246,9 +247,14 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
     Toggle& clanTab =
         AddTabToggle(tabs, "btnClan", Spot::Sized(200, TAB_HEIGHT), Words("chat_clan"), {});
 
+    // Heads beyond the strip's width scroll sideways.
     SceneObject& strip = Kit::AddBox(window, "chatHead", Spot::Sized(INNER_WIDTH, 0));
-    SceneObject& heads = Kit::AddRow(strip, "chatHeadContent", Spot::Fill(), 8);
-    heads.Require<RowLayout>().alignment = Anchor::LEFT;
+    ScrollView& headList = ScrollView::Create(Widget::Of(strip), ScrollView::Axis::Horizontal);
+    SceneObject& heads = headList.content->Object();
+    heads.name = "chatHeadContent";
+    auto& headRow = heads.Add<RowLayout>(8);
+    headRow.alignment = Anchor::LEFT;
+    headRow.fitContent = true;
     channels.chatHeadContent = heads;
     channels.chatHeadToggleGroup = heads.Add<ToggleGroup>();
 
@@ -361,7 +367,7 @@ void BuildChatConversation(SceneObject& root) {
 }
 
 void BuildChatHead(SceneObject& root) {
-    Widget::Of(root).SetSize({236, 76});
+    Widget::Of(root).SetSize({HEAD_WIDTH, 76});
     auto& head = root.Add<UIChatHeadItem>();
     head.mAnimator = root.Add<Animator>(PopClips());
     // The tab is a sibling of the small buttons, so that each takes its own taps.
@@ -372,14 +378,14 @@ void BuildChatHead(SceneObject& root) {
     toggle.SetMarks(&on.Object(), &off.Object());
     head.toggle = toggle;
     head.avarta = Kit::AddPicture(tab, "avarta", Spot::Left(8, 0, 56, 56), "icons/user");
-    head.nickNameText = Kit::AddLabel(tab, "nickNameText", Spot::TopLeft(70, -6, 110, 34), {},
+    head.nickNameText = Kit::AddLabel(tab, "nickNameText", Spot::TopLeft(70, -6, 100, 34), {},
                                       Voice::Value, Anchor::LEFT);
-    head.onlineStateText = Kit::AddLabel(tab, "onlineStateText", Spot::BottomLeft(70, 6, 110, 28),
+    head.onlineStateText = Kit::AddLabel(tab, "onlineStateText", Spot::BottomLeft(70, 6, 100, 28),
                                          {}, Voice::Note, Anchor::LEFT);
-    head.addFriendButton = Kit::AddIconButton(
-        root, "addFriendButton", Spot::BottomLeft(70, 2, 60, 34), "chat/add_friend", Tone::Blue);
+    head.addFriendButton = Kit::AddIconButton(root, "addFriendButton", Spot::Right(-80, 0, 72, 72),
+                                              "chat/add_friend", Tone::Blue);
     head.deleteButton =
-        Kit::AddIconButton(root, "deleteButton", Spot::Right(-4, 0, 52, 52), "icons/close");
+        Kit::AddIconButton(root, "deleteButton", Spot::Right(-2, 0, 72, 72), "icons/close");
     head.notification = AddBadge(root, false);
 }
 

@@ -75,6 +75,10 @@ TEST_F(ChatPanelTest, TextsOfOneSenderShareARowAndViewsKeepTheirLimits) {
         Run("chat rows world"),
         "Vega: one|<color=red>two</color>\nVega: emotion chat/emotion1\nVega: three\nNova: mine");
     Run("wait 0.1\n" + Shot("world.png"));
+    EXPECT_EQ(Run("layout"), "");
+    Run("tap emotionButton\nwait 0.3\n" + Shot("emotions.png"));
+    EXPECT_EQ(Run("layout"), "");
+    Run("tap transparent\nwait 0.3");
 
     for (int i = 0; i < 31; ++i) {
         chat.OnPublicMessages(WORLD, {i % 2 ? ME : "OTHERXXXXXVega"}, {Chat(std::to_string(i))});
@@ -98,6 +102,7 @@ TEST_F(ChatPanelTest, APrivateMessageOpensAConversationWithABadge) {
     EXPECT_TRUE(view->Object().IsActiveSelf());
     EXPECT_FALSE(info.chatHead->notification->IsShown());
     Run("wait 0.1\n" + Shot("private.png"));
+    EXPECT_EQ(Run("layout"), "");
 
     EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, 695);
     for (int i = 0; i < 21; ++i) {
@@ -143,6 +148,27 @@ TEST_F(ChatPanelTest, WithoutAClanTheClanViewTakesNoWords) {
     EXPECT_FALSE(clan.InputFieldChat->interactable);
 }
 
+TEST_F(ChatPanelTest, OnlyALossThatNobodyAskedForOffersToReconnect) {
+    Open();
+    chat.Disconnected();
+    chat.OnDisconnected();
+    Run("wait 0.5");
+    EXPECT_EQ(Run("popups"), "");
+    chat.OnDisconnected();
+    Run("wait 0.5");
+    EXPECT_EQ(Run("popups"), "DialogConfirm");
+    Run("tap NoButton\nwait 0.5");
+    EXPECT_FALSE(panel->isShowed);
+}
+
+TEST_F(ChatPanelTest, OfflineTheChatSaysSoAndStaysShut) {
+    Run("set firstTutorialPass 1\nstart\nwait 0.5\ntap showButton\nwait 0.5");
+    EXPECT_EQ(Run("popups"), "DialogConfirm");
+    Run("expect text \"internet\"");
+    EXPECT_FALSE(ChatPanelManager::Instance()->isShowed);
+    EXPECT_TRUE(ChatPanelManager::Instance()->isFirstRequest);
+}
+
 TEST_F(ChatPanelTest, TheBackKeyClosesThePanelBeforeAskingToQuit) {
     Open();
     EXPECT_TRUE(panel->isShowed);
@@ -180,6 +206,7 @@ TEST_F(ChatPanelTest, AddingSomeoneWhoAskedAcceptsWithoutAskingBack) {
     Run("wait 0.3\ntap btnFriendTab\nwait 0.5");
     EXPECT_EQ(panel->FriendManager->friendRequestCount, 1);
     Run("expect text \"wants to be your friend\"\nexpect text 1");
+    EXPECT_EQ(Run("layout"), "");
     Private("OTHERXXXXXVega", "add me");
     Run("wait 0.3\ntap btnChatTab\nwait 0.3\ntap tab\nwait 0.3\ntap addFriendButton\nwait 0.5");
     EXPECT_TRUE(chat.IsFriend({"OTHERXXXXX", "Vega", "", 0}));

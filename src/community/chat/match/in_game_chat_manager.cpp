@@ -58,6 +58,37 @@ void InGameChatManager::OnFirstFrame() {
     }
 }
 
+void InGameChatManager::OnFrame() {
+    const PvPGameFlowHandler* flow = PvPGameFlowHandler::Existing();
+    if (!flow) {
+        return;
+    }
+    // Each record is re-sent whole on every change; the bubbles show only what changed.
+    for (const std::optional<PvPPlayerData>& record : flow->CachedPlayerDatas()) {
+        if (!record) {
+            continue;
+        }
+        if (record->isLocalPlayer) {
+            if (record->chatCode != 0) {
+                ShowMyShortChat(record->chatCode);
+            }
+            continue;
+        }
+        if (record->chatCode != 0) {
+            ShowOptShortChat(record->chatCode);
+        }
+        if (record->replayAfterMath) {
+            OpponentRegisterReplay();
+        }
+        if (record->chatAfterMacth) {
+            OpponentRegisterGoChat(record->chatSenderID);
+        }
+    }
+    if (flow->isMatchEnded && controlButton->Object().IsActiveSelf()) {
+        HideControlButton();
+    }
+}
+
 void InGameChatManager::OnChatSettingChange(bool value) {
     ChatKeys::SHOW_IN_MATCH.Set(value);
 }

@@ -68,6 +68,8 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// Shows what the match records say, which carry both players' codes and wishes.
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
