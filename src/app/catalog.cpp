@@ -18,6 +18,7 @@
 #include "home/home_builders.h"
 #include "kit/layers.h"
 #include "player/player_builders.h"
+#include "pvp/pvp_builders.h"
 #include "rewards/rewards_builders.h"
 #include "shop/shop_builders.h"
 #include "social/social_builders.h"
@@ -226,8 +227,16 @@ void RegisterSocial() {
         {"TournamentLeague", BuildTournamentLeague},
         {"TourLeaderBoard", BuildTourLeaderBoard},
         {"GameTournament", BuildGameTournament},
+        {"LeaderBoard", BuildLeaderBoard},
     });
     AddPopups({
+        {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
+        {"UIInputName", BuildUIInputName},
+        {"PopupLoginFB", BuildPopupLoginFB},
+        {"UILoginFBReward", BuildUILoginFBReward},
+        {"UiInviteFr", BuildUiInviteFr},
+        {"UIProfileFriend", BuildUIProfileFriend},
+        {"UIEndlessBoard", BuildUIEndlessBoard},
     });
     AddTemplates({
         {"flags", BuildFlags},
@@ -265,6 +274,7 @@ void RegisterChat() {
         {"ChatHead", BuildChatHead},
         {"FriendRow", BuildFriendRow},
         {"FriendRequestRow", BuildFriendRequestRow},
+        {"InGameChat", BuildInGameChat},
     });
 }
 
@@ -276,6 +286,24 @@ void RegisterClans() {
     AddPopups({
         {"UIClanInfor", BuildUIClanInfor},
     });
+}
+
+void RegisterPvP() {
+    AddScenes({
+        {"EndLessChose", BuildEndLessChose},
+        {"FindMatchMulti", BuildFindMatchMulti},
+        {"RoomPvP", BuildRoomPvP},
+        {"RoomArena", BuildRoomArena},
+        {"MultiPlayerGame", BuildMultiPlayerGame},
+        {"4PlayerGame", BuildFourPlayerGame},
+    });
+    AddPopups({
+        {"PanelCPInfo", BuildPanelCPInfo},
+        {"UIDialogJoin", BuildUIDialogJoin},
+        {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},
+        {"UIQuickPlay1vs3", BuildUIQuickPlay1vs3},
+    });
+    ConnectMatchService();
 }
 // clang-format on
 
@@ -294,4 +322,5 @@ void RegisterCatalog() {
     RegisterDevtools();
     RegisterChat();
     RegisterClans();
+    RegisterPvP();
 }

@@ -9,6 +9,20 @@ void BuildTournament(SceneObject& scene);
 void BuildTournamentLeague(SceneObject& scene);
 void BuildTourLeaderBoard(SceneObject& scene);
 void BuildGameTournament(SceneObject& scene);
+void BuildLeaderBoard(SceneObject& scene);
+
+// Popups
+void BuildUiLeadeboardEndLess(SceneObject& root);
+void BuildUIInputName(SceneObject& root);
+void BuildPopupLoginFB(SceneObject& root);
+void BuildUILoginFBReward(SceneObject& root);
+void BuildUiInviteFr(SceneObject& root);
+void BuildUIProfileFriend(SceneObject& root);
+void BuildUIEndlessBoard(SceneObject& root);
+
+// Pieces of other scenes
+/// The friends panel of the campaign map.
+void BuildGroupFriendsView(SceneObject& canvas);
 
 // Templates
 void BuildFlags(SceneObject& root);

@@ -18,6 +18,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/time.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/room/room_manager.h"
 #include "shop/popup/dialog_inapp.h"
 
 namespace {
@@ -126,7 +127,11 @@ struct ButtonHandlers {
         {"HomeLose", [](Self&) { BattleExit::DropBoosters(); }},
         {"ShowProfile", Nothing},
         {"RelileCrystal", [](Self& b) { b.RelileCrystal(); }},
-        {"Home4PvP", [](Self&) { PvPGameFlowHandler::Instance().LeaveRoom([] { Load("Home"); }); }},
+        {"Home4PvP",
+         [](Self&) {
+             LeaveSuperLeague();
+             PvPGameFlowHandler::Instance().LeaveRoom([] { Load("Home"); });
+         }},
         {"LeaveRoom4PvP", Nothing},
         {"LeaderBoard", Nothing},
         {"Vip", Nothing},

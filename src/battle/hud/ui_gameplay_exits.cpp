@@ -25,6 +25,7 @@ void Load(std::string_view scene) {
 }
 
 void LeaveMatch() {
+    LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] { Load("EndLessChose"); });
 }
 

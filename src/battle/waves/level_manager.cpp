@@ -17,9 +17,9 @@
 #include "enemies/basic/enemy.h"
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
-#include "pvp/protocol/pvp_game_flow_handler.h"
-#include "pvp/match/pvp_game_manager.h"
 #include "pvp/levels/pvp_level_generator.h"
+#include "pvp/match/pvp_game_manager.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "rewards/achievements/achiverment_manager.h"
 
 namespace {
@@ -63,6 +63,16 @@ void ClaimMatch() {
 void LevelManager::StartEndless() {
     startPVPGameCalled = true;
     StartRun(false);
+}
+
+bool LevelManager::CanClearWave() const {
+    return nextWaveSpawed && assignedWaveObj && assignedWaveObj->IsActiveSelf();
+}
+
+void LevelManager::ClearWave() {
+    if (CanClearWave()) {
+        assignedWaveObj->Destroy();
+    }
 }
 
 void LevelManager::StartLastEndless() {

@@ -44,6 +44,10 @@ public:
     void StartEndless();
     /// For a resumed run.
     void StartLastEndless();
+    /// Ends the current wave at once, as if its last enemy had died; for the test driver. Only
+    /// a wave that has come in can end.
+    bool CanClearWave() const;
+    void ClearWave();
 
     void OnCreate() override;
     void OnFrame() override;

@@ -1,3 +1,5 @@
+#include "community/chat/chat_panel_manager.h"
+#include "community/chat_builders.h"
 #include "community/clans/clan_builders.h"
 #include "community/clans/clan_home_manager.h"
 #include "community/clans/clan_layout_parts.h"
@@ -16,7 +18,7 @@ namespace {
 
 constexpr Vector2 TAB_SIZE{214, 76};
 constexpr float ROW_HEIGHT = 132;
-constexpr float TILE = 124;
+constexpr float TILE = 122;
 constexpr int SUGGESTED_ROWS = 10;
 constexpr int SEARCH_ROWS = 10;
 constexpr float HELP_FADE_SECONDS = 0.4f;
@@ -37,54 +39,64 @@ Button& AddTile(SceneObject& parent, std::string_view name, Sprite icon, const c
 }
 
 void AddHeaderCard(SceneObject& panel, ClanHomeManager& home) {
-    SceneObject& card = Kit::AddPanel(panel, "clanCard", Spot::Top(0, 0, 672, 318), Surface::Frame);
+    SceneObject& card = Kit::AddPanel(panel, "clanCard", Spot::Top(0, 0, 672, 290), Surface::Frame);
     home.avatarDecorClan =
         Kit::AddPicture(card, "avatarDecorClan", Spot::TopRight(-18, -18, 230, 230), {},
                         Theme::CYAN.WithAlpha(0.12f));
-    home.avatarClanInfor = AddCrest(card, "avatarClanInfor", Spot::TopLeft(30, -34, 156, 156));
+    Button& crest = Kit::AddBareButton(card, "btnClanInfor", Spot::TopLeft(30, -34, 156, 156));
+    crest.onClick.Add(home, [&home] {
+        PlayClick();
+        home.ShowFullClanInfor();
+    });
+    home.avatarClanInfor = AddCrest(crest.Object(), "avatarClanInfor", Spot::Fill());
     home.clanName = Kit::AddLabel(card, "clanName", Spot::TopLeft(206, -30, 440, 58), {},
                                   Voice::Title, Anchor::LEFT);
-    SceneObject& leader = Kit::AddBox(card, "leader", Spot::TopLeft(206, -94, 440, 40));
+    SceneObject& leader = Kit::AddBox(card, "leader", Spot::TopLeft(206, -88, 440, 40));
     Kit::AddPicture(leader, "crown", Spot::Left(0, 0, 36, 36), "icons/vip");
     home.leaderName = Kit::AddLabel(leader, "leaderName", Spot::Left(46, 0, 390, 40), {},
                                     Voice::Value, Anchor::LEFT);
-    SceneObject& facts = Kit::AddRow(card, "facts", Spot::TopLeft(206, -146, 440, 48), 10);
+    SceneObject& facts = Kit::AddRow(card, "facts", Spot::TopLeft(206, -132, 440, 48), 10);
     home.memberInfor = Kit::AddAmount(facts, "memberInfor", Spot::Sized(132, 40), "clans/members");
     home.levelRequireInfor =
         Kit::AddAmount(facts, "levelRequireInfor", Spot::Sized(96, 40), "icons/upgrade");
     home.feeJoinInfor = Kit::AddAmount(facts, "feeJoinInfor", Spot::Sized(180, 40), "icons/gold");
-    SceneObject& rank = Kit::AddBox(card, "rank", Spot::TopLeft(206, -198, 440, 40));
+    SceneObject& rank = Kit::AddBox(card, "rank", Spot::TopLeft(206, -178, 440, 40));
     Kit::AddPicture(rank, "trophy", Spot::Left(0, 0, 36, 36), "icons/trophy");
     Kit::AddLabel(rank, "rankCaption", Spot::Left(46, 0, 110, 36), "Rank", Voice::Note,
                   Anchor::LEFT);
     home.clanRank = Kit::AddLabel(rank, "clanRank", Spot::Left(160, 0, 260, 40), {}, Voice::Value,
                                   Anchor::LEFT);
-    home.descriptions = Kit::AddLabel(card, "descriptions", Spot::Bottom(0, 22, 612, 76), {},
+    home.descriptions = Kit::AddLabel(card, "descriptions", Spot::Bottom(0, 14, 612, 52), {},
                                       Voice::Note, Anchor::TOP_LEFT);
 }
 
 void AddStats(SceneObject& panel, ClanHomeManager& home) {
-    SceneObject& grid = Kit::AddGrid(panel, "stats", Spot::Top(0, -332, 672, 142), {329, 64});
-    home.clanPointInfor =
-        AddStat(grid, "clanPoint", Spot::Sized(329, 64), "Clan points", "clans/clan_point");
-    home.clanGoldInfor =
-        AddStat(grid, "clanGold", Spot::Sized(329, 64), "Clan gold", "clans/clan_gold");
-    home.myClanPoint =
-        AddStat(grid, "myClanPoint", Spot::Sized(329, 64), "My points", "clans/clan_point");
-    home.myClanGold =
-        AddStat(grid, "myClanGold", Spot::Sized(329, 64), "My clan gold", "clans/clan_gold");
+    constexpr float TOP = -304;
+    constexpr float HALF = 329;
+    constexpr float INFO = 72;
+    constexpr float ROW = 64;
+    // The clan's figures leave room for the button that explains them.
+    home.clanPointInfor = AddStat(panel, "clanPoint", Spot::TopLeft(0, TOP, HALF - INFO - 6, ROW),
+                                  "Points", "clans/clan_point");
     home.btnDetailClanPoint = Kit::AddIconButton(
-        panel, "btnDetailClanPoint", Spot::Top(-34, -336, 72, 72), "icons/info", Tone::Dark);
+        panel, "btnDetailClanPoint", Spot::TopLeft(HALF - INFO, TOP + 4, INFO, INFO), "icons/info");
+    home.clanGoldInfor =
+        AddStat(panel, "clanGold", Spot::TopRight(-INFO - 6, TOP, HALF - INFO - 6, ROW), "Gold",
+                "clans/clan_gold");
     home.btnDetailClanGold = Kit::AddIconButton(
-        panel, "btnDetailClanGold", Spot::Top(302, -336, 72, 72), "icons/info", Tone::Dark);
+        panel, "btnDetailClanGold", Spot::TopRight(0, TOP + 4, INFO, INFO), "icons/info");
+    home.myClanPoint = AddStat(panel, "myClanPoint", Spot::TopLeft(0, TOP - ROW - 14, HALF, ROW),
+                               "My points", "clans/clan_point");
+    home.myClanGold = AddStat(panel, "myClanGold", Spot::TopRight(0, TOP - ROW - 14, HALF, ROW),
+                              "My clan gold", "clans/clan_gold");
 }
 
 void AddContributions(SceneObject& panel, ClanHomeManager& home) {
-    Kit::AddLabel(panel, "earnToday", Spot::Top(0, -488, 672, 36), "Clan points left to earn",
+    Kit::AddLabel(panel, "earnToday", Spot::Top(0, -462, 672, 36), "Clan points left to earn",
                   Voice::Heading);
     SceneObject& grid =
-        Kit::AddGrid(panel, "contributions", Spot::Top(0, -530, 672, 196), {329, 56}, 14);
-    const Spot cell = Spot::Sized(329, 56);
+        Kit::AddGrid(panel, "contributions", Spot::Top(0, -502, 672, 178), {329, 50}, 14);
+    const Spot cell = Spot::Sized(329, 50);
     home.dailyQuestCP = AddStat(grid, "dailyQuestCP", cell, "Daily quests", {});
     home.weeklyQuestCP = AddStat(grid, "weeklyQuestCP", cell, "Weekly quests", {});
     home.tournamentQuestCP = AddStat(grid, "tournamentQuestCP", cell, "Tournaments", {});
@@ -94,7 +106,7 @@ void AddContributions(SceneObject& panel, ClanHomeManager& home) {
 }
 
 void AddActions(SceneObject& panel, ClanHomeManager& home) {
-    SceneObject& grid = Kit::AddGrid(panel, "actions", Spot::Bottom(0, 0, 672, 262), {TILE, TILE});
+    SceneObject& grid = Kit::AddGrid(panel, "actions", Spot::Bottom(0, 0, 672, 258), {TILE, TILE});
     home.btnDonate = AddTile(grid, "btnDonate", "clans/donate", "Donate");
     Kit::SetTone(*home.btnDonate, Tone::Amber);
     home.btnShopClan = AddTile(grid, "btnShopClan", "icons/shop", "Shop");
@@ -156,7 +168,7 @@ AnimationGraph HelpClips() {
 
 void AddHelp(SceneObject& panel, UINoClan& view) {
     static const auto clips = std::make_shared<const AnimationGraph>(HelpClips());
-    SceneObject& help = Kit::AddPanel(panel, "help", Spot::Top(0, -10, 672, 430), Surface::Frame);
+    SceneObject& help = Kit::AddPanel(panel, "help", Spot::Top(0, -10, 672, 396), Surface::Frame);
     help.Add<Group>();
     Kit::AddLabel(help, "title", Spot::Top(0, -24, 560, 50), "How clans work", Voice::Title);
     constexpr const char* STEPS[] = {
@@ -164,9 +176,9 @@ void AddHelp(SceneObject& panel, UINoClan& view) {
         "Donate each day and play to earn clan points and clan gold.",
         "Claim point rewards, and spend clan gold in the clan shop.",
     };
-    SceneObject& steps = Kit::AddColumn(help, "steps", Spot::Top(0, -92, 612, 310), 12);
+    SceneObject& steps = Kit::AddColumn(help, "steps", Spot::Top(0, -86, 612, 290), 10);
     for (int i = 0; i < 3; ++i) {
-        SceneObject& step = Kit::AddPanel(steps, fmt::format("step{}", i + 1), Spot::Sized(612, 94),
+        SceneObject& step = Kit::AddPanel(steps, fmt::format("step{}", i + 1), Spot::Sized(612, 88),
                                           Surface::Inset);
         Kit::AddLabel(step, "number", Spot::Left(18, 0, 56, 56), std::to_string(i + 1),
                       Voice::Banner)
@@ -174,7 +186,7 @@ void AddHelp(SceneObject& panel, UINoClan& view) {
         Kit::AddLabel(step, "words", Spot::Left(86, 0, 500, 84), STEPS[i], Voice::Body,
                       Anchor::LEFT);
     }
-    SceneObject& pointer = Kit::AddBox(panel, "pointer", Spot::Bottom(-150, 330, 72, 72));
+    SceneObject& pointer = Kit::AddBox(panel, "pointer", Spot::Top(262, -640, 72, 72));
     Kit::AddPicture(pointer, "hand", Spot::Fill(), "icons/touch");
     pointer.Add<Bobbing>(12, 1.2f);
     pointer.SetParent(&help);
@@ -286,6 +298,7 @@ void BuildClanHome(SceneObject& scene) {
         panel->SetActive(false);
     }
     AddClanPopups(menu.canvas, home);
+    AddChatPanel(menu.canvas, ScreenLocate::Clan);
 }
 
 void BuildLoadingClan(SceneObject& scene) {

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "kit/buttons.h"
 #include "shop/analytics/analystic_manager.h"
 #include "shop/popup/dialog_inapp.h"
 #include "shop/wallet/gold_inapp.h"
@@ -473,6 +474,8 @@ void PopupClanPointReward::Check() {
         bgSelect[i]->SetActive(next);
         btnReceive[i]->onClick.Clear();
         btnReceive[i]->interactable = next;
+        btnReceive[i]->Object().SetActive(!received);
+        Kit::SetTone(*btnReceive[i], next ? Tone::Amber : Tone::Waiting);
         if (next) {
             btnReceive[i]->onClick.Add(*this, &PopupClanPointReward::ClaimAccum);
         }

@@ -55,6 +55,12 @@ ClanHomeManager& Home() {
     return ClanHomeManager::Instance();
 }
 
+/// A row fills its list, up to the width of the screen's own lists.
+float RowWidthIn(const SceneObject& list) {
+    constexpr float WIDEST = 672;
+    return std::min(list.Require<Widget>().Size().x, WIDEST);
+}
+
 Text& AddValue(SceneObject& parent, std::string_view name, const Spot& spot,
                const Caption& caption = {}) {
     return Kit::AddLabel(parent, name, spot, caption, Voice::Value);
@@ -119,19 +125,19 @@ void AddForm(ClanFormPopup& form, SceneObject& content, PopupEditClan* editing) 
                                            {}, Voice::Title, Anchor::LEFT);
     }
     form.descriptionInput = AddField(content, "descriptionInput",
-                                     Spot::TopLeft(right, -90, 386, 150), "Description", 199);
+                                     Spot::TopLeft(right, -90, 386, 96), "Description", 199);
     const Stepper level =
-        AddStepper(content, "level", Spot::Top(0, -180, 556, 80), "Required level", "btnLeftLevel",
+        AddStepper(content, "level", Spot::Top(0, -204, 556, 80), "Required level", "btnLeftLevel",
                    "btnRightLevel", "0", "icons/upgrade");
     form.btnLeftLevel = level.left;
     form.levelText = level.value;
     form.btnRightLevel = level.right;
-    const Stepper fee = AddStepper(content, "fee", Spot::Top(0, -274, 556, 80), "Join fee",
+    const Stepper fee = AddStepper(content, "fee", Spot::Top(0, -298, 556, 80), "Join fee",
                                    "btnLeftJoin", "btnRightJoin", "0", "icons/gold");
     form.btnLeftJoin = fee.left;
     form.feeText = fee.value;
     form.btnRightJoin = fee.right;
-    SceneObject& notice = Kit::AddBox(content, "notiOb", Spot::Top(0, -366, 556, 44));
+    SceneObject& notice = Kit::AddBox(content, "notiOb", Spot::Top(0, -388, 556, 44));
     form.notiOb = notice;
     form.notiText = Kit::AddLabel(notice, "notiText", Spot::Fill(), {}, Voice::Note);
     notice.SetActive(false);
@@ -147,7 +153,7 @@ void AddCreate(SceneObject& layer, ClanHomeManager& home) {
     Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
     Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30),
                   "A premium crest costs 15 crystals", Voice::Note);
-    Kit::AddButton(content, "btnCreate", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
+    Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
         .onClick.Add(popup, &PopupCreatClan::Creat);
 }
 
@@ -191,6 +197,7 @@ void AddChooser(SceneObject& layer, ClanHomeManager& home) {
             SceneObject& mark = Kit::AddPlate(button.Object(), "isChoose",
                                               Spot::Fill(Insets::All(-10)), "ui/glow", Theme::GOLD)
                                     .Object();
+            mark.Require<Image>().additive = true;
             Kit::AddPicture(mark, "check", Spot::BottomRight(2, 2, 40, 40), "icons/check");
             mark.SetActive(false);
             page.buttons.emplace_back(button);
@@ -280,7 +287,7 @@ std::string TierWords(int tier) {
 
 void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
     auto& popup = AddPopup<PopupClanPointReward>(layer, "popupClanPointReward", "Point rewards",
-                                                 {WIDE, 1080});
+                                                 {WIDE, 1000});
     home.popupClanPointReward = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
@@ -292,7 +299,7 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
     SceneObject& list = Kit::AddColumn(content, "tiers", Spot::Fill({0, 78, 0, 0}), 8);
     for (int i = 0; i < static_cast<int>(PopupClanPointReward::targetAward.size()); ++i) {
         SceneObject& row =
-            Kit::AddPanel(list, fmt::format("tier{}", i + 1), Spot::Sized(596, 80), Surface::Inset);
+            Kit::AddPanel(list, fmt::format("tier{}", i + 1), Spot::Sized(596, 70), Surface::Inset);
         SceneObject& select =
             Kit::AddPlate(row, "bgSelect", Spot::Fill(Insets::All(-14)), "ui/glow", Theme::AMBER)
                 .Object();
@@ -300,9 +307,9 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
                        Grouped(PopupClanPointReward::targetAward[i]));
         Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70), TierWords(i), Voice::Note,
                       Anchor::LEFT);
-        Button& claim =
-            Kit::AddButton(row, "btnReceive", Spot::Right(-8, 0, 150, 72), "Claim", Tone::Amber);
-        SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-8, 0, 150, 72));
+        Button& claim = Kit::AddButton(row, fmt::format("btnReceive{}", i + 1),
+                                       Spot::Right(-6, 0, 150, 64), "Claim", Tone::Amber);
+        SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-6, 0, 150, 64));
         Kit::AddPanel(received, "plate", Spot::Fill(), Surface::SelectedCard);
         Kit::AddPicture(received, "check", Spot::Fill(Insets::All(10)), "icons/check", Theme::GOOD);
         select.SetActive(false);
@@ -322,20 +329,20 @@ struct ShopGoods {
 constexpr ShopGoods SHOP_GOODS[] = {
     {"packs/gold1", "5,000 gold", 60},
     {"packs/crystal1", "1 crystal", 25},
-    {"ships/ship1_skin2", "Falcon skin", 500},
-    {"ships/ship2_skin1", "Viper skin", 500},
-    {"ships/ship3_skin1", "Hammer skin", 550},
-    {"ships/ship4_skin1", "Lance skin", 600},
-    {"ships/ship5_skin1", "Ray skin", 650},
-    {"ships/ship6_skin1", "Bastion skin", 700},
-    {"ships/ship7_skin1", "Wraith skin", 750},
-    {"ships/ship8_skin1", "Titan skin", 800},
-    {"ships/ship1_skin3", "Falcon skin", 650},
-    {"ships/ship2_skin2", "Viper skin", 650},
-    {"ships/ship4_skin2", "Lance skin", 750},
-    {"ships/ship5_skin2", "Ray skin", 800},
-    {"ships/ship7_skin2", "Wraith skin", 900},
-    {"ships/ship8_skin2", "Titan skin", 950},
+    {"ships/ship1_skin2", "Night Swift", 500},
+    {"ships/ship2_skin1", "Venom Dart", 500},
+    {"ships/ship3_skin1", "Iron Dusk", 550},
+    {"ships/ship4_skin1", "Storm Edge", 600},
+    {"ships/ship5_skin1", "Dusk Spear", 650},
+    {"ships/ship6_skin1", "Echo Storm", 700},
+    {"ships/ship7_skin1", "Shadow Veil", 750},
+    {"ships/ship8_skin1", "Ghost Galleon", 800},
+    {"ships/ship1_skin3", "Golden Swift", 650},
+    {"ships/ship2_skin2", "Royal Dart", 650},
+    {"ships/ship4_skin2", "Volt Fang", 750},
+    {"ships/ship5_skin2", "Prism Ray", 800},
+    {"ships/ship7_skin2", "Blood Moon", 900},
+    {"ships/ship8_skin2", "Dread Corsair", 950},
     {"cards/slow_enemy", "Slow enemy card", 400},
     {"cards/slow_bullet", "Slow bullet card", 400},
     {"cards/shield_time", "Shield card", 450},
@@ -343,7 +350,7 @@ constexpr ShopGoods SHOP_GOODS[] = {
 };
 
 void AddShop(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupShop>(layer, "popupShop", "Clan shop", {WIDE, 1100}, false);
+    auto& popup = AddPopup<PopupShop>(layer, "popupShop", "Clan shop", {WIDE, 1000}, false);
     home.popupShop = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
@@ -362,8 +369,9 @@ void AddShop(SceneObject& layer, ClanHomeManager& home) {
         row.price = goods.price;
         Kit::AddPicture(card, "picture", Spot::Top(0, -14, 150, 116), goods.picture);
         Kit::AddLabel(card, "words", Spot::Top(0, -134, 260, 32), goods.words, Voice::Note);
-        Button& buy = Kit::AddButton(card, "btnBuy", Spot::Bottom(0, 14, 240, 76),
-                                     "clans/clan_gold", {}, Tone::Blue);
+        Button& buy =
+            Kit::AddButton(card, fmt::format("btnBuy{}", i + 1), Spot::Bottom(0, 14, 240, 76),
+                           "clans/clan_gold", {}, Tone::Blue);
         row.btnBuy = buy;
         row.txtPrice = Kit::LabelOf(buy);
         SceneObject& greyed =
@@ -377,7 +385,7 @@ void AddShop(SceneObject& layer, ClanHomeManager& home) {
 }
 
 void AddMonthlyReward(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupReward>(layer, "popupReward", "Monthly reward", {WIDE, 760});
+    auto& popup = AddPopup<PopupReward>(layer, "popupReward", "Monthly reward", {WIDE, 820});
     home.popupReward = popup;
     SceneObject& content = ContentOf(popup);
     Kit::AddHalo(content, Spot::Top(0, 40, 420, 420));
@@ -398,8 +406,12 @@ void AddMonthlyReward(SceneObject& layer, ClanHomeManager& home) {
         .onClick.Add(popup, [] { Home().BackAction(); });
 }
 
-Text& AddNoRequests(SceneObject& content, const char* words) {
-    return Kit::AddLabel(content, "noReq", Spot::Top(0, -120, 560, 60), words, Voice::Note);
+SceneObject& AddNoRequests(SceneObject& content, const char* words) {
+    SceneObject& none = Kit::AddBox(content, "noReq", Spot::Top(0, -80, 560, 260));
+    Kit::AddHalo(none, Spot::Top(0, 40, 320, 320), Theme::BLUE);
+    Kit::AddPicture(none, "icon", Spot::Top(0, -20, 120, 120), "clans/requests");
+    Kit::AddLabel(none, "words", Spot::Top(0, -170, 560, 60), words, Voice::Note);
+    return none;
 }
 
 void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
@@ -408,7 +420,7 @@ void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
     home.popupListAskJoinClan = popup;
     SceneObject& content = ContentOf(popup);
     ScrollView& list = Kit::AddList(content, "rows", Spot::Fill(), 10);
-    popup.noReq = AddNoRequests(content, "No pilot has asked to join").Object();
+    popup.noReq = AddNoRequests(content, "No pilot has asked to join");
     for (int i = 0; i < RECEIVED_ROWS; ++i) {
         SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("request{}", i),
                                          Spot::Sized(CLAN_ROW_WIDTH, MEMBER_ROW), Surface::Inset);
@@ -421,10 +433,11 @@ void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
         Kit::AddLabel(power, "caption", Spot::Left(0, 0, 60, 32), "CP", Voice::Note, Anchor::LEFT);
         view.cp =
             Kit::AddLabel(power, "cp", Spot::Left(50, 0, 190, 36), {}, Voice::Value, Anchor::LEFT);
-        view.btnAccept = Kit::AddIconButton(row, "btnAccept", Spot::Right(-96, 0, 76, 76),
-                                            "icons/check", Tone::Amber);
-        view.btnReject = Kit::AddIconButton(row, "btnReject", Spot::Right(-10, 0, 76, 76),
-                                            "icons/close", Tone::Red);
+        view.btnAccept =
+            Kit::AddIconButton(row, fmt::format("btnAccept{}", i), Spot::Right(-96, 0, 76, 76),
+                               "icons/check", Tone::Amber);
+        view.btnReject = Kit::AddIconButton(row, fmt::format("btnReject{}", i),
+                                            Spot::Right(-10, 0, 76, 76), "icons/close", Tone::Red);
         popup.rows.emplace_back(view);
         row.SetActive(false);
     }
@@ -436,51 +449,53 @@ void AddSentRequests(SceneObject& layer, ClanHomeManager& home) {
     home.popupSentListAskJoinClan = popup;
     SceneObject& content = ContentOf(popup);
     ScrollView& list = Kit::AddList(content, "rows", Spot::Fill(), 10);
-    popup.noReq = AddNoRequests(content, "You have no request waiting").Object();
+    popup.noReq = AddNoRequests(content, "You have no request waiting");
     for (int i = 0; i < SENT_ROWS; ++i) {
         SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("sent{}", i),
                                          Spot::Sized(CLAN_ROW_WIDTH, CLAN_ROW), Surface::Inset);
         auto& view = row.Add<JoinClanRequets>();
-        Button& picture = Kit::AddBareButton(row, "clickAvatar", Spot::Left(12, 0, 104, 104));
+        Button& picture =
+            Kit::AddBareButton(row, fmt::format("clickAvatar{}", i), Spot::Left(12, 0, 104, 104));
         view.clickAvatar = picture;
         view.avatar = AddCrest(picture.Object(), "avatar", Spot::Fill());
         view.name = Kit::AddLabel(row, "name", Spot::TopLeft(130, -18, 260, 44), {}, Voice::Value,
                                   Anchor::LEFT);
         view.fee = Kit::AddAmount(row, "fee", Spot::BottomLeft(130, 18, 160, 40), "icons/gold");
-        view.btnCancelRequestJoinClan = Kit::AddButton(
-            row, "btnCancelRequestJoinClan", Spot::Right(-12, 0, 170, 80), "Cancel", Tone::Red);
+        view.btnCancelRequestJoinClan =
+            Kit::AddButton(row, fmt::format("btnCancelRequestJoinClan{}", i),
+                           Spot::Right(-12, 0, 170, 80), "Cancel", Tone::Red);
         popup.rows.emplace_back(view);
         row.SetActive(false);
     }
 }
 
 void AddTopClans(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupTopClan>(layer, "popupTopClan", "Top clans", {WIDE, 1080});
+    auto& popup = AddPopup<PopupTopClan>(layer, "popupTopClan", "Top clans", {WIDE, 1000});
     home.popupTopClan = popup;
     popup.list = AddClanList(ContentOf(popup), "list", Spot::Fill(), TOP_ROWS, true);
     AddPopup<PopupTopClan1>(layer, "popupTopClan1", "Top clans", {WIDE, 600});
 }
 
 void AddTopMembers(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupTopMember>(layer, "popupTopMember", "Members", {WIDE, 1080});
+    auto& popup = AddPopup<PopupTopMember>(layer, "popupTopMember", "Members", {WIDE, 1000});
     home.popupTopMember = popup;
     popup.list = AddMemberList(ContentOf(popup), "list", Spot::Fill(), MEMBER_ROWS);
 }
 
 void AddOtherClan(SceneObject& layer, ClanHomeManager& home) {
     auto& popup =
-        AddPopup<ShowClanDetailInfor>(layer, "popupTopMemberOtherClan", "Clan", {WIDE, 1120});
+        AddPopup<ShowClanDetailInfor>(layer, "popupTopMemberOtherClan", "Clan", {WIDE, 1000});
     home.popupTopMemberOtherClan = popup;
     SceneObject& content = ContentOf(popup);
     popup.avatar = AddCrest(content, "avatar", Spot::TopLeft(0, 0, 130, 130));
     popup.nameClan = Kit::AddLabel(content, "nameClan", Spot::TopLeft(146, 0, 450, 52), {},
                                    Voice::Title, Anchor::LEFT);
-    SceneObject& facts = Kit::AddRow(content, "facts", Spot::TopLeft(146, -64, 450, 44), 12);
+    SceneObject& facts = Kit::AddRow(content, "facts", Spot::TopLeft(146, -64, 272, 44), 12);
     popup.size = Kit::AddAmount(facts, "size", Spot::Sized(120, 40), "clans/members");
     popup.point = Kit::AddAmount(facts, "point", Spot::Sized(140, 40), "clans/clan_point");
-    popup.reqLevel = Kit::AddAmount(facts, "reqLevel", Spot::Sized(80, 40), "icons/upgrade");
-    popup.joinFee =
-        Kit::AddAmount(content, "joinFee", Spot::TopLeft(146, -110, 200, 40), "icons/gold");
+    SceneObject& terms = Kit::AddRow(content, "terms", Spot::TopLeft(146, -110, 242, 44), 12);
+    popup.reqLevel = Kit::AddAmount(terms, "reqLevel", Spot::Sized(80, 40), "icons/upgrade");
+    popup.joinFee = Kit::AddAmount(terms, "joinFee", Spot::Sized(150, 40), "icons/gold");
     popup.Description = Kit::AddLabel(content, "Description", Spot::Top(0, -150, 596, 80), {},
                                       Voice::Note, Anchor::TOP_LEFT);
     popup.list = AddMemberList(content, "list", Spot::Fill({0, 244, 0, 0}), MEMBER_ROWS);
@@ -547,17 +562,19 @@ ClanPopupShell AddClanPopupShell(SceneObject& layer, std::string_view name, cons
 HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, const Spot& spot,
                                  int rows, bool ranked) {
     ScrollView& scroll = Kit::AddList(parent, name, spot, 10);
+    const float width = RowWidthIn(scroll.Object());
     auto& list = scroll.Object().Add<HandleListClanInfor>();
     for (int i = 0; i < rows; ++i) {
         SceneObject& row = Kit::AddPanel(Kit::ContentOf(scroll), fmt::format("clan{}", i),
-                                         Spot::Sized(CLAN_ROW_WIDTH, CLAN_ROW), Surface::Inset);
+                                         Spot::Sized(width, CLAN_ROW), Surface::Inset);
         auto& view = row.Add<ShowClanInfor>();
         float left = 12;
         if (ranked) {
             view.top = Kit::AddLabel(row, "top", Spot::Left(8, 0, 50, 56), {}, Voice::Title);
             left = 60;
         }
-        Button& picture = Kit::AddBareButton(row, "avatar", Spot::Left(left, 0, 104, 104));
+        Button& picture =
+            Kit::AddBareButton(row, fmt::format("avatar{}", i), Spot::Left(left, 0, 104, 104));
         picture.onClick.Add(view, &ShowClanInfor::ClickAvatarClan);
         view.avatar = AddCrest(picture.Object(), "crest", Spot::Fill());
         const float text = left + 116;
@@ -571,7 +588,8 @@ HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, con
         SceneObject& terms = Kit::AddRow(row, "terms", Spot::TopLeft(text, -98, 250, 32), 8);
         view.joinFee = Kit::AddAmount(terms, "joinFee", Spot::Sized(130, 30), "icons/gold");
         view.reqLevel = Kit::AddAmount(terms, "reqLevel", Spot::Sized(90, 30), "icons/upgrade");
-        Button& join = Kit::AddButton(row, "joinOrLeaveClan", Spot::Right(-12, 0, 128, 80), "Join");
+        Button& join = Kit::AddButton(row, fmt::format("joinOrLeaveClan{}", i),
+                                      Spot::Right(-12, 0, 128, 80), "Join");
         join.onClick.Add(view, &ShowClanInfor::JoinOrLeaveClan);
         view.joinOrLeaveClan = Kit::LabelOf(join);
         list.listClan.emplace_back(view);
@@ -589,7 +607,8 @@ HandleListMemberInfor& AddMemberList(SceneObject& parent, std::string_view name,
                                          Spot::Sized(CLAN_ROW_WIDTH, MEMBER_ROW), Surface::Inset);
         auto& view = row.Add<ShowMemberInfor>();
         view.top = Kit::AddLabel(row, "top", Spot::Left(6, 0, 46, 50), {}, Voice::Value);
-        Button& picture = Kit::AddBareButton(row, "avatarButton", Spot::Left(54, 0, 80, 80));
+        Button& picture =
+            Kit::AddBareButton(row, fmt::format("avatarButton{}", i), Spot::Left(54, 0, 80, 80));
         view.avatarButton = picture;
         view.avatar = Kit::AddPicture(picture.Object(), "avatar", Spot::Fill(),
                                       fmt::format("avatars/pilot{}", i % 8 + 1));
@@ -601,9 +620,10 @@ HandleListMemberInfor& AddMemberList(SceneObject& parent, std::string_view name,
         SceneObject& figures = Kit::AddRow(row, "figures", Spot::BottomLeft(146, 10, 240, 36), 10);
         view.point = Kit::AddAmount(figures, "point", Spot::Sized(115, 34), "clans/clan_point");
         view.gold = Kit::AddAmount(figures, "gold", Spot::Sized(115, 34), "clans/clan_gold");
-        view.tranfer = Kit::AddIconButton(row, "tranfer", Spot::Right(-94, 0, 76, 76), "icons/vip");
-        view.kich =
-            Kit::AddIconButton(row, "kich", Spot::Right(-10, 0, 76, 76), "clans/leave", Tone::Red);
+        view.tranfer = Kit::AddIconButton(row, fmt::format("tranfer{}", i),
+                                          Spot::Right(-94, 0, 76, 76), "icons/vip");
+        view.kich = Kit::AddIconButton(row, fmt::format("kich{}", i), Spot::Right(-10, 0, 76, 76),
+                                       "clans/leave", Tone::Red);
         list.listMember.emplace_back(view);
         row.SetActive(false);
     }
@@ -641,7 +661,7 @@ void AddClanPopups(SceneObject& layer, ClanHomeManager& home) {
 
 void BuildUIClanInfor(SceneObject& root) {
     auto& popup = root.Add<UIClanInfor>();
-    const PopupFrame frame = AddPopupFrame(popup, "Clan", 1100, WIDE);
+    const PopupFrame frame = AddPopupFrame(popup, "Clan", 1000, WIDE);
     SceneObject& content = frame.content;
     popup.clanAvatar = AddCrest(content, "clanAvatar", Spot::TopLeft(0, 0, 130, 130));
     popup.clanName = Kit::AddLabel(content, "clanName", Spot::TopLeft(146, 0, 450, 52), {},
@@ -649,7 +669,7 @@ void BuildUIClanInfor(SceneObject& root) {
     popup.leader = Kit::AddLabel(content, "leader", Spot::TopLeft(146, -52, 300, 40), {},
                                  Voice::Value, Anchor::LEFT);
     popup.rank = Kit::AddAmount(content, "rank", Spot::TopLeft(456, -52, 140, 40), "icons/trophy");
-    SceneObject& facts = Kit::AddRow(content, "facts", Spot::TopLeft(146, -98, 450, 40), 12);
+    SceneObject& facts = Kit::AddRow(content, "facts", Spot::TopLeft(146, -98, 364, 40), 12);
     popup.member = Kit::AddAmount(facts, "member", Spot::Sized(120, 38), "clans/members");
     popup.point = Kit::AddAmount(facts, "point", Spot::Sized(140, 38), "clans/clan_point");
     popup.reqLevel = Kit::AddAmount(facts, "reqLevel", Spot::Sized(80, 38), "icons/upgrade");

@@ -90,6 +90,7 @@ bool CloseBattlePopup() {
 }
 
 void LeaveMatchRoom() {
+    LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] { Load("EndLessChose"); });
 }
 

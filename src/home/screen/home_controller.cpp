@@ -109,6 +109,9 @@ void HomeController::OnDestroy() {
 
 void HomeController::WireButtons() {
     btnSingleplayer->onClick.Add(*this, &HomeController::ClickSingleplayer);
+    if (btnMultiplayer) {
+        btnMultiplayer->onClick.Add(*this, &HomeController::ClickMultiplayer);
+    }
     btnUpgrade->onClick.Add(*this, &HomeController::ClickUpgrade);
     btnSpin->onClick.Add(*this, &HomeController::ClickSpin);
     btnSetting->onClick.Add(*this, &HomeController::ClickSetting);
@@ -154,6 +157,10 @@ void HomeController::ClickSingleplayer() {
     LeaveFor("ChoseLevel");
 }
 
+void HomeController::ClickMultiplayer() {
+    LeaveFor("EndLessChose");
+}
+
 void HomeController::ClickUpgrade() {
     LeaveFor("Upgrade");
 }
@@ -187,7 +194,8 @@ void HomeController::ClickClan() {
 }
 
 void HomeController::ClickLeaderboard() {
-    TrelDebug::LogMessage("Leaderboard current disabled");
+    PlayClick();
+    LeaveFor("LeaderBoard");
 }
 
 void ButtonHomeController::StartGame() {

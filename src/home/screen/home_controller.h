@@ -16,6 +16,7 @@ public:
     static inline int dayReturn = 0;
 
     Ref<Button> btnSingleplayer;
+    Ref<Button> btnMultiplayer;
     Ref<Button> btnUpgrade;
     Ref<Button> btnSpin;
     Ref<Button> btnSetting;
@@ -31,6 +32,8 @@ public:
     /// False when a popup opens over the screen, true when it closes.
     void CheckShowAvatar(bool isShow);
     void ClickSingleplayer();
+    /// The match lobby.
+    void ClickMultiplayer();
     void ClickUpgrade();
     void ClickSpin();
     void ClickSetting();
@@ -53,7 +56,6 @@ public:
     void ClickStartpack() {}
     void ClickVip() {}
     void ClickDailyTask() {}
-    void ClickMultiplayer() {}
     void ClickBossWorld() {}
     void ClickCard() {}
     void ClickAvatar() {}

@@ -5,6 +5,7 @@
 #include "home/home_builders.h"
 #include "home/screen/home_controller.h"
 #include "home/screen/menu_scene.h"
+#include "pvp/room/click_leave_room.h"
 #include "rewards/achievements/achivement_controller.h"
 #include "rewards/events/button_event.h"
 #include "rewards/events/time_event.h"
@@ -62,6 +63,8 @@ void AddButtons(SceneObject& screen, HomeController& home) {
     home.btnSingleplayer = Kit::AddButton(screen, "btnSingleplayer", Spot::Bottom(0, 226, 440, 128),
                                           Words("home_play"), Tone::Amber);
     home.btnSingleplayer->Object().Find("glow")->Add<Pulsing>(0.05f, 1.8f);
+    home.btnMultiplayer = Kit::AddIconButton(screen, "btnMultiplayer",
+                                             Spot::Bottom(292, 226, 120, 128), "medals/duel");
 
     SceneObject& tiles = Kit::AddRow(screen, "tiles", Spot::Bottom(0, 28, 672, TILE_HEIGHT));
     const auto addTile = [&](std::string_view name, Sprite icon, TextKey words) -> Button& {
@@ -93,6 +96,9 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
     Button& event = Kit::AddTileButton(rail, "btnEvent", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
                                        "icons/event", Words("title_loading_event"));
     LeadTo(event, "Event");
+    Kit::AddTileButton(rail, "btnLeaderboard", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
+                       "icons/trophy", Words("title_leaderboard"))
+        .onClick.Add(home, &HomeController::ClickLeaderboard);
     rail.Add<TimeEvent>();
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
@@ -114,6 +120,8 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
 void BuildHome(SceneObject& scene) {
     const MenuScene menu = AddMenuScene(scene, BackType::HOME);
     auto& home = scene.AddChild("HomeController").Add<HomeController>();
+    // A challenge from the chat panel starts its match from here.
+    scene.AddChild("PvPModeManager").Add<PvPModeManager>();
     AddScenery(menu, home);
     AddButtons(menu.screen, home);
     AddOffers(menu);

@@ -3,8 +3,9 @@
 #include <charconv>
 
 #include "battle/hud/time_controller.h"
-#include "player/ship/player.h"
 #include "battle/waves/level_manager.h"
+#include "community/chat/chat_handler.h"
+#include "community/chat/match/in_game_chat_manager.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
@@ -12,6 +13,7 @@
 #include "core/state/game_state.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "player/ship/player.h"
 #include "pvp/match/pvp_player_in_game.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
@@ -140,7 +142,8 @@ void PvPGameManager::LeaveRoomAndGoPvPHome() {
 
 void PvPGameManager::ShowDialogThenHome(std::string_view key) {
     LeaveSuperLeague();
-    DialogConfirm::Instance().Show(Tr(key), [] {
+    // One OK, which runs the no action.
+    DialogConfirm::Instance().Show(Tr(key), {}, [] {
         PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); });
     });
 }
@@ -199,6 +202,7 @@ void PvPGameManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
 void PvPGameManager::OnOpponentsNeverLoaded() {
     if (ItemManager::fromChat) {
         ItemManager::pwmChannelInfo.reset();
+        ChatHandler::Instance().UnsubscribeDefaultChannels();
     }
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
     const GoldInapp& wallet = GoldInapp::Instance();
@@ -220,10 +224,26 @@ void PvPGameManager::OnOpponentsNeverLoaded() {
 }
 
 void PvPGameManager::CheckAutoNextAction() {
-    // Neither side has a quick-chat panel yet, so neither can have agreed on a replay or chat.
+    const Ref<InGameChatManager> chat = InGameChatManager::Instance();
+    if (chat) {
+        chat->HideControlButton();
+    }
     if (ItemManager::pvpMode == PvPMode::PVPArena) {
-        Schedule("ArenaHome", 5, [] {
-            PvPGameFlowHandler::Instance().LeaveRoom([] { Load("ArenaHome"); });
+        Schedule("ArenaHome", 5,
+                 [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load("ArenaHome"); }); });
+        return;
+    }
+    if (chat && chat->IsReplayAfterMatch()) {
+        Schedule("Replay", 5, [] { PvPGameFlowHandler::Instance().Replay(); });
+        return;
+    }
+    if (chat && chat->IsGoChatAfterMatch()) {
+        Schedule("GoChat", 4, [opponent = chat->optChatSenderId] {
+            PvPGameFlowHandler::Instance().LeaveRoom([opponent] {
+                ItemManager::fromChat = true;
+                PvPKeys::OPPONENT_CHAT_ID.Set(opponent);
+                Load("EndLessChose");
+            });
         });
         return;
     }

@@ -1,7 +1,7 @@
 // Set-up, requests, the room filling, the stake and the load on every side.
 #include "pvp/protocol/pvp_game_flow_handler.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <cmath>
 
@@ -89,7 +89,7 @@ void PvPGameFlowHandler::QuickPlayOther() {
         }
         PvPGameConfig& config = self->mPvPGameConfig;
         if (!config.password.empty()) {
-            spdlog::info("match: another opponent after a code room; matching on the league");
+            Log::Info("match: another opponent after a code room; matching on the league");
             config.password.clear();
             // A code room has no filters of its own; the league and the stake keep rooms apart.
             if (config.roomFilters.empty()) {
@@ -105,12 +105,12 @@ void PvPGameFlowHandler::QuickPlayOther() {
 
 void PvPGameFlowHandler::Replay() {
     if (Adapter().IsLeftRoom()) {
-        spdlog::info("match: the room was left, so there is no replay");
+        Log::Info("match: the room was left, so there is no replay");
         DispatchGameFlowEvent(Event::ReplayFailedSomePlayerLeavedRoom);
         return;
     }
     if (!isMatchEnded) {
-        spdlog::info("match: a replay is asked for only after the match");
+        Log::Info("match: a replay is asked for only after the match");
         return;
     }
     if (Adapter().Service().PlayerCount() == mPvPGameConfig.maxPlayer) {
@@ -174,7 +174,8 @@ int PvPGameFlowHandler::TotalMatchTime() const {
 
 bool PvPGameFlowHandler::LocalPlayerIsCountingTrigger() const {
     const PvPPlayerData* local = LocalPlayer();
-    return mTriggerCountdownPlayer && local && mTriggerCountdownPlayer->userId == local->userId;
+    return mTriggerCountdownPlayer && local && !local->userId.empty() &&
+           mTriggerCountdownPlayer->userId == local->userId;
 }
 
 bool PvPGameFlowHandler::IsGameStarted() const {
@@ -197,6 +198,7 @@ int PvPGameFlowHandler::CountPlayersWithFlag(std::string_view key) const {
 // Dispatch.
 
 void PvPGameFlowHandler::DispatchGameFlowEvent(PvPGameFlowEvent event) {
+    Log::Info("match: {}", NameOf(event));
     lastEvent = event;
     if (event == Event::WinGame || event == Event::LoseGame) {
         endPlayTime = RealNow();
@@ -268,8 +270,26 @@ void PvPGameFlowHandler::StartMatchClock() {
     } else {
         countdownEndMatchClock->StopCount();
     }
+    // Before the network time is known the clock would count on a date that is about to jump;
+    // it starts once the time is known, with what is left of the five minutes.
+    matchClockPending = true;
+    StartMatchClockWhenTimeKnown();
+}
+
+void PvPGameFlowHandler::OnFrame() {
+    if (matchClockPending) {
+        StartMatchClockWhenTimeKnown();
+    }
+}
+
+void PvPGameFlowHandler::StartMatchClockWhenTimeKnown() {
+    if (!AsynDateTime::Instance().IsSynchronised() || !countdownEndMatchClock) {
+        return;
+    }
+    matchClockPending = false;
+    const double elapsed = startPlayTime > 0 ? RealNow() - startPlayTime : 0;
     const DateTime end =
-        AsynDateTime::Now().AddMinutes(K::TOTAL_MATCH_TIME_IN_MINUTES);
+        AsynDateTime::Now().AddMinutes(K::TOTAL_MATCH_TIME_IN_MINUTES).AddSeconds(-elapsed);
     Ref<PvPGameFlowHandler> self = this;
     countdownEndMatchClock->StartCountDown(
         end,
@@ -286,6 +306,7 @@ void PvPGameFlowHandler::StartMatchClock() {
 }
 
 void PvPGameFlowHandler::StopMatchClock() {
+    matchClockPending = false;
     if (countdownEndMatchClock) {
         countdownEndMatchClock->StopCount();
     }
@@ -338,6 +359,11 @@ void PvPGameFlowHandler::InitData(const PvPGameConfig& config) {
 }
 
 void PvPGameFlowHandler::PublishLocalPlayerData(bool resetOnly) {
+    // The set-up may come before the connection, when the service's id is not yet known.
+    if (!mCachedPlayerDatas.empty() && mCachedPlayerDatas[0]) {
+        mCachedPlayerDatas[0]->userId = Adapter().Service().UserId();
+        Props().SetData(PvPPlayerData::CreateData(*mCachedPlayerDatas[0]));
+    }
     if (resetOnly) {
         Props().SendSyncData(PvPSyncDataCode::ResetState);
         return;
@@ -357,6 +383,8 @@ void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlaye
             }
             PvPPlayerData sent = data;
             sent.matchTime = MatchTime();
+            // Whoever hands the record in, it goes out as this player's.
+            sent.userId = Adapter().Service().UserId();
             Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(sent));
             return;
         }
@@ -421,9 +449,12 @@ void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlaye
         case PvPSyncDataCode::Death:
             OnLocalDeath();
             return;
-        case PvPSyncDataCode::DumpGameDataChange:
-            Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(data));
+        case PvPSyncDataCode::DumpGameDataChange: {
+            PvPPlayerData sent = data;
+            sent.userId = Adapter().Service().UserId();
+            Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(sent));
             return;
+        }
         default:
             return;
     }
@@ -443,6 +474,7 @@ void PvPGameFlowHandler::CheckStartGame() {
         return;
     }
     awaitingLevelData = false;
+    Log::Info("match: the room is full; sending the level");
     service.RaiseEvent(static_cast<std::uint8_t>(PvPSyncDataCode::LevelData),
                        PropValue(roomCallback->CreateLevelData()));
     DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
@@ -452,7 +484,7 @@ void PvPGameFlowHandler::CheckStartGame() {
 void PvPGameFlowHandler::OnParseJsonLevelData(const PropValue& data, int senderActor) {
     MatchService& service = Adapter().Service();
     if (service.IsMaster() || !awaitingLevelData || !roomCallback) {
-        spdlog::warn("match: level data that nobody waits for, ignored");
+        Log::Warn("match: level data that nobody waits for, ignored");
         return;
     }
     const auto players = service.Players();
@@ -461,10 +493,11 @@ void PvPGameFlowHandler::OnParseJsonLevelData(const PropValue& data, int senderA
     });
     const std::string* json = data.IfString();
     if (!fromMaster || !json || !PvPLevelGenerator::IsValidLevelData(*json)) {
-        spdlog::warn("match: level data from player {} refused", senderActor);
+        Log::Warn("match: level data from player {} refused", senderActor);
         return;
     }
     awaitingLevelData = false;
+    Log::Info("match: the level came from player {}", senderActor);
     roomCallback->OnReceivedSyncLevelDataEvent(*json);
     DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
     StartLoadingGame(K::DELAY_BEFORE_START_LOADING_GAME);
@@ -529,7 +562,7 @@ void PvPGameFlowHandler::CheckWaitingOpponentLoadGameTimeOut() {
         if (other->isMaster && !masterIsLate) {
             masterIsLate = true;
             forceChangeMasterClient = true;
-            spdlog::info("match: the master did not load");
+            Log::Info("match: the master did not load");
             service.SetMaster(service.LocalPlayer() ? service.LocalPlayer()->actor : 0);
         }
     }
@@ -580,8 +613,7 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
             player = others[slot - 1];
         }
         std::optional<PvPPlayerData>& cached = mCachedPlayerDatas[slot];
-        const PropValue* stored =
-            player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
+        const PropValue* stored = player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
         const PropTable* table = stored ? stored->IfTable() : nullptr;
         // A record that does not read is an empty seat; the other seats still refresh.
         cached = table ? PvPPlayerData::Parse(*table) : std::nullopt;
@@ -589,7 +621,7 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
             cached->isLocalPlayer = true;
         }
         if (table && !cached) {
-            spdlog::warn("match: player {} holds a record that does not read", player->actor);
+            Log::Warn("match: player {} holds a record that does not read", player->actor);
         }
     }
     if (dataIn == DataIn::Game) {
@@ -611,7 +643,9 @@ void PvPGameFlowHandler::OnOpponentLoadGameCompleted() {
     if (isGameStarted || loadGaveUp) {
         return;
     }
-    if (CountPlayersWithFlag(K::KEY_LOAD_COMPLETED) == mPvPGameConfig.maxPlayer) {
+    const int loaded = CountPlayersWithFlag(K::KEY_LOAD_COMPLETED);
+    Log::Info("match: {} of {} have loaded", loaded, mPvPGameConfig.maxPlayer);
+    if (loaded == mPvPGameConfig.maxPlayer) {
         StartMatch();
     }
 }

@@ -45,6 +45,7 @@ public:
     int countDownValue = 0;
 
     void OnCreate() override;
+    void OnFrame() override;
     void OnBackground(bool inBackground) override;
 
     // Requests.
@@ -108,6 +109,7 @@ private:
     /// Returns the stake once, only while it is out.
     void ReturnStake();
     void StartMatchClock();
+    void StartMatchClockWhenTimeKnown();
     void StopMatchClock();
     void StopFlowSequences();
     void ClearReplayMark() const;
@@ -147,6 +149,8 @@ private:
     std::vector<std::optional<PvPPlayerData>> mCachedPlayerDatas;
     Ref<CountDownClock> countdownEndMatchClock;
     bool stakeOutstanding = false;
+    /// The match has started, and its clock waits for the network time.
+    bool matchClockPending = false;
     /// This player's load wait returned the stake: nothing starts until the next set-up.
     bool loadGaveUp = false;
     /// Set at set-up on a player who is not the master, until the level data is taken in.

@@ -1,6 +1,6 @@
 // The decisions of a running match: wins, deaths, the leader's countdown, the lag rule, the
 // leader's seat, the match clock and players leaving. Each player decides from its own records.
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <charconv>
 
@@ -37,7 +37,7 @@ int ParseField(std::string_view text) {
 }  // namespace
 
 void PvPGameFlowHandler::SendWinEvent(PvPSyncDataCode code) {
-    spdlog::info("match: win by {}", static_cast<int>(code));
+    Log::Info("match: win by {}", static_cast<int>(code));
     isMatchEnded = true;
     if (mCachedPlayerDatas.empty() || !mCachedPlayerDatas[0]) {
         DispatchGameFlowEvent(Event::WinGame);
@@ -166,7 +166,7 @@ Sequence PvPGameFlowHandler::ICountDown(int maxValue) {
         }
         --value;
         countDownValue = value;
-        spdlog::debug("match: countdown {}", countDownValue);
+        Log::Info("match: countdown {}", countDownValue);
         co_await RealSeconds(1);
         if (isMatchEnded) {
             co_return;
@@ -214,8 +214,7 @@ void PvPGameFlowHandler::CheckLoseLeaderEvent() {
     if (!local || mCachedPlayerDatas.size() < 2) {
         return;
     }
-    const PvPPlayerData* leader =
-        mCachedPlayerDatas[1] ? &*mCachedPlayerDatas[1] : nullptr;
+    const PvPPlayerData* leader = mCachedPlayerDatas[1] ? &*mCachedPlayerDatas[1] : nullptr;
     for (std::size_t slot = 1; leader && slot < mCachedPlayerDatas.size(); ++slot) {
         const std::optional<PvPPlayerData>& other = mCachedPlayerDatas[slot];
         if (other && gameCallback->IsFirstHigherSecondResult(*other, *leader)) {
@@ -282,6 +281,7 @@ void PvPGameFlowHandler::OnTimeOutCallback() {
     if (isMatchEnded) {
         return;
     }
+    Log::Info("match: the time is up");
     isMatchEnded = true;
     DispatchGameFlowEvent(IsHigherAllOthers() ? Event::WinGame : Event::LoseGame);
     if (gameCallback) {
@@ -306,11 +306,12 @@ void PvPGameFlowHandler::OnOpponentWin(const MatchPlayer& player,
 }
 
 void PvPGameFlowHandler::OnOpponentDeath(const PvPPlayerData& deathPlayer) {
-    spdlog::debug("match: a player is out");
+    Log::Info("match: a player is out");
     const bool triggerFree = !mTriggerCountdownPlayer || LocalPlayerIsCountingTrigger();
     if (isGameStarted && IsAllOtherDeath() && !isDeath && !isMatchEnded && triggerFree) {
         const bool wasTrigger = LocalPlayerIsCountingTrigger();
         if (IsHigherAllOthers()) {
+            Log::Info("match: everyone else is out");
             isMatchEnded = true;
             MarkRoomPlayingState(false);
             if (wasTrigger) {
@@ -318,7 +319,7 @@ void PvPGameFlowHandler::OnOpponentDeath(const PvPPlayerData& deathPlayer) {
             }
             DispatchGameFlowEvent(Event::WinGame);
         } else if (LocalPlayer() && LocalPlayer()->wave >= deathPlayer.wave) {
-            spdlog::info("match: the last one standing wins though behind");
+            Log::Info("match: the last one standing wins though behind");
             isMatchEnded = true;
             MarkRoomPlayingState(false);
             if (wasTrigger) {
@@ -345,7 +346,7 @@ void PvPGameFlowHandler::OnOpponentLeftMatch(const MatchPlayer& player) {
         const int others = static_cast<int>(Service().Others().size());
         const int othersOut = GetDeathCount() - (isDeath ? 1 : 0);
         if (LocalPlayerIsCountingTrigger() && !isDeath && othersOut == others) {
-            spdlog::info("match: the others left");
+            Log::Info("match: the others left");
             isMatchEnded = true;
             DispatchGameFlowEvent(Event::WinGame);
             return;
@@ -362,8 +363,8 @@ void PvPGameFlowHandler::CheckWinOnOptDisconnected() {
         return;
     }
     const auto others = Service().Others();
-    const int othersOut = static_cast<int>(std::ranges::count_if(
-        others, [](const MatchPlayer* other) {
+    const int othersOut =
+        static_cast<int>(std::ranges::count_if(others, [](const MatchPlayer* other) {
             return other->properties.IsFlagSet(K::KEY_PLAYER_DEATH);
         }));
     const bool alone = others.empty();
@@ -372,7 +373,7 @@ void PvPGameFlowHandler::CheckWinOnOptDisconnected() {
     if (!alone && !allOut && !(othersCountdown && allOut)) {
         return;
     }
-    spdlog::info("match: nobody is left to play");
+    Log::Info("match: nobody is left to play");
     isMatchEnded = true;
     MarkRoomPlayingState(false);
     Props().SendSyncData(Code::StopCountDown);

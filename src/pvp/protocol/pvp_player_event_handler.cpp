@@ -1,6 +1,6 @@
 #include "pvp/protocol/pvp_player_event_handler.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include "pvp/protocol/match_service.h"
 #include "pvp/protocol/pvp_const.h"
@@ -27,13 +27,12 @@ std::optional<PvPPlayerData> ParseRecordUnder(const PropTable& props, std::strin
 
 void PvPPlayerEventHandler::InitData() {
     cachedPlayerProps = {};
-    for (std::string_view flag : {K::KEY_REPLAY_REQUEST, K::KEY_LOAD_COMPLETED,
-                                  K::KEY_PLAYER_DEATH, K::KEY_START_COUNTDOWN,
-                                  K::KEY_STOP_COUNTDOWN}) {
+    for (std::string_view flag : {K::KEY_REPLAY_REQUEST, K::KEY_LOAD_COMPLETED, K::KEY_PLAYER_DEATH,
+                                  K::KEY_START_COUNTDOWN, K::KEY_STOP_COUNTDOWN}) {
         cachedPlayerProps.Set(flag, 0);
     }
-    for (std::string_view record : {K::KEY_HIGHEST_DEATH_PLAYER_DATA, K::KEY_DEATH_PLAYER_DATA,
-                                    K::KEY_WIN_PLAYER_DATA}) {
+    for (std::string_view record :
+         {K::KEY_HIGHEST_DEATH_PLAYER_DATA, K::KEY_DEATH_PLAYER_DATA, K::KEY_WIN_PLAYER_DATA}) {
         cachedPlayerProps.Set(record, PropValue());
     }
 }
@@ -137,8 +136,8 @@ void PvPPlayerEventHandler::OnReceivedSyncData(const MatchPlayer& player, int pv
     }
     const std::optional<PvPPlayerData> record = ParseRecordUnder(*props, recordKey);
     if (!record) {
-        spdlog::warn("match: player {} sent code {} without a readable record", player.actor,
-                     pvpEventCode);
+        Log::Warn("match: player {} sent code {} without a readable record", player.actor,
+                  pvpEventCode);
         return;
     }
     if (code == Code::Death) {

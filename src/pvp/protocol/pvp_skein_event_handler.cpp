@@ -1,7 +1,7 @@
 #include "pvp/protocol/pvp_skein_event_handler.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include "engine/platform/device.h"
 #include "pvp/protocol/pvp_const.h"
@@ -93,14 +93,12 @@ std::string PvPSkeinEventHandler::MakeRoomFilterKeyByMaxPlayer(int maxPlayer) {
     return fmt::format("{}{}", K::KEY_ROOM_FILTER, maxPlayer);
 }
 
-PropTable PvPSkeinEventHandler::CreateRoomProps(const PvPGameConfig& config,
-                                                int roomFilterIndex) {
+PropTable PvPSkeinEventHandler::CreateRoomProps(const PvPGameConfig& config, int roomFilterIndex) {
     PropTable table;
     if (roomFilterIndex < 0 || roomFilterIndex >= static_cast<int>(config.roomFilters.size())) {
         return table;
     }
-    spdlog::debug("match: room filter {} = {}", roomFilterIndex,
-                  config.roomFilters[roomFilterIndex]);
+    Log::Info("match: room filter {} = {}", roomFilterIndex, config.roomFilters[roomFilterIndex]);
     table.Set(MakeRoomFilterKeyByMaxPlayer(config.maxPlayer),
               static_cast<std::int32_t>(config.roomFilters[roomFilterIndex]));
     return table;
@@ -149,14 +147,14 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     }
     switch (request) {
         case Request::JoinRandom:
-            spdlog::info("match: joining a random room");
+            Log::Info("match: joining a random room");
             if (!Service().JoinRandomRoom(CreateRoomProps(config, config.roomFilterIndex),
                                           config.maxPlayer)) {
                 isJoiningRoom = false;
             }
             break;
         case Request::CreateWithCode: {
-            spdlog::info("match: creating room {}", config.password);
+            Log::Info("match: creating room {}", config.password);
             MatchRoomOptions options;
             options.maxPlayers = config.maxPlayer;
             creatingCodeRoom = true;
@@ -166,7 +164,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
             break;
         }
         case Request::JoinWithCode:
-            spdlog::info("match: joining room {}", config.password);
+            Log::Info("match: joining room {}", config.password);
             if (!Service().JoinRoom(config.password)) {
                 OnRoomJoinFailed("refused");
             }
@@ -228,7 +226,7 @@ void PvPSkeinEventHandler::PublishRoom(const PvPGameConfig& config) {
 }
 
 void PvPSkeinEventHandler::KickPlayer(int actor) {
-    spdlog::info("match: removing player {}", actor);
+    Log::Info("match: removing player {}", actor);
     Service().Kick(actor);
 }
 
@@ -240,19 +238,19 @@ void PvPSkeinEventHandler::SetLocalProperties(const PropTable& properties) {
 // Reports.
 
 void PvPSkeinEventHandler::OnConnected() {
-    spdlog::info("match: connected");
+    Log::Info("match: connected");
 }
 
 void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
-    spdlog::info("match: failed to connect ({})", cause);
+    Log::Info("match: failed to connect ({})", cause);
 }
 
 void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
-    spdlog::error("match: connection failed ({})", cause);
+    Log::Error("match: connection failed ({})", cause);
 }
 
 void PvPSkeinEventHandler::OnDisconnected() {
-    spdlog::error("match: disconnected");
+    Log::Error("match: disconnected");
     // A join that waits for the connection must not fire at the next one.
     StopJoinSequences();
     Flow().OnDisconnectFromSkein();
@@ -263,11 +261,11 @@ void PvPSkeinEventHandler::OnDisconnected() {
 }
 
 void PvPSkeinEventHandler::OnRoomCreated() {
-    spdlog::info("match: room created");
+    Log::Info("match: room created");
 }
 
 void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
-    spdlog::info("match: room not created ({})", reason);
+    Log::Info("match: room not created ({})", reason);
     isJoiningRoom = false;
     if (creatingCodeRoom) {
         // The code is someone else's room: say so rather than wait in a room that is not ours.
@@ -278,7 +276,7 @@ void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
 
 void PvPSkeinEventHandler::OnRoomJoined() {
     if (Service().IsMaster()) {
-        spdlog::info("match: master of the room");
+        Log::Info("match: master of the room");
     }
     isJoiningRoom = false;
     isLeftRoom = false;
@@ -287,7 +285,7 @@ void PvPSkeinEventHandler::OnRoomJoined() {
 }
 
 void PvPSkeinEventHandler::OnRoomJoinFailed(std::string_view reason) {
-    spdlog::info("match: room not joined ({})", reason);
+    Log::Info("match: room not joined ({})", reason);
     isJoiningRoom = false;
     Flow().JoinRoomFaild();
 }
@@ -303,7 +301,7 @@ void PvPSkeinEventHandler::OnRandomJoinFailed() {
         }
         return;
     }
-    spdlog::info("match: no room to join, making one");
+    Log::Info("match: no room to join, making one");
     MatchRoomOptions options;
     options.maxPlayers = config.maxPlayer;
     options.properties = CreateRoomProps(config, 0);
@@ -339,13 +337,12 @@ void PvPSkeinEventHandler::OnMasterSwitched(const MatchPlayer&) {
 
 void PvPSkeinEventHandler::OnPlayerPropertiesChanged(const MatchPlayer& player,
                                                      const PropTable& changed) {
-    PvPPlayerEventHandler::Instance().OnReceivedSyncData(player, ParseEventCode(changed),
-                                                         &changed);
+    PvPPlayerEventHandler::Instance().OnReceivedSyncData(player, ParseEventCode(changed), &changed);
 }
 
 void PvPSkeinEventHandler::OnEvent(std::uint8_t code, const PropValue& content, int senderActor) {
-    if (!eventHandlerRegistered ||
-        code != static_cast<std::uint8_t>(PvPSyncDataCode::LevelData) || Service().IsMaster()) {
+    if (!eventHandlerRegistered || code != static_cast<std::uint8_t>(PvPSyncDataCode::LevelData) ||
+        Service().IsMaster()) {
         return;
     }
     Flow().OnParseJsonLevelData(content, senderActor);

@@ -1,22 +1,24 @@
 // What the waiting room does with the match flow's calls: the local record, the level, the
 // cards and the point preview, the stake and the way out.
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "battle/flow/game_manager.h"
+#include "community/chat/chat_user_data.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
+#include "core/profile/purchases.h"
 #include "core/profile/standing.h"
 #include "core/profile/stored.h"
 #include "core/scenes/wait_scene.h"
 #include "core/time/count_down.h"
 #include "core/widgets/image_change.h"
-#include "engine/ui/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/hangar/upgrade_wp.h"
 #include "pvp/arena/pvp_arena_controler.h"
@@ -27,7 +29,6 @@
 #include "pvp/ranking/vyn_pvp_leader_board.h"
 #include "pvp/ranks/pvp_player_profile.h"
 #include "pvp/room/room_manager.h"
-#include "core/profile/purchases.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ std::optional<PvPPlayerData> RoomManager::InitLocalPlayerData() {
     data.life = maxPlayer == 2 ? TWO_PLAYER_LIVES : FOUR_PLAYER_LIVES;
     data.ownedShip = BestOwnedShip();
     data.shipSkill = GetSkillSpaceShip(data.ownedShip - 1);
+    data.chatSenderID = ChatUserData::Create(data.name).SenderID();
     data.arenaWin = -1;
     data.arenaRemainHeart = -1;
     if (ItemManager::pvpMode == PvPMode::PVPArena) {
@@ -245,7 +247,8 @@ void RoomManager::ClearPreview() {
 void RoomManager::LeaveWithDialog(std::string_view key) {
     LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom();
-    DialogConfirm::Instance().Show(Tr(key), [] { Load("EndLessChose"); });
+    // One OK, which runs the no action.
+    DialogConfirm::Instance().Show(Tr(key), {}, [] { Load("EndLessChose"); });
 }
 
 void RoomManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
@@ -297,7 +300,7 @@ void RoomManager::OnSubOrAddBetEvent(int betAmount, BetType type) {
 
 void RoomManager::InviteFr() {
     // Sharing has no destination on this platform; the text is what would be shared.
-    spdlog::info("share: Room Code: {}", roomCode ? roomCode->GetText() : std::string());
+    Log::Info("share: Room Code: {}", roomCode ? roomCode->GetText() : std::string());
 }
 
 void RoomManager::OnClickInvite() {

@@ -23,6 +23,8 @@ void AddSpendCommand(Driver& driver);
 void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
+void AddChatCommands(Driver& driver);
+void AddPvPCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -46,5 +48,7 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddSocialCommands,
     AddKeyCommands,
     AddClanCommands,
+    AddChatCommands,
+    AddPvPCommands,
 };
 // clang-format on

@@ -1,7 +1,10 @@
 // tournament, board, login: the sources that have no service, answered from files
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
+#include "battle/world_boss/world_boss_config.h"
+#include "core/state/game_state.h"
 #include "core/time/asyn_date_time.h"
 #include "drive/commands/families.h"
 #include "drive/driver.h"
@@ -10,6 +13,9 @@
 #include "engine/platform/config.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
+#include "rewards/events/event_info.h"
+#include "social/cloud/cloud_records.h"
+#include "social/login/social_login.h"
 #include "social/tournaments/tournament_handler.h"
 
 namespace {
@@ -59,8 +65,81 @@ void FeedTournament(const ScriptWords& arguments) {
     TournamentHandler::Instance().Feed(source);
 }
 
+const Json& RecordsOf(const Json& file) {
+    return file.is_object() && file.contains("records") ? file["records"] : file;
+}
+
+std::string RankOf(const Json& file) {
+    return file.is_object() && file.contains("rank") && file["rank"].is_string()
+               ? file["rank"].get<std::string>()
+               : std::string();
+}
+
+/// Fills the hand-over point that KIND names, as the cloud data would. A file is an array of
+/// records, or an object with "records" and the player's "rank".
+void FillBoard(const ScriptWords& arguments) {
+    using namespace CloudRecords;
+    const std::string& kind = arguments.Text(0);
+    const Json file = ReadJson(arguments.Text(1));
+    const Json& records = RecordsOf(file);
+    if (kind == "global") {
+        GAMESTATE::USall = ReadList(records, ReadUser);
+        GAMESTATE::rankGlobal = RankOf(file);
+    } else if (kind == "country") {
+        GAMESTATE::UScontry = ReadList(records, ReadUser);
+        GAMESTATE::rankCountry = RankOf(file);
+    } else if (kind == "friends") {
+        GAMESTATE::USfr = ReadList(records, ReadUser);
+    } else if (kind == "friend") {
+        GAMESTATE::friends = ReadList(records, ReadUser);
+    } else if (kind == "me") {
+        GAMESTATE::Us = ReadUser(records.is_array() && !records.empty() ? records[0] : records);
+    } else if (kind == "endless") {
+        GAMESTATE::ENDLESS = ReadList(records, ReadUserEndless);
+    } else if (kind == "worldboss") {
+        GAMESTATE::usLB = ReadList(records, ReadWorldBossUser);
+    } else if (kind == "event") {
+        GAMESTATE::EV = ReadList(records, ReadEventGame);
+    } else {
+        Fail(
+            "there is no board {:?}: global, country, friends, friend, me, endless, worldboss "
+            "or event",
+            kind);
+    }
+}
+
+/// A signed-in player with six friends, four of whom came by invitation.
+void AttachAccount(const ScriptWords&) {
+    SocialAccount account{.id = "1000042", .name = "Astra Vale", .invitedFriends = 4};
+    account.own = {.n = "Astra Vale",
+                   .b = 312,
+                   .c = 36,
+                   .d = 94,
+                   .e = 48,
+                   .h = 4,
+                   .idCountry = "fr",
+                   .pvpPoint = 1200,
+                   .vip = 2};
+    const std::vector<std::tuple<const char*, const char*, int, int, int>> friends = {
+        {"2000101", "Orla Fenwick", 41, 220, 2600}, {"2000102", "Bram", 52, 35, 400},
+        {"2000103", "Kestrel", 33, 510, 900},       {"1000042", "Astra Vale", 36, 312, 1200},
+        {"2000104", "Juniper Hale", 12, 40, 0},     {"2000105", "Tomasz", 60, 120, 5200}};
+    for (const auto& [id, name, level, wave, points] : friends) {
+        account.friends.push_back({.n = name,
+                                   .b = wave,
+                                   .c = level,
+                                   .d = level * 2,
+                                   .k = id,
+                                   .idCountry = "de",
+                                   .pvpPoint = points});
+    }
+    SocialLogin::Attach(std::move(account));
+}
+
 }  // namespace
 
 void AddSocialCommands(Driver& driver) {
     driver.Add("tournament", "FILE", FeedTournament);
+    driver.Add("board", "KIND FILE", FillBoard);
+    driver.Add("login", "", AttachAccount);
 }

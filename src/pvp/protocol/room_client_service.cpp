@@ -1,0 +1,266 @@
+#include "pvp/protocol/room_client_service.h"
+
+#include <map>
+
+#include "engine/net/room_client.h"
+#include "engine/platform/config.h"
+
+namespace {
+
+constexpr std::string_view SERVICE_URL_SETTING = "services.url";
+
+PropValue FromNet(const NetValue& value);
+
+PropTable FromNet(const NetTable& table) {
+    PropTable made;
+    for (const auto& [key, value] : table) {
+        made.Set(key, FromNet(value));
+    }
+    return made;
+}
+
+PropValue FromNet(const NetValue& value) {
+    switch (value.Kind()) {
+        case NetKind::Byte:
+            return PropValue::Byte(value.AsByte());
+        case NetKind::Bool:
+            return PropValue(value.AsBool());
+        case NetKind::Int:
+            return PropValue(value.AsInt());
+        case NetKind::Float:
+            return PropValue(value.AsFloat());
+        case NetKind::String:
+            return PropValue(value.AsString());
+        case NetKind::Table:
+            return PropValue(FromNet(value.AsTable()));
+        default:
+            return {};
+    }
+}
+
+NetValue ToNet(const PropValue& value);
+
+NetTable ToNet(const PropTable& table) {
+    NetTable made;
+    for (const auto& [key, value] : table) {
+        made.Set(key, ToNet(value));
+    }
+    return made;
+}
+
+NetValue ToNet(const PropValue& value) {
+    switch (value.Kind()) {
+        case PropKind::Byte:
+            return NetValue(*value.IfByte());
+        case PropKind::Bool:
+            return NetValue(*value.IfBool());
+        case PropKind::Int:
+            return NetValue(*value.IfInt());
+        case PropKind::Float:
+            return NetValue(*value.IfFloat());
+        case PropKind::String:
+            return NetValue(*value.IfString());
+        case PropKind::Table:
+            return NetValue(ToNet(*value.IfTable()));
+        default:
+            return {};
+    }
+}
+
+std::string_view CauseName(RoomCause cause) {
+    switch (cause) {
+        case RoomCause::ServerUnreachable:
+            return "ServerUnreachable";
+        case RoomCause::Timeout:
+            return "Timeout";
+        case RoomCause::ConnectionClosed:
+            return "ConnectionClosed";
+        case RoomCause::Kicked:
+            return "Kicked";
+        case RoomCause::VersionRefused:
+            return "VersionRefused";
+        case RoomCause::BadReply:
+            return "BadReply";
+        default:
+            return "None";
+    }
+}
+
+/// Keeps the match code's copy of each player beside the client's, refreshed on every report.
+class RoomClientService final : public MatchService, private RoomListener {
+public:
+    RoomClientService() : client(*this) {}
+
+    void SetListener(MatchServiceListener* value) override { listener = value; }
+
+    void Connect(std::string_view version, std::string_view userId) override {
+        const std::string url = Config::GetString(SERVICE_URL_SETTING);
+        if (url.empty()) {
+            return;
+        }
+        client.Connect(url, version, userId);
+    }
+    void Disconnect() override { client.Disconnect(); }
+    bool IsConnected() const override { return client.IsConnected(); }
+    bool IsConnectedAndReady() const override { return client.IsConnectedAndReady(); }
+
+    bool JoinRandomRoom(const PropTable& expected, int maxPlayers) override {
+        return client.JoinRandomRoom(ToNet(expected), maxPlayers);
+    }
+    bool CreateRoom(std::string_view name, const MatchRoomOptions& options) override {
+        RoomOptions made;
+        made.maxPlayers = options.maxPlayers;
+        made.isOpen = options.isOpen;
+        made.isVisible = options.isVisible;
+        made.properties = ToNet(options.properties);
+        made.lobbyKeys = options.lobbyKeys;
+        made.publishUserIds = options.publishUserIds;
+        return client.CreateRoom(name, made);
+    }
+    bool JoinRoom(std::string_view name) override { return client.JoinRoom(name); }
+    bool LeaveRoom(bool becomeInactive) override { return client.LeaveRoom(becomeInactive); }
+    bool InRoom() const override { return client.InRoom(); }
+    std::string RoomName() const override { return client.RoomName(); }
+    int PlayerCount() const override { return client.PlayerCount(); }
+    bool IsOpen() const override { return client.IsOpen(); }
+    void SetOpen(bool open) override { client.SetOpen(open); }
+    PropTable RoomProperties() const override { return FromNet(client.RoomProperties()); }
+    void SetRoomProperties(const PropTable& properties) override {
+        client.SetRoomProperties(ToNet(properties));
+    }
+    std::string UserId() const override { return client.UserId(); }
+    void SetLocalProperties(const PropTable& properties) override {
+        client.SetLocalProperties(ToNet(properties));
+    }
+    const MatchPlayer* LocalPlayer() const override {
+        return client.InRoom() ? &Copy(client.LocalPlayer()) : nullptr;
+    }
+    std::vector<const MatchPlayer*> Players() const override { return Copies(client.Players()); }
+    std::vector<const MatchPlayer*> Others() const override { return Copies(client.Others()); }
+    bool IsMaster() const override { return client.IsMaster(); }
+    bool SetMaster(int actor) override { return client.SetMaster(actor); }
+    bool Kick(int actor) override { return client.Kick(actor); }
+    bool RaiseEvent(std::uint8_t code, const PropValue& content) override {
+        return client.RaiseEvent(code, ToNet(content));
+    }
+
+private:
+    /// The copy of a client player, made afresh from it; it lives until the next copy of that actor.
+    const MatchPlayer& Copy(const RoomPlayer& player) const {
+        MatchPlayer& made = copies[player.actor];
+        made.actor = player.actor;
+        made.userId = player.userId;
+        made.properties = FromNet(player.properties);
+        made.isMaster = player.isMaster;
+        made.isLocal = player.isLocal;
+        return made;
+    }
+    std::vector<const MatchPlayer*> Copies(const std::vector<const RoomPlayer*>& players) const {
+        std::vector<const MatchPlayer*> made;
+        for (const RoomPlayer* player : players) {
+            made.push_back(&Copy(*player));
+        }
+        return made;
+    }
+
+    void OnConnected() override {
+        if (listener) {
+            listener->OnConnected();
+        }
+    }
+    void OnConnectFailed(RoomCause cause) override {
+        if (listener) {
+            listener->OnConnectFailed(CauseName(cause));
+        }
+    }
+    void OnConnectionFailed(RoomCause cause) override {
+        if (listener) {
+            listener->OnConnectionFailed(CauseName(cause));
+        }
+    }
+    void OnDisconnected() override {
+        copies.clear();
+        if (listener) {
+            listener->OnDisconnected();
+        }
+    }
+    void OnRoomCreated() override {
+        if (listener) {
+            listener->OnRoomCreated();
+        }
+    }
+    void OnRoomCreateFailed(const std::string& reason) override {
+        if (listener) {
+            listener->OnRoomCreateFailed(reason);
+        }
+    }
+    void OnRoomJoined() override {
+        copies.clear();
+        if (listener) {
+            listener->OnRoomJoined();
+        }
+    }
+    void OnRoomJoinFailed(const std::string& reason) override {
+        if (listener) {
+            listener->OnRoomJoinFailed(reason);
+        }
+    }
+    void OnRandomJoinFailed() override {
+        if (listener) {
+            listener->OnRandomJoinFailed();
+        }
+    }
+    void OnRoomLeft() override {
+        copies.clear();
+        if (listener) {
+            listener->OnRoomLeft();
+        }
+    }
+    void OnPlayerEntered(const RoomPlayer& player) override {
+        if (listener) {
+            listener->OnPlayerEntered(Copy(player));
+        }
+    }
+    void OnPlayerLeft(const RoomPlayer& player) override {
+        // Kept apart from the copies, which hold only the players present.
+        MatchPlayer gone;
+        gone.actor = player.actor;
+        gone.userId = player.userId;
+        gone.properties = FromNet(player.properties);
+        copies.erase(player.actor);
+        if (listener) {
+            listener->OnPlayerLeft(gone);
+        }
+    }
+    void OnMasterSwitched(const RoomPlayer& newMaster) override {
+        if (listener) {
+            listener->OnMasterSwitched(Copy(newMaster));
+        }
+    }
+    void OnPlayerPropertiesChanged(const RoomPlayer& player, const NetTable& properties) override {
+        if (listener) {
+            const MatchPlayer& copy = Copy(player);
+            listener->OnPlayerPropertiesChanged(copy, FromNet(properties));
+        }
+    }
+    void OnRoomPropertiesChanged(const NetTable& changed) override {
+        if (listener) {
+            listener->OnRoomPropertiesChanged(FromNet(changed));
+        }
+    }
+    void OnEvent(std::uint8_t code, const NetValue& content, int senderActor) override {
+        if (listener) {
+            listener->OnEvent(code, FromNet(content), senderActor);
+        }
+    }
+
+    RoomClient client;
+    MatchServiceListener* listener = nullptr;
+    mutable std::map<int, MatchPlayer> copies;
+};
+
+}  // namespace
+
+std::unique_ptr<MatchService> MakeRoomClientService() {
+    return std::make_unique<RoomClientService>();
+}

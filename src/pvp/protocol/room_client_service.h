@@ -1,0 +1,10 @@
+// The match service over the game's own server: the engine's room client, with its values turned
+// into the match code's and back.
+#pragma once
+
+#include <memory>
+
+#include "pvp/protocol/match_service.h"
+
+/// Connects to the address of the setting `services.url`; with none, nothing connects.
+std::unique_ptr<MatchService> MakeRoomClientService();
