@@ -179,7 +179,8 @@ void Forge(const std::string& what) {
     }
     const auto level = static_cast<std::uint8_t>(PvPSyncDataCode::LevelData);
     if (what == "level") {
-        service.RaiseEvent(level, PropValue(R"([{"L":4,"W":1,"B":false},{"L":5,"W":2,"B":false}])"));
+        service.RaiseEvent(level,
+                           PropValue(R"([{"L":4,"W":1,"B":false},{"L":5,"W":2,"B":false}])"));
         service.RaiseEvent(level, PropValue(std::int32_t{48}));
         std::string wrong = "[";
         for (int wave = 0; wave < 48; ++wave) {
@@ -196,7 +197,8 @@ void Forge(const std::string& what) {
         props.Set("c", PropValue::Byte(static_cast<std::uint8_t>(PvPSyncDataCode::GameDataChange)));
         props.Set("g", record);
         service.SetLocalProperties(props);
-        props.Set("c", PropValue::Byte(static_cast<std::uint8_t>(PvPSyncDataCode::WinOnReachTargetFirst)));
+        props.Set("c", PropValue::Byte(
+                           static_cast<std::uint8_t>(PvPSyncDataCode::WinOnReachTargetFirst)));
         props.Set("n", "not a record");
         service.SetLocalProperties(props);
         props.Set("c", std::int32_t{10});
@@ -244,11 +246,10 @@ void AddPvPCommands(Driver& driver) {
     driver.Add("match skip", "[WAVES]", [&](const ScriptWords& arguments) {
         SkipWaves(driver, arguments.Count() > 0 ? arguments.Int(0) : 1);
     });
-    driver.Add("match forge", "level|record",
-               [&](const ScriptWords& arguments) {
-                   Forge(arguments.Text(0));
-                   driver.Step();
-               });
+    driver.Add("match forge", "level|record", [&](const ScriptWords& arguments) {
+        Forge(arguments.Text(0));
+        driver.Step();
+    });
     driver.Add("match die", "", [&](const ScriptWords&) { LoseLife(driver); });
     // The match flow's last event, by name: `until match StartGame`.
     driver.Add({.name = "match",
