@@ -7,6 +7,7 @@
 const { ServerError, ErrorCode } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { isInt, isText, isTextList } = require('./frames');
+const { dropFrame } = require('./log');
 
 const HISTORY = 30;
 const REPLACED = 4102;
@@ -70,10 +71,13 @@ class ChatRoom extends GuardedRoom {
     this.presence.unsubscribe(this.keys.topic, this.heard);
   }
 
-  // Runs a member's requests one after the other, so that its answers keep their order.
-  queue(client, work) {
+  // Runs a member's requests one after the other, so that they take effect and are answered in
+  // the order sent; what is still queued when the member leaves is not done, but for `always`.
+  queue(client, work, always = false) {
     const member = client.userData;
-    member.chain = member.chain.then(work).catch((error) => process.stderr.write(`chat: ${error.stack}\n`));
+    member.chain = member.chain
+      .then(() => (always || !member.gone ? work() : undefined))
+      .catch((error) => process.stderr.write(`chat: ${error.stack}\n`));
   }
 
   onJoin(client, _options, auth) {
@@ -102,6 +106,7 @@ class ChatRoom extends GuardedRoom {
 
   onLeave(client) {
     const member = client.userData;
+    member.gone = true;
     if (this.byId.get(member.id) === member) this.byId.delete(member.id);
     for (const channel of member.channels.keys()) this.forget(this.subscribers, channel, member);
     for (const id of member.follows) this.forget(this.followers, id, member);
@@ -111,7 +116,7 @@ class ChatRoom extends GuardedRoom {
       if (entry && entry.session !== member.session) return;
       await this.presence.hdel(this.keys.users, member.id);
       this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status: OFFLINE });
-    });
+    }, true);
   }
 
   forget(index, key, member) {
@@ -145,16 +150,16 @@ class ChatRoom extends GuardedRoom {
     const wanted = message.get('history') ?? 0;
     if (!isTextList(channels, MOST_CHANNELS, NAME_LENGTH) || channels.some((c) => c === '') || !isInt(wanted, -1, 0x7fffffff)) return false;
     const member = client.userData;
-    if (member.channels.size + channels.length > MOST_CHANNELS * 2) return false;
     const count = wanted < 0 ? HISTORY : Math.min(wanted, HISTORY);
     const fresh = [...new Set(channels)];
-    // Live messages are held back until the history has gone out, then sent unless they were in it.
-    for (const channel of fresh) {
-      member.channels.set(channel, { waiting: [], seen: new Set() });
-      if (!this.subscribers.has(channel)) this.subscribers.set(channel, new Set());
-      this.subscribers.get(channel).add(member);
-    }
     this.queue(client, async () => {
+      if (member.channels.size + fresh.length > MOST_CHANNELS * 2) return dropFrame();
+      // Live messages are held back until the history has gone out, then sent unless they were in it.
+      for (const channel of fresh) {
+        member.channels.set(channel, { waiting: [], seen: new Set() });
+        if (!this.subscribers.has(channel)) this.subscribers.set(channel, new Set());
+        this.subscribers.get(channel).add(member);
+      }
       this.send(member, 'subscribed', { channels });
       const histories = await Promise.all(fresh.map((channel) => this.presence.hgetall(this.keys.history(channel))));
       fresh.forEach((channel, i) => {
@@ -180,11 +185,13 @@ class ChatRoom extends GuardedRoom {
     const channels = message.get('channels');
     if (!isTextList(channels, MOST_CHANNELS, NAME_LENGTH)) return false;
     const member = client.userData;
-    for (const channel of channels) {
-      member.channels.delete(channel);
-      this.forget(this.subscribers, channel, member);
-    }
-    this.queue(client, () => this.send(member, 'unsubscribed', { channels }));
+    this.queue(client, () => {
+      for (const channel of channels) {
+        member.channels.delete(channel);
+        this.forget(this.subscribers, channel, member);
+      }
+      this.send(member, 'unsubscribed', { channels });
+    });
     return true;
   }
 
@@ -241,13 +248,13 @@ class ChatRoom extends GuardedRoom {
     if (!isTextList(ids, MOST_FRIENDS, 128)) return false;
     const member = client.userData;
     const fresh = [...new Set(ids.map(idOf))].filter((id) => id !== '');
-    if (member.follows.size + fresh.length > MOST_FRIENDS) return false;
-    for (const id of fresh) {
-      member.follows.add(id);
-      if (!this.followers.has(id)) this.followers.set(id, new Set());
-      this.followers.get(id).add(member);
-    }
     this.queue(client, async () => {
+      if (member.follows.size + fresh.length > MOST_FRIENDS) return dropFrame();
+      for (const id of fresh) {
+        member.follows.add(id);
+        if (!this.followers.has(id)) this.followers.set(id, new Set());
+        this.followers.get(id).add(member);
+      }
       const found = await Promise.all(fresh.map((id) => this.identityOf(id, id)));
       found.forEach((each) => this.send(member, 'status', each));
     });
@@ -258,10 +265,12 @@ class ChatRoom extends GuardedRoom {
     const ids = message.get('ids');
     if (!isTextList(ids, MOST_FRIENDS, 128)) return false;
     const member = client.userData;
-    for (const id of ids.map(idOf)) {
-      member.follows.delete(id);
-      this.forget(this.followers, id, member);
-    }
+    this.queue(client, () => {
+      for (const id of ids.map(idOf)) {
+        member.follows.delete(id);
+        this.forget(this.followers, id, member);
+      }
+    });
     return true;
   }
 }

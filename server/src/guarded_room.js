@@ -9,6 +9,9 @@ const JOIN_ROOM = 10;
 const LEAVE_ROOM = 12;
 
 class GuardedRoom extends Room {
+  // These rooms keep no synchronised state, so there are no patches to send twenty times a second.
+  patchRate = null;
+
   // Subclasses fill this: message type -> function(client, Map), returning false when the
   // message's shape is wrong.
   handlers = Object.create(null);

@@ -1,10 +1,12 @@
 'use strict';
-// vexmoor-server [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT]
-// Runs the match and chat server in the foreground until it is stopped.
+// main.js [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT] [--hub-size N]
+//         [--chat-size N] [--ping-ms N] [--silence-ms N]
+// Runs the match and chat server in the foreground until it is stopped (docs/online.md).
 const { start } = require('./server');
 const { log } = require('./log');
 
-const usage = 'usage: server [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT]';
+const usage = 'usage: server [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT]\n' +
+  '              [--hub-size N] [--chat-size N] [--ping-ms N] [--silence-ms N]';
 
 function parse(argv) {
   const options = {};
@@ -38,6 +40,8 @@ function parse(argv) {
 
 async function main() {
   const options = parse(process.argv.slice(2));
+  // A request that failed (say, Redis went away for a moment) is logged; the others go on.
+  process.on('unhandledRejection', (error) => process.stderr.write(`${new Date().toISOString()} ${error?.stack || error}\n`));
   const server = await start(options);
   const shown = server.host.includes(':') ? `[${server.host}]` : server.host;
   log(`${options.redis ? 'sharing rooms through Redis' : 'serving alone'}, pid ${process.pid}`);

@@ -14,10 +14,11 @@ const { MAX_FRAME } = require('./frames');
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
 const MAX_SOCKET_FRAME = 1024 * 1024;
 
-// Closes sockets that have sent nothing (not even a pong) for `silenceMs`; pings every `pingMs`.
+// Closes sockets that have sent nothing (not even a pong) for `silenceMs`, looking at least once
+// a second; pings each every `pingMs`.
 function watchSilence(wss, pingMs, silenceMs) {
   wss.on('connection', (socket) => {
-    socket.lastHeard = Date.now();
+    socket.lastHeard = socket.lastPinged = Date.now();
     const heard = () => { socket.lastHeard = Date.now(); };
     socket.on('message', heard);
     socket.on('pong', heard);
@@ -25,34 +26,40 @@ function watchSilence(wss, pingMs, silenceMs) {
   const timer = setInterval(() => {
     const now = Date.now();
     for (const socket of wss.clients) {
-      if (now - socket.lastHeard >= silenceMs) socket.terminate();
-      else socket.ping();
+      if (now - socket.lastHeard >= silenceMs) {
+        socket.terminate();
+      } else if (now - socket.lastPinged >= pingMs) {
+        socket.lastPinged = now;
+        socket.ping();
+      }
     }
-  }, pingMs);
+  }, Math.min(pingMs, 1000));
   timer.unref();
   return timer;
 }
 
-// Refuses matchmaking requests whose body is larger than a frame.
+// Refuses matchmaking requests whose body is larger than a frame, and answers any other request
+// with 404 at once rather than leaving it open.
 function limitBodies(httpServer) {
   const listeners = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
   httpServer.on('request', (req, res) => {
+    if (!req.url.startsWith('/matchmake/')) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const refuse = () => {
+      if (!res.headersSent) res.writeHead(413, { Connection: 'close' });
+      res.end();
+      req.destroy();
+    };
     let size = 0;
     req.on('data', (chunk) => {
       size += chunk.length;
-      if (size > MAX_FRAME) {
-        res.writeHead(413);
-        res.end();
-        req.destroy();
-      }
+      if (size > MAX_FRAME) refuse();
     });
-    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) {
-      res.writeHead(413);
-      res.end();
-      req.destroy();
-      return;
-    }
+    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) return refuse();
     for (const listener of listeners) listener.call(httpServer, req, res);
   });
 }
@@ -77,7 +84,7 @@ async function start(options) {
   const host = options.host || '127.0.0.1';
   const pingMs = options.pingMs || 3000;
   const silenceMs = options.silenceMs || 10000;
-  const httpServer = http.createServer();
+  const httpServer = http.createServer({ noDelay: true });
   const transport = new WebSocketTransport({
     server: httpServer, pingInterval: 0, maxPayload: MAX_SOCKET_FRAME,
   });

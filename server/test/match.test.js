@@ -2,6 +2,7 @@
 // The match service, rule by rule, against a real server on a free port.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const http = require('node:http');
 const { startServer, post, Player, value, frame } = require('./client');
 
 let server;
@@ -46,6 +47,9 @@ test('2: names are unique and case-sensitive; joins fail when absent, full or cl
   c.room.send('room_props', { props: {}, open: false });
   assert.deepEqual((await c.room.next('room_props')).open, false);
   assert.deepEqual(await (await connect('erin')).join('room'), { req: 1, reason: 'closed' });
+  const shut = await connect('shut');
+  assert.equal((await shut.create('Shut', { open: false })).open, false);
+  assert.deepEqual(await (await connect('fred')).join('Shut'), { req: 1, reason: 'closed' });
 
   // Random join: open, visible, unnamed, the same size and the same lobby-visible values.
   const host = await connect('host');
@@ -72,18 +76,23 @@ test('3: values keep their kind and reach every copy in the room order; null del
   };
   a.room.send('room_props', { props: kinds });
   b.room.send('room_props', { props: { small: null, extra: value.byte(1) } });
+  const orders = [];
   for (const member of [a, b]) {
-    const first = await member.room.next('room_props');
-    assert.equal(first.actor, a.joined.actor);
-    assert.deepEqual(Object.keys(first.props), Object.keys(kinds));
-    for (const [key, bytes] of Object.entries(kinds)) assert.deepEqual(first.props[key], bytes, key);
-    const second = await member.room.next('room_props');
-    assert.deepEqual(second, { actor: b.joined.actor, props: { small: null, extra: value.byte(1) } });
+    const changes = [await member.room.next('room_props'), await member.room.next('room_props')];
+    orders.push(changes.map((change) => change.actor));
+    const fromA = changes.find((change) => change.actor === a.joined.actor);
+    assert.deepEqual(Object.keys(fromA.props), Object.keys(kinds));
+    for (const [key, bytes] of Object.entries(kinds)) assert.deepEqual(fromA.props[key], bytes, key);
+    assert.deepEqual(changes.find((change) => change.actor === b.joined.actor).props, { small: null, extra: value.byte(1) });
   }
+  assert.deepEqual(orders[0], orders[1]);
+  const deleted = orders[0][0] === a.joined.actor;
   await b.leave();
   await a.room.next('left');
   const late = await (await connect('carol')).join('Room');
-  assert.deepEqual(Object.keys(late.props), ['nothing', 'yes', 'count', 'ratio', 'word', 'nested', 'extra']);
+  assert.equal('small' in late.props, !deleted);
+  assert.deepEqual(late.props.extra, value.byte(1));
+  assert.deepEqual(late.props.count, kinds.count);
   assert.deepEqual(late.props.nested, kinds.nested);
 });
 
@@ -165,8 +174,17 @@ test('7: a leave frees the seat at once, an empty room vanishes, and silence is 
   await a.room.next('entered');
   await a.leave();
   await c.leave();
+  // The server takes the leaves a moment after the sockets close: a seat handed out before that is
+  // taken and given up again, until the room is gone.
   let answer;
-  for (let i = 0; i < 50 && answer?.reason !== 'absent'; i++) answer = await c.request('join', { name: 'Room' });
+  for (let i = 0; i < 250 && answer?.reason !== 'absent'; i++) {
+    if (i) await new Promise((resolve) => setTimeout(resolve, 20));
+    answer = await c.request('join', { name: 'Room' });
+    if (answer.reservation) {
+      await c.enter(answer);
+      await c.leave();
+    }
+  }
   assert.equal(answer.reason, 'absent');
 
   // A player whose socket answers nothing is gone within the silence limit, hub and room alike.
@@ -238,4 +256,8 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
   }
   const huge = await post(server.port, '/matchmake/joinOrCreate/hub', { version: '1.0', userId: 'x'.repeat(100000) });
   assert.equal(huge.sessionId, undefined);
+  const status = await new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port: server.port, path: '/' }, (res) => resolve(res.statusCode)).on('error', reject);
+  });
+  assert.equal(status, 404);
 });

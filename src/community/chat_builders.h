@@ -16,3 +16,5 @@ void BuildChatHead(SceneObject& root);
 void BuildFriendRow(SceneObject& root);
 void BuildFriendRequestRow(SceneObject& root);
 void BuildPWMModePopup(SceneObject& root);
+/// The quick chat of a match, over the battle's canvas.
+void BuildInGameChat(SceneObject& root);

@@ -22,7 +22,10 @@ Slider& DevControls::AddSlider(SceneObject& parent, std::string_view name, const
     const Vector2 size = box.Require<Widget>().Size();
     Kit::AddLabel(box, std::string(name) + "Label",
                   Spot::Top(0, 0, size.x, size.y - HANDLE_SIZE - 4), {}, Voice::Tag, Anchor::LEFT);
-    SceneObject& track = Kit::AddBox(box, name, Spot::Bottom(0, 0, size.x, HANDLE_SIZE));
+    // The track takes taps over a full touch target around the bar, below the box if need be.
+    const float reach = std::max(HANDLE_SIZE, Theme::TOUCH_SIZE);
+    SceneObject& track =
+        Kit::AddBox(box, name, Spot::Bottom(0, (HANDLE_SIZE - reach) / 2, size.x, reach));
     Image& fill = Kit::AddBar(track, "bar", Spot::Centre(0, 0, size.x - HANDLE_SIZE, BAR_HEIGHT));
     fill.fillKind = FillKind::FromLeft;
     SceneObject& handle =

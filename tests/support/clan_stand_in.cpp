@@ -18,6 +18,8 @@ constexpr int TIERS[] = {1000, 2000, 5000, 10000, 20000, 30000, 40000, 50000, 70
 constexpr int DONATION_POINTS = 100;
 constexpr int GOLD_PER_CLAN_GOLD = 10000;
 constexpr std::int64_t A_DAY_MS = 86'400'000;
+// The month of the driver's own date, 15 January 2030.
+constexpr std::int64_t LAST_PRIZE_MS = 1'894'665'600'000;
 
 struct Typed {
     int type = 0;
@@ -167,6 +169,13 @@ std::vector<std::string> ClanStandIn::Heads() const {
         heads.push_back(raw.substr(0, raw.find("\r\n\r\n")));
     }
     return heads;
+}
+
+void ClanStandIn::Enlist(const std::string& userId, int seededClan) {
+    const std::scoped_lock lock(mutex);
+    MemberInfo& member = MemberOf(userId);
+    member.name = userId;
+    Join(member, clans.begin()->first + seededClan, WELCOME_POINTS);
 }
 
 MemberInfo ClanStandIn::Member(const std::string& userId) {
@@ -543,6 +552,7 @@ std::string ClanStandIn::Dispatch(int type, const std::string& body) {
                 entry.rank = 1;
                 entry.rate = 0.25f;
                 entry.prize = 2500;
+                entry.time = LAST_PRIZE_MS;
                 response.records->push_back(entry);
             }
             return Send(response);

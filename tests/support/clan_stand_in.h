@@ -2,7 +2,8 @@
 // protocol. It keeps clans, members and join requests in memory and answers every request type
 // with its reply record. Three clans are there from the start, led by players who accept every
 // join request at once, and a player who joins one of them brings 1,500 points along, enough for
-// the first reward tier. `Answer` switches it to one of the ways a reply can go wrong.
+// the first reward tier. Every member won a share of last month's prize, on 15 January 2030,
+// the month of the driver's date. `Answer` switches it to one of the ways a reply can go wrong.
 #pragma once
 
 #include <map>
@@ -47,6 +48,9 @@ public:
     std::vector<std::string> Bodies() const;
     /// The request lines and headers so far.
     std::vector<std::string> Heads() const;
+
+    /// Puts a player in one of the clans that were there from the start, 0 to 2.
+    void Enlist(const std::string& userId, int seededClan);
 
     /// A copy of the server's record of a player, or of a clan.
     Clan::MemberInfo Member(const std::string& userId);

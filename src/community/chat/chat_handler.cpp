@@ -16,6 +16,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/ui/utf8.h"
+#include "social/flags/flag_manager.h"
+#include "social/pictures/fb_avatar_downloader.h"
 
 namespace {
 
@@ -129,7 +131,8 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
     }
     myInfo = ChatUserData::Create(userName);
     accountId = account;
-    mChannelsToJoinOnConnect = DefaultChannels(defaultChannelToJoins, ChatKeys::COUNTRY_CODE.Get());
+    mChannelsToJoinOnConnect =
+        DefaultChannels(defaultChannelToJoins, FlagManager::Instance().GetMyContryCode());
     mConnectSuccessCallback = std::move(connectSuccessCallback);
     isConnected = false;
     CancelScheduled("keepAlive");
@@ -142,6 +145,9 @@ void ChatHandler::Disconnected() {
         return;
     }
     forceDisconnect = true;
+    if (FBAvatarDownloader* pictures = FBAvatarDownloader::Existing()) {
+        pictures->FlushCache();
+    }
     chatClient->Disconnect();
 }
 

@@ -11,10 +11,6 @@ inline constexpr StoredText CHAT_ID{"chatId"};
 inline constexpr StoredFlag ON_CLAN_SCREEN{"showClanTab"};
 /// Whether emotions and moods show in a match.
 inline constexpr StoredFlag SHOW_IN_MATCH{"chatSetting", true};
-/// The player's country, as the country lookup stored it; empty when it failed.
-inline constexpr StoredText COUNTRY_CODE{"countryCode"};
-/// The name that the chat's own name screen was given; nothing reads it.
-inline constexpr StoredText CHAT_USERNAME{"chatUsername"};
 
 }  // namespace ChatKeys
 

@@ -34,6 +34,7 @@ constexpr float BOTTOM_MARGIN = 24;
 constexpr float SLIDE_SECONDS = 0.28f;
 constexpr float SHOW_BUTTON = 96;
 constexpr float EMOTION_BUTTON = 96;
+constexpr float HEAD_WIDTH = 330;
 
 AnimationTrack Glide(Animated property, float from, float to, Ease ease) {
     return {"sheet", property, {{0, from, ease, {}}, {SLIDE_SECONDS, to, ease, {}}}};
@@ -52,8 +53,15 @@ std::shared_ptr<const AnimationGraph> PanelClips() {
                        {Glide(Animated::X, 0, -SHEET_WIDTH, Ease::InQuad),
                         Glide(Animated::Alpha, 1, 0, Ease::InQuad)},
                        {}};
+    // The first clip plays whenever the panel is switched on: the panel starts out of sight.
+    AnimationClip away{"ChatAway",
+                       0,
+                       false,
+                       {{"sheet", Animated::X, {{0, -SHEET_WIDTH, Ease::Linear, {}}}},
+                        {"sheet", Animated::Alpha, {{0, 0, Ease::Linear, {}}}}},
+                       {}};
     AnimationGraph graph;
-    graph.clips = {show, hide};
+    graph.clips = {away, show, hide};
     return std::make_shared<const AnimationGraph>(graph);
 }
 
@@ -135,8 +143,8 @@ void BuildMessageRow(SceneObject& root, bool mine) {
     }
     AddNameLine(row, root, Spot::Top(mine ? -10 : 50, 0, 460, 30), mine);
     const Spot bubbleSpot = Spot::Fill({textLeft, 34, mine ? 0.0f : 20.0f, 0});
-    row.background = Kit::AddPlate(root, "background", bubbleSpot, "ui/panel",
-                                   mine ? Theme::CYAN : Color::WHITE);
+    row.background =
+        Kit::AddPlate(root, "background", bubbleSpot, mine ? "ui/card_selected" : "ui/panel");
     Text& words =
         Kit::AddLabel(row.background->Object(), "chatMessage", Spot::Fill({18, 12, 18, 12}), {},
                       Voice::Body, mine ? Anchor::TOP_RIGHT : Anchor::TOP_LEFT);
@@ -149,8 +157,9 @@ void BuildMessageRow(SceneObject& root, bool mine) {
 }
 
 void AddTextBar(UIChatChannel& view, SceneObject& parent) {
+    // Under the view: the view's height is that of its rows alone.
     SceneObject& bar =
-        Kit::AddBox(parent, "inputBar", Spot::Bottom(0, 0, INNER_WIDTH, INPUT_BAR - 8));
+        Kit::AddBox(parent, "inputBar", Spot::Bottom(0, -INPUT_BAR, INNER_WIDTH, INPUT_BAR - 8));
     SceneObject& field =
         Kit::AddPanel(bar, "InputFieldChat", Spot::Fill({0, 6, 250, 6}), Surface::Inset);
     auto& input = field.Add<TextInput>();
@@ -175,10 +184,10 @@ UIChatChannel& BuildChannelView(SceneObject& root, ChannelType type) {
     Widget::Of(root).Fill();
     auto& view = root.Add<UIChatChannel>();
     view.channelType = type;
-    Kit::AddPanel(root, "backdrop", Spot::Fill({0, 0, 0, INPUT_BAR}), Surface::Inset);
+    Kit::AddPanel(root, "backdrop", Spot::Fill(), Surface::Inset);
     view.channelNameText =
         Kit::AddLabel(root, "channelNameText", Spot::Top(0, -6, 400, 30), {}, Voice::Heading);
-    ScrollView& list = Kit::AddList(root, "messages", Spot::Fill({14, 40, 14, INPUT_BAR + 10}), 12);
+    ScrollView& list = Kit::AddList(root, "messages", Spot::Fill({14, 40, 14, 10}), 12);
     list.Object().Add<ClipRect>();
     view.content = Kit::ContentOf(list);
     AddTextBar(view, root);
@@ -220,10 +229,11 @@ void AddEmotionPicker(SceneObject& sheet) {
 }
 
 void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate screenLocate) {
-    SceneObject& window = Kit::AddBox(sheet, "chatWindow", Spot::Fill({20, 0, 20, BOTTOM_MARGIN}));
+    SceneObject& window = Kit::AddBox(
+        sheet, "chatWindow", Spot::Fill({20, Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 20, 20, 0}));
     window.Add<Group>();
     auto& column = window.Add<ColumnLayout>(8);
-    column.alignment = Anchor::BOTTOM;
+    column.alignment = Anchor::TOP;
     auto& channels = window.Add<UIChannelManager>();
     panel.chatWindow = window;
     panel.ChannelManager = channels;
@@ -237,10 +247,14 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
     Toggle& clanTab =
         AddTabToggle(tabs, "btnClan", Spot::Sized(200, TAB_HEIGHT), Words("chat_clan"), {});
 
+    // Heads beyond the strip's width scroll sideways.
     SceneObject& strip = Kit::AddBox(window, "chatHead", Spot::Sized(INNER_WIDTH, 0));
-    strip.Add<ClipRect>();
-    SceneObject& heads = Kit::AddRow(strip, "chatHeadContent", Spot::Fill(), 8);
-    heads.Require<RowLayout>().alignment = Anchor::LEFT;
+    ScrollView& headList = ScrollView::Create(Widget::Of(strip), ScrollView::Axis::Horizontal);
+    SceneObject& heads = headList.content->Object();
+    heads.name = "chatHeadContent";
+    auto& headRow = heads.Add<RowLayout>(8);
+    headRow.alignment = Anchor::LEFT;
+    headRow.fitContent = true;
     channels.chatHeadContent = heads;
     channels.chatHeadToggleGroup = heads.Add<ToggleGroup>();
 
@@ -255,7 +269,6 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
     clanView.tabToggle = clanTab;
     clanView.notification = AddBadge(clanTab.Object(), false);
     AddClanNotice(clanView, clan);
-    clan.SetActive(false);
     channels.publicChannels = {worldView, clanView};
     channels.chatTabToggle = panel.chatTab;
     channels.privateChannelParent = Kit::AddBox(views, "privateChannels");
@@ -270,11 +283,13 @@ void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate scr
 }
 
 void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
-    SceneObject& window = Kit::AddBox(sheet, "friendWindow",
-                                      Spot::Fill({20, HEADER_HEIGHT + 160, 20, BOTTOM_MARGIN}));
-    window.Add<Group>().SetAlpha(0);
-    auto& friends = window.Add<UIFriendManager>();
+    // The manager stays on while its rows are hidden, so that requests still reach it.
+    SceneObject& holder = Kit::AddBox(
+        sheet, "friendWindow",
+        Spot::Fill({20, Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 20, 20, BOTTOM_MARGIN}));
+    auto& friends = holder.Add<UIFriendManager>();
     panel.FriendManager = friends;
+    SceneObject& window = Kit::AddBox(holder, "friendPart");
     Kit::AddPanel(window, "backdrop", Spot::Fill(), Surface::Inset);
     ScrollView& list = Kit::AddList(window, "friendList", Spot::Fill(Insets::All(14)), 12);
     list.Object().Add<ClipRect>();
@@ -285,19 +300,19 @@ void AddFriendWindow(ChatPanelManager& panel, SceneObject& sheet) {
                   Voice::Body);
     notice.SetActive(false);
     friends.friendText = notice;
+    window.SetActive(false);
     panel.friendWindow = window;
 }
 
 void AddHeader(ChatPanelManager& panel, SceneObject& sheet) {
     SceneObject& header =
-        Kit::AddBox(sheet, "header", Spot::Top(0, -24, SHEET_WIDTH - 40, HEADER_HEIGHT));
-    Kit::AddLabel(header, "title", Spot::TopLeft(20, 0, 300, 40), Words("chat_title"), Voice::Title,
-                  Anchor::LEFT);
+        Kit::AddBox(sheet, "header",
+                    Spot::Top(0, -Theme::TOP_BAR_HEIGHT - 10, SHEET_WIDTH - 40, HEADER_HEIGHT));
     auto& partGroup = header.Add<ToggleGroup>();
-    Toggle& chatTab = AddTabToggle(header, "btnChatTab", Spot::BottomLeft(0, -70, 260, TAB_HEIGHT),
+    Toggle& chatTab = AddTabToggle(header, "btnChatTab", Spot::BottomLeft(0, 0, 260, TAB_HEIGHT),
                                    Words("chat_tab_chat"), "chat/chat");
     Toggle& friendTab =
-        AddTabToggle(header, "btnFriendTab", Spot::BottomLeft(270, -70, 260, TAB_HEIGHT),
+        AddTabToggle(header, "btnFriendTab", Spot::BottomLeft(270, 0, 260, TAB_HEIGHT),
                      Words("chat_tab_friends"), "chat/friends");
     AddBadge(friendTab.Object(), true);
     chatTab.SetGroup(&partGroup);
@@ -306,7 +321,7 @@ void AddHeader(ChatPanelManager& panel, SceneObject& sheet) {
     panel.chatTab = chatTab;
     panel.friendTab = friendTab;
     panel.hideButton =
-        Kit::AddIconButton(header, "hideButton", Spot::TopRight(0, 0, 76, 76), "icons/close");
+        Kit::AddIconButton(header, "hideButton", Spot::BottomRight(0, 0, 76, 76), "icons/close");
 }
 
 }  // namespace
@@ -352,23 +367,25 @@ void BuildChatConversation(SceneObject& root) {
 }
 
 void BuildChatHead(SceneObject& root) {
-    Widget::Of(root).SetSize({236, 76});
+    Widget::Of(root).SetSize({HEAD_WIDTH, 76});
     auto& head = root.Add<UIChatHeadItem>();
     head.mAnimator = root.Add<Animator>(PopClips());
-    Image& off = Kit::AddPlate(root, "off", Spot::Fill(), "ui/card");
-    Image& on = Kit::AddPlate(root, "on", Spot::Fill(), "ui/card_selected");
-    auto& toggle = root.Add<Toggle>();
+    // The tab is a sibling of the small buttons, so that each takes its own taps.
+    SceneObject& tab = Kit::AddBox(root, "tab");
+    Image& off = Kit::AddPlate(tab, "off", Spot::Fill(), "ui/card");
+    Image& on = Kit::AddPlate(tab, "on", Spot::Fill(), "ui/card_selected");
+    auto& toggle = tab.Add<Toggle>();
     toggle.SetMarks(&on.Object(), &off.Object());
     head.toggle = toggle;
-    head.avarta = Kit::AddPicture(root, "avarta", Spot::Left(8, 0, 56, 56), "icons/user");
-    head.nickNameText = Kit::AddLabel(root, "nickNameText", Spot::TopLeft(70, -6, 110, 34), {},
+    head.avarta = Kit::AddPicture(tab, "avarta", Spot::Left(8, 0, 56, 56), "icons/user");
+    head.nickNameText = Kit::AddLabel(tab, "nickNameText", Spot::TopLeft(70, -6, 100, 34), {},
                                       Voice::Value, Anchor::LEFT);
-    head.onlineStateText = Kit::AddLabel(root, "onlineStateText", Spot::BottomLeft(70, 6, 110, 28),
+    head.onlineStateText = Kit::AddLabel(tab, "onlineStateText", Spot::BottomLeft(70, 6, 100, 28),
                                          {}, Voice::Note, Anchor::LEFT);
-    head.addFriendButton = Kit::AddIconButton(
-        root, "addFriendButton", Spot::BottomLeft(70, 2, 60, 40), "chat/add_friend", Tone::Blue);
+    head.addFriendButton = Kit::AddIconButton(root, "addFriendButton", Spot::Right(-80, 0, 72, 72),
+                                              "chat/add_friend", Tone::Blue);
     head.deleteButton =
-        Kit::AddIconButton(root, "deleteButton", Spot::Right(-4, 0, 52, 52), "icons/close");
+        Kit::AddIconButton(root, "deleteButton", Spot::Right(-2, 0, 72, 72), "icons/close");
     head.notification = AddBadge(root, false);
 }
 

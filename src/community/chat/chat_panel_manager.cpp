@@ -61,7 +61,6 @@ void ChatPanelManager::OnClickShow() {
 
 void ChatPanelManager::Show() {
     chatWindow->SetActive(true);
-    friendWindow->SetActive(true);
     ShowPart(chatTab->IsOn());
     if (ChannelManager) {
         ChannelManager->LoadStart();
@@ -74,6 +73,8 @@ void ChatPanelManager::Show() {
 
 void ChatPanelManager::Reveal() {
     isShowed = true;
+    // Above whatever the screen added after the panel, such as its top bar.
+    Object().SetSiblingIndex(Object().Parent()->ChildCount() - 1);
     transparent->SetActive(true);
     sheet->blocksTaps = true;
     showButton->Object().SetActive(false);
@@ -90,9 +91,8 @@ void ChatPanelManager::OnHideClick() {
 }
 
 void ChatPanelManager::ShowPart(bool chat) {
-    // Both stay switched on, so that what arrives meanwhile still reaches them.
+    // The chat window stays switched on, so that what arrives meanwhile still reaches its views.
     chatWindow->Get<Group>()->SetAlpha(chat ? 1 : 0);
     chatWindow->Get<Group>()->blocksTaps = chat;
-    friendWindow->Get<Group>()->SetAlpha(chat ? 0 : 1);
-    friendWindow->Get<Group>()->blocksTaps = !chat;
+    friendWindow->SetActive(!chat);
 }

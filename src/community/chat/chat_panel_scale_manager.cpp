@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "community/chat/emotion_manager.h"
-#include "engine/platform/device.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widget.h"
@@ -25,7 +25,7 @@ ChatPanelScaleManager* ChatPanelScaleManager::Instance() {
 }
 
 bool ChatPanelScaleManager::IsTallScreen() {
-    const glm::ivec2 pixels = Device::ScreenSize();
+    const glm::ivec2 pixels = Screen::PixelSize();
     return pixels.x > 0 && pixels.y / pixels.x >= TALL_RATIO;
 }
 

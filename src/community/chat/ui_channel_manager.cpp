@@ -58,6 +58,9 @@ void UIChannelManager::LoadStart() {
         publicChannels[i]->AssignChannel(channels[i], publicChannelLimitMesssage);
     }
     chat.SubcribleDefautChannel();
+    if (!front && !publicChannels.empty() && publicChannels.front()) {
+        publicChannels.front()->Show();
+    }
     const std::string opponent = PvPKeys::OPPONENT_CHAT_ID.Get();
     if (opponent.empty()) {
         return;

@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -124,6 +125,12 @@ void UIChatChannel::AddNewMessage(const ChatUserData& user, const MessageData& m
             }
         }
     }
+    // The newest row shows once the rows are laid out, at the next step.
+    Schedule("showNewest", 0, [this] {
+        if (ScrollView* list = content->Parent()->Get<ScrollView>()) {
+            list->SetVerticalPosition(0);
+        }
+    });
     const bool fromOther = !ChatHandler::Instance().IsItMe(user);
     if (channelType == ChannelType::Clan && fromOther && notification && !IsTabActive()) {
         notification->Noti();

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
+#include "social/pictures/fb_avatar_downloader.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ constexpr float NAME_LINE = 34;
 constexpr float MIN_ROW_HEIGHT = 96;
 
 }  // namespace
+
+void ShowAccountPicture(Image* image, const std::string& fbId) {
+    if (image && !fbId.empty()) {
+        FBAvatarDownloader::Instance().LoadOrDownloadAvatar(*image, fbId);
+    }
+}
 
 void UIChatUser::OnEnable() {
     EventManager::AddListener(EventName::FriendStatusUpdateEvent, *this,
@@ -111,6 +118,7 @@ void UIChatHeadItem::SetData(const ChatUserData& user, bool isFriend) {
     nickNameText->SetText(user.name);
     ShowFriendState(isFriend);
     ShowStatus();
+    ShowAccountPicture(avarta.Get(), user.fbId);
 }
 
 void UIChatHeadItem::ShowFriendState(bool isFriend) {
@@ -205,6 +213,11 @@ void UIMessageItem::SetAdapter(const ChatUserData& user, bool isOptMessage,
     }
     if (avartar) {
         avartar->Object().SetActive(isOptMessage);
+    }
+    if (!info.fbId.empty() && avartar && !isAvatarLoaded) {
+        isAvatarLoaded = true;
+        SceneObject* face = avartar->Object().Find("face");
+        ShowAccountPicture(face ? face->Get<Image>() : nullptr, info.fbId);
     }
 }
 

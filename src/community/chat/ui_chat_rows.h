@@ -17,6 +17,9 @@ class Text;
 class Toggle;
 class ToggleGroup;
 
+/// Shows the picture of a player's account, when the player's messages carried one.
+void ShowAccountPicture(Image* image, const std::string& fbId);
+
 /// Shows a user's name and the online status last reported for that user.
 class UIChatUser : public Component {
 public:

@@ -65,7 +65,7 @@ void UIPlayWithMeItem::SetAdapter(const ChatUserData& user, const PWMData& chall
         level->SetText(std::to_string(challenge.level));
         cp->SetText(Grouped(challenge.combat));
         bet->SetText("PvP " + Grouped(challenge.bet));
-        betIcon->ChangeImage(challenge.betType == BetType::Gold ? GOLD_ICON : CRYSTAL_ICON);
+        betIcon->ChangeImageUI(challenge.betType == BetType::Gold ? GOLD_ICON : CRYSTAL_ICON);
     }
     betLayoutGroup->SetActive(false);
     Schedule("showStake", STAKE_LAYOUT_DELAY_SECONDS, [this] { betLayoutGroup->SetActive(true); });

@@ -10,6 +10,7 @@
 #include "core/events/event_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -31,6 +32,7 @@ void UIFriendItem::SetData(const ChatUserData& user) {
     nickname = user.name;
     nickNameText->richText = false;
     nickNameText->SetText(user.name);
+    ShowAccountPicture(avarta.Get(), user.fbId);
 }
 
 void UIFriendItem::MovetToTop() {
@@ -53,6 +55,7 @@ void UIFriendRequestItem::SetData(const ChatUserData& user) {
     info = user;
     nickNameText->richText = false;
     nickNameText->SetText(user.name);
+    ShowAccountPicture(avarta.Get(), user.fbId);
 }
 
 void UIFriendRequestItem::MovetToTop() {

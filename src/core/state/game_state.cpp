@@ -9,6 +9,7 @@
 #include "core/profile/hangar.h"
 #include "core/profile/progress.h"
 #include "core/profile/purchases.h"
+#include "core/profile/standing.h"
 #include "engine/platform/config.h"
 #include "engine/platform/log.h"
 #include "rewards/awards/award.h"
@@ -42,6 +43,11 @@ constexpr std::array<float, Cards::MAX_LEVEL + 1> LUCKY_SHIP_FACTORS{1, 1.05f, 1
 void GAMESTATE::OnFirstFrame() {
     Object().KeepAcrossScenes();
     videoClan = Config::GetString("links.clanVideo");
+    // The id and the name that the name popup gave the player, for the clan server.
+    user_id = Identity::ID.Get();
+    if (Identity::NAME.Exists()) {
+        name = Identity::NAME.Get();
+    }
 
     const int vip = VipStatus::LEVEL.Get();
     const auto allowance = WorldBossProgress::AllowanceFor(vip);

@@ -7,6 +7,7 @@
 
 #include "devtools/boss_tuning/ui_set_extensions.h"
 #include "devtools/boss_tuning/zel_boss_edit_module_info.h"
+#include "devtools/readable_number.h"
 #include "enemies/modular/zel_boss_controller.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
@@ -170,14 +171,12 @@ void ZelBossEdit_BossInfo::SetModuleHP(ZelBossEdit_ModuleInfo& row, float p) {
     module.parentHealthShare = p;
 
     std::vector<ZelBossEdit_ModuleInfo*> freeRows;
-    float lockedShares = 0;
     for (const Ref<ZelBossEdit_ModuleInfo>& other : moduleInfos) {
-        if (other->IsLocked()) {
-            lockedShares += other->module->parentHealthShare;
-        } else if (other.Get() != &row && !IsPairedWith(row, *other->module)) {
+        if (!other->IsLocked() && other.Get() != &row && !IsPairedWith(row, *other->module)) {
             freeRows.push_back(other.Get());
         }
     }
+    const float lockedShares = LockedShares();
     const auto pairs = static_cast<float>(n);
     const float left = 1 - p - lockedShares - p * pairs;
     const float before = 1 - old * (pairs + 1) - lockedShares;
@@ -207,12 +206,12 @@ void ZelBossEdit_BossInfo::OnExport() {
 
 std::string ZelBossEdit_BossInfo::GetConfig() const {
     Json config;
-    config["hp"] = boss ? boss->healthMult : 1.0f;
-    config["anim"] = boss ? boss->animSpeedMult : 1.0f;
-    config["bullet"] = boss ? boss->bulletSpeedMult : 1.0f;
+    config["hp"] = ReadableNumber(boss ? boss->healthMult : 1);
+    config["anim"] = ReadableNumber(boss ? boss->animSpeedMult : 1);
+    config["bullet"] = ReadableNumber(boss ? boss->bulletSpeedMult : 1);
     Json modules = Json::object();
     for (const Ref<ZelBossEdit_ModuleInfo>& row : moduleInfos) {
-        modules[row->GetPath()] = {{"hp", row->module->parentHealthShare}};
+        modules[row->GetPath()] = {{"hp", ReadableNumber(row->module->parentHealthShare)}};
     }
     config["modules"] = std::move(modules);
     return config.dump();

@@ -1,5 +1,6 @@
 // The boss tuning panel in the top left corner, and the small rows that ride over the modules.
 #include "devtools/back_to_scene.h"
+#include "devtools/boss_tuning/module_row_spreader.h"
 #include "devtools/boss_tuning/zel_boss_edit_boss_info.h"
 #include "devtools/boss_tuning/zel_boss_edit_module_info.h"
 #include "devtools/boss_tuning/zel_boss_test.h"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr Vector2 PANEL_SIZE{356, 560};
 constexpr float SLIDER_HEIGHT = 84;
-constexpr float ROW_WIDTH = 236;
-constexpr float ROW_HEIGHT = 128;
+constexpr float ROW_WIDTH = 220;
+constexpr float ROW_HEIGHT = 112;
+constexpr float LOCK_SCALE = 0.62f;
 
 struct Range {
     float low;
@@ -46,6 +48,9 @@ void BuildZelBossInfo(SceneObject& root) {
 
     SceneObject& frame =
         Kit::AddPanel(canvas, "frame", Spot::BottomRight(-8, 80, PANEL_SIZE.x, PANEL_SIZE.y));
+    auto& spreader = root.Add<ModuleRowSpreader>();
+    spreader.panel = panel;
+    spreader.frame = frame;
     Kit::AddLabel(frame, "title", Spot::Top(0, -14, PANEL_SIZE.x - 40, 44), "BOSS TUNING",
                   Voice::Heading);
     SceneObject& column = Kit::AddColumn(
@@ -76,8 +81,12 @@ void BuildZelModuleInfo(SceneObject& root) {
                   Theme::NIGHT.WithAlpha(0.75f));
     row.txtInfo =
         Kit::AddLabel(root, "txtInfo", Spot::Top(0, -4, ROW_WIDTH - 16, 60), {}, Voice::Tag);
-    row.toggleLock = Kit::AddSwitch(root, "toggleLock", Spot::BottomLeft(4, 6, 70, 48));
-    row.toggleLock->Object().SetLocalScale({0.62f, 0.62f});
+    // A small switch on a full touch target.
+    row.toggleLock = DevControls::AddSwitch(
+        root, "toggleLock", Spot::BottomLeft(3, -6, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE));
+    for (SceneObject* face : row.toggleLock->Object().Children()) {
+        face->SetLocalScale({LOCK_SCALE, LOCK_SCALE});
+    }
     row.sliderHP = DevControls::AddSlider(root, "sliderHP", Spot::BottomRight(-6, 4, 150, 44));
     row.sliderHP->SetRange(0, 1);
     row.toggleLock->onValueChanged.Add(row, &ZelBossEdit_ModuleInfo::OnToggleLock);

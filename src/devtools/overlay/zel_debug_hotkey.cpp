@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr float SHOWN_ALPHA = 0.7f;
 constexpr float PERCENT = 100;
 constexpr std::string_view BOSS_LOADING_SCENE = "LoadingBoss";
 constexpr std::string_view BOSS_SCENE = "BossCampaign";
@@ -155,7 +154,9 @@ void ZelDebugHotkey::ShowTimeScale(float speed) {
 }
 
 void ZelDebugHotkey::ShowDebug(bool isOn) {
-    cg->SetAlpha(isOn ? SHOWN_ALPHA : 0);
+    // The game shows through the panels' backing, not through their controls, which would read
+    // faintly over a busy scene.
+    cg->SetAlpha(isOn ? 1 : 0);
     cgSub->interactable = isOn;
     cgSub->blocksTaps = isOn;
 }

@@ -30,6 +30,8 @@ public:
     static constexpr std::string_view BUFFER_SCENE = "Buffer";
     static constexpr std::string_view HOME_SCENE = "Home";
     static constexpr float SETTLE_SECONDS = 0.1f;
+    /// How much of the panels' backing covers the scene while the overlay is shown.
+    static constexpr float BACKING_ALPHA = 0.7f;
     static constexpr float SHIELD_SECONDS = 10;
     static constexpr int BOMB_DAMAGE = 999999;
     /// Gun types 0 to 9 are ships; 10 raises the bullet level and 11 starts super mode.
@@ -106,6 +108,7 @@ private:
     void FillBossList();
     void OnSceneLoaded();
     void ApplyBattleSettings();
+    void ApplyStoredGun();
     void ShowTimeScale(float speed);
     static bool IsPlaying();
 

@@ -42,8 +42,26 @@ void ZelDebugHotkey::ApplyBattleSettings() {
         ship->DownBull(static_cast<int>(std::floor(sliderBulletLevel->Value())));
         txtBulletLevel->SetText(std::to_string(ship->levelBull));
     }
-    sliderGunType->SetValue(static_cast<float>(DebugKeys::GUN_TYPE.Get() + 1));
+    ApplyStoredGun();
     UpdateSliderTimeScale();
+}
+
+void ZelDebugHotkey::ApplyStoredGun() {
+    const int type = DebugKeys::GUN_TYPE.Get();
+    // The slider would hold a type past its end at super mode.
+    if (type < 0 || type > SUPER_TYPE) {
+        return;
+    }
+    const auto value = static_cast<float>(type + 1);
+    // The overlay outlives the battle, so its slider may already stand at the stored gun, and a
+    // slider that does not move tells no one: the next battle's ship would keep its own gun.
+    const Ref<PlayerController> ship = PlayerController::Instance();
+    const bool standsThere = sliderGunType->Value() == value;
+    if (standsThere && DebugKeys::GUN_TYPE.Exists() && ship && ship->typeBull != type) {
+        OnSetGunType(value);
+        return;
+    }
+    sliderGunType->SetValue(value);
 }
 
 void ZelDebugHotkey::KillBoss() {

@@ -17,13 +17,19 @@ namespace {
 
 constexpr float PANEL_WIDTH = 340;
 constexpr float INNER_WIDTH = PANEL_WIDTH - 2 * Theme::MARGIN;
-constexpr float PANEL_TOP = -128;
+// Below the menus' titles and the battle's score line.
+constexpr float PANEL_TOP = -200;
 constexpr float MENU_HEIGHT = 330;
 constexpr float GAME_HEIGHT = 720;
 constexpr float SLIDER_HEIGHT = 80;
 constexpr float SMALL_BUTTON_WIDTH = (INNER_WIDTH - Theme::GAP) / 2;
 constexpr int GUN_TYPES = 12;
 constexpr const char* DIFFICULTIES[] = {"EASY", "MEDIUM", "HARD"};
+
+void SeeThrough(SceneObject& panel) {
+    Image& backing = panel.Require<Image>();
+    backing.color = backing.color.WithAlpha(ZelDebugHotkey::BACKING_ALPHA);
+}
 
 Button& AddAction(SceneObject& grid, std::string_view name, std::string_view caption,
                   ZelDebugHotkey& overlay, void (ZelDebugHotkey::*action)()) {
@@ -48,6 +54,7 @@ void AddMenuPart(SceneObject& body, ZelDebugHotkey& overlay) {
     SceneObject& menu =
         Kit::AddPanel(body, "menuContainer", Spot::TopLeft(0, 0, PANEL_WIDTH, MENU_HEIGHT));
     overlay.menuContainer = menu;
+    SeeThrough(menu);
     SceneObject& column = Kit::AddColumn(menu, "column", Spot::Fill(Insets::All(Theme::MARGIN)));
     Kit::AddLabel(column, "title", Spot::Sized(INNER_WIDTH, 40), "BOSS LEVEL", Voice::Heading);
     overlay.ddBoss = DevControls::AddDropdown(column, "ddBoss", Spot::Sized(INNER_WIDTH, 72));
@@ -64,6 +71,7 @@ void AddGamePart(SceneObject& body, ZelDebugHotkey& overlay) {
     SceneObject& game =
         Kit::AddPanel(body, "gameContainer", Spot::TopLeft(0, 0, PANEL_WIDTH, GAME_HEIGHT));
     overlay.gameContainer = game;
+    SeeThrough(game);
     SceneObject& column = Kit::AddColumn(game, "column", Spot::Fill(Insets::All(Theme::MARGIN)));
     SceneObject& grid = Kit::AddGrid(column, "actions",
                                      Spot::Sized(INNER_WIDTH, 2 * Theme::TOUCH_SIZE + Theme::GAP),

@@ -10,7 +10,5 @@ inline constexpr StoredInt SKEIN_VERSION{"SkeinVersion"};
 /// How many waves a battle creates ahead of time.
 inline constexpr StoredInt PRELOAD_WAVES{"preloadWaves"};
 inline constexpr StoredInt EVENT_LEVEL{"LeveleventE"};
-/// 1 sends the clan client's requests to the test host.
-inline constexpr StoredInt SERVER_TEST{"ServerTest"};
 
 }  // namespace SetupKeys

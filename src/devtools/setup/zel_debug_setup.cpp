@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "community/clans/clan_keys.h"
 #include "core/profile/hangar.h"
 #include "core/profile/progress.h"
 #include "core/profile/purchases.h"
@@ -66,8 +67,7 @@ void ZelDebugSetup::OnEnable() {
         }
     }
     ShowShips();
-    tServerTest->SetOnSilently(SetupKeys::SERVER_TEST.Exists() &&
-                               SetupKeys::SERVER_TEST.Get() == 1);
+    tServerTest->SetOnSilently(ClanKeys::SERVER_TEST.Exists() && ClanKeys::SERVER_TEST.Get() == 1);
     ShowStatus(true);
 }
 
@@ -110,7 +110,7 @@ void ZelDebugSetup::OnSave() {
         }
         Store::SetInt(field.key, *value);
     }
-    SetupKeys::SERVER_TEST.Set(tServerTest->IsOn() ? 1 : 0);
+    ClanKeys::SERVER_TEST.Set(tServerTest->IsOn() ? 1 : 0);
     Store::Commit();
     ShowStatus(true);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "devtools/readable_number.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/stones/stone.h"
 #include "engine/platform/files.h"
@@ -17,18 +18,18 @@ Json WaveTableWriter::EnemyTable(const SceneObject& wave) {
             continue;
         }
         table.push_back({
-            {"Hp", enemy->hp},
+            {"Hp", ReadableNumber(enemy->hp)},
             {"isDrop", enemy->dropBonus},
             {"percentDrop", enemy->percentBonus},
             {"point", enemy->pointForDie},
             {"isFire", enemy->isFire},
             {"isLoop", enemy->isLoop},
-            {"timeLoop", enemy->timeLoop},
-            {"delayStartFire", enemy->delayStartFire},
-            {"speedBullet", enemy->speedBullet},
+            {"timeLoop", ReadableNumber(enemy->timeLoop)},
+            {"delayStartFire", ReadableNumber(enemy->delayStartFire)},
+            {"speedBullet", ReadableNumber(enemy->speedBullet)},
             {"typeEnemy", enemy->typeEnemy},
             {"isShield", enemy->isShield},
-            {"delayTimeShield", enemy->delayTimeShield},
+            {"delayTimeShield", ReadableNumber(enemy->delayTimeShield)},
             {"isFrozenAttack", enemy->isFrozenAttack},
         });
     }
@@ -50,14 +51,14 @@ std::optional<Json> WaveTableWriter::StoneTable(const SceneObject& wave) {
         }
         const Vector2 offset = child.LocalPosition();
         table.push_back({
-            {"x", offset.x},
+            {"x", ReadableNumber(offset.x)},
             {"percentDrop", stone->percentBonus},
             {"isDrop", stone->dropBonus},
             {"point", stone->pointForDie},
             {"type", stone->percentBonus / DROP_PERCENT_PER_TYPE},
-            {"hp", stone->hp},
-            {"speed", stone->speed},
-            {"delayTime", (offset.y - STONE_START_HEIGHT) / stone->speed},
+            {"hp", ReadableNumber(stone->hp)},
+            {"speed", ReadableNumber(stone->speed)},
+            {"delayTime", ReadableNumber((offset.y - STONE_START_HEIGHT) / stone->speed)},
         });
     }
     return table;

@@ -9,6 +9,7 @@
 #include "home/modes/mode_tabs.h"
 #include "home/screen/home_controller.h"
 #include "home/screen/menu_scene.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -46,9 +47,13 @@ void AddQuest(SceneObject& strip, UIChooseLevel& chooser) {
 void AddStatusStrip(SceneObject& group, UIChooseLevel& chooser) {
     SceneObject& strip = Kit::AddBox(group, "status", Spot::Top(0, 0, 672, STATUS_HEIGHT));
     SceneObject& stars =
-        Kit::AddPanel(strip, "starTotal", Spot::Left(0, 0, 170, 76), Surface::Inset);
+        Kit::AddPanel(strip, "starTotal", Spot::Left(0, 0, 150, 76), Surface::Inset);
     stars.Add<NumStarView>().txtStar =
-        Kit::AddAmount(stars, "total", Spot::Sized(150, 48), "ui/star_on");
+        Kit::AddAmount(stars, "total", Spot::Sized(130, 48), "ui/star_on");
+    Button& tournament = Kit::AddButton(strip, "btnTournament", Spot::Left(160, 0, 176, 76),
+                                        Words("title_tournament"));
+    tournament.onClick.Add(chooser, &UIChooseLevel::ClickTournament);
+    Kit::LabelOf(tournament).wrap = false;
     AddQuest(strip, chooser);
 }
 
@@ -80,4 +85,5 @@ void BuildChoseLevel(SceneObject& scene) {
     chooser.groupBoss->SetActive(false);
     BuildBossTab(*chooser.groupBoss);
     AddTabs(menu.screen, chooser);
+    BuildGroupFriendsView(menu.canvas);
 }

@@ -11,12 +11,14 @@
 #include "core/save/sync_data_util.h"
 #include "core/scenes/game_context.h"
 #include "core/sound/sound_manager.h"
+#include "core/state/game_state.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/boosters/ui_custom_item.h"
 #include "home/map/campaign_gates.h"
+#include "social/pictures/picture_path.h"
 #include "social/players/friend_views.h"
 #include "social/players/user.h"
 
@@ -67,20 +69,26 @@ int LevelItem::CampaignStars() {
 std::string LevelItem::Getpicture(std::string_view facebookID, std::optional<int> width,
                                   std::optional<int> height, std::optional<std::string> type,
                                   bool onlyURL) {
-    std::string query;
-    query += width ? fmt::format("&width={}", *width) : "";
-    query += height ? fmt::format("&height={}", *height) : "";
-    query += type ? "&type=" + *type : "";
-    query += onlyURL ? "&redirect=false" : "";
-    return fmt::format("/{0}/picture", facebookID) + (query.empty() ? "" : "?g" + query);
+    return PicturePath::Getpicture(facebookID, width, height,
+                                   type ? std::optional<std::string_view>(*type) : std::nullopt,
+                                   onlyURL);
 }
 
 void LevelItem::OnCreate() {
     passlevel = std::max(Progress::LEVEL.GetOr(1), 1);
     btnLevel->onClick.Add(*this, &LevelItem::ClickLevel);
+    if (btnFriends) {
+        btnFriends->onClick.Add(*this, [this] { ShowListFriend(); });
+    }
 }
 
 void LevelItem::OnFirstFrame() {
+    if (std::optional<std::vector<User>> found = GAMESTATE::GetFriendByLevel(level)) {
+        friends = std::move(*found);
+        if (btnFriends) {
+            btnFriends->Object().SetActive(true);
+        }
+    }
     ScrollItem();
     star->Show(StarsOf(level));
 }

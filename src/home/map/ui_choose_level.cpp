@@ -184,7 +184,6 @@ void UIChooseLevel::ClickHelpEndless() {
     }
 }
 
-// TODO(tournaments): give this a button once the scene exists.
 void UIChooseLevel::ClickTournament() {
     ItemManager::isLoginFBInvite = false;
     if (NextLevel() <= TOURNAMENT_LEVEL) {

@@ -4,11 +4,15 @@
 
 #include "community/chat/chat_handler.h"
 #include "community/chat/chat_panel_manager.h"
+#include "community/clans/clan_home_manager.h"
 #include "core/debug/trel_debug.h"
+#include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
+#include "core/localization/tr.h"
 #include "core/popups/popup_manager.h"
 #include "core/profile/activity.h"
 #include "core/profile/hangar.h"
+#include "core/profile/progress.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
@@ -177,8 +181,21 @@ void HomeController::ClickGift() {
     AdsManager::Instance().ShowRewarded(AdsManager::FREE_CRYSTALS);
 }
 
+void HomeController::ClickClan() {
+    constexpr int CLAN_LEVEL = 20;
+    PlayClick();
+    if (!GAMESTATE::isClan) {
+        DialogConfirm::Instance().Show(Tr("msg_coming_soon"));
+    } else if (Progress::LEVEL.GetOr(1) < CLAN_LEVEL) {
+        DialogConfirm::Instance().Show(Tr("msg_pass_x_lv_campaign_first", CLAN_LEVEL));
+    } else {
+        ClanHomeManager::Open();
+    }
+}
+
 void HomeController::ClickLeaderboard() {
-    TrelDebug::LogMessage("Leaderboard current disabled");
+    PlayClick();
+    LeaveFor("LeaderBoard");
 }
 
 void ButtonHomeController::StartGame() {

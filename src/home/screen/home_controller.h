@@ -41,6 +41,8 @@ public:
     void ClickLeaderboard();
     /// Opens the chat panel, connecting first when need be.
     void ClickChat();
+    /// Opens the clans.
+    void ClickClan();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
 
@@ -52,7 +54,6 @@ public:
     void SetIconSale() {}
     void ClickService() {}
     void ClickStartpack() {}
-    void ClickClan() {}
     void ClickVip() {}
     void ClickDailyTask() {}
     void ClickBossWorld() {}

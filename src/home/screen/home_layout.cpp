@@ -91,14 +91,20 @@ void AddOffers(const MenuScene& menu) {
 }
 
 /// The rewards' pieces: their managers, and their tiles on the right rail.
-void AddRewards(const MenuScene& menu) {
+void AddRewards(const MenuScene& menu, HomeController& home) {
     SceneObject& rail = AddRail(menu.screen, "rewardRail", Anchor::TOP_RIGHT);
     Button& event = Kit::AddTileButton(rail, "btnEvent", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
                                        "icons/event", Words("title_loading_event"));
     LeadTo(event, "Event");
+    Kit::AddTileButton(rail, "btnLeaderboard", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
+                       "icons/trophy", Words("title_leaderboard"))
+        .onClick.Add(home, &HomeController::ClickLeaderboard);
     rail.Add<TimeEvent>();
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
+    Kit::AddTileButton(rail, "btnClan", Spot::Sized(RAIL_TILE, RAIL_TILE + 8), "clans/crest",
+                       "Clans")
+        .onClick.Add(home, &HomeController::ClickClan);
 
     SceneObject& spin = *menu.screen.Find("tiles/btnSpin");
     spin.Add<TimeDelaySpin>().noti = Kit::AddNoticeDot(spin);
@@ -119,6 +125,6 @@ void BuildHome(SceneObject& scene) {
     AddScenery(menu, home);
     AddButtons(menu.screen, home);
     AddOffers(menu);
-    AddRewards(menu);
+    AddRewards(menu, home);
     AddChatPanel(menu.canvas, ScreenLocate::Home);
 }

@@ -1,6 +1,8 @@
 // The match lobby and its popups.
 #include <fmt/format.h>
 
+#include "community/chat/chat_panel_manager.h"
+#include "community/chat_builders.h"
 #include "core/dialogs/dialog_parts.h"
 #include "core/screens/menu_screen.h"
 #include "core/screens/popup_frame.h"
@@ -29,16 +31,15 @@ void AddDuelCard(SceneObject& screen, UIMultiplayer& lobby) {
         Kit::AddPanel(screen, "duel", Spot::Top(0, -MENU_HEADER_HEIGHT - 10, CARD_WIDTH, 430));
     Kit::AddLabel(card, "title", Spot::Top(0, -18, 420, 56), "1 VS 1", Voice::Title);
     Kit::AddPicture(card, "left", Spot::TopLeft(36, -70, 120, 120), ShipArt::Hull(4));
-    Image& right = Kit::AddPicture(card, "right", Spot::TopRight(-36, -70, 120, 120),
-                                   ShipArt::Hull(7));
+    Image& right =
+        Kit::AddPicture(card, "right", Spot::TopRight(-36, -70, 120, 120), ShipArt::Hull(7));
     right.Object().SetLocalAngle(180);
-    lobby.fxMulti =
-        Kit::AddHalo(card, Spot::Top(0, -60, 260, 200), Theme::CYAN);
+    lobby.fxMulti = Kit::AddHalo(card, Spot::Top(0, -60, 260, 200), Theme::CYAN);
     lobby.fxMulti->SetActive(false);
     Kit::AddPicture(card, "medal", Spot::Top(0, -76, 110, 130), "medals/duel");
-    lobby.btnQuickMatch1vs1 = Kit::AddButton(card, "btnQuickMatch1vs1",
-                                             Spot::Bottom(0, 128, 560, 100),
-                                             Words("btn_quick_play"), Tone::Amber);
+    lobby.btnQuickMatch1vs1 =
+        Kit::AddButton(card, "btnQuickMatch1vs1", Spot::Bottom(0, 128, 560, 100),
+                       Words("btn_quick_play"), Tone::Amber);
     lobby.btnCreate1vs1 = Kit::AddButton(card, "btnCreate1vs1", Spot::BottomLeft(50, 22, 272, 96),
                                          Words("btn_create_room"));
     lobby.btnJoin1vs1 = Kit::AddButton(card, "btnJoin1vs1", Spot::BottomRight(-50, 22, 272, 96),
@@ -56,9 +57,8 @@ void AddSquadCard(SceneObject& screen, UIMultiplayer& lobby) {
         Kit::AddPicture(fleet, fmt::format("ship{}", ship), Spot::Sized(54, 54),
                         ShipArt::Hull(ship));
     }
-    lobby.btnQuickMatch1vs3 = Kit::AddButton(card, "btnQuickMatch1vs3",
-                                             Spot::Bottom(0, 24, 560, 100),
-                                             Words("btn_quick_play"));
+    lobby.btnQuickMatch1vs3 = Kit::AddButton(
+        card, "btnQuickMatch1vs3", Spot::Bottom(0, 24, 560, 100), Words("btn_quick_play"));
     lobby.btnHelp1vs3 = AddHelp(card, "btnHelp1vs3");
 }
 
@@ -70,8 +70,8 @@ void AddTiles(SceneObject& screen, UIMultiplayer& lobby) {
     lobby.notiRewardPVP->SetActive(false);
     lobby.btnArena = Kit::AddTileButton(tiles, "btnArena", Spot::Sized(200, 150), "pvp/league6",
                                         Words("pvp_arena"));
-    lobby.btnHelpCp = Kit::AddTileButton(tiles, "btnHelpCp", Spot::Sized(200, 150),
-                                         "icons/upgrade", Words("pvp_power"));
+    lobby.btnHelpCp = Kit::AddTileButton(tiles, "btnHelpCp", Spot::Sized(200, 150), "icons/upgrade",
+                                         Words("pvp_power"));
 }
 
 Button& AddBet(SceneObject& parent, std::string_view name, Sprite icon, std::string amount,
@@ -91,6 +91,7 @@ void BuildEndLessChose(SceneObject& scene) {
     AddDuelCard(screen, lobby);
     AddSquadCard(screen, lobby);
     AddTiles(screen, lobby);
+    AddChatPanel(menu.canvas, ScreenLocate::Multiplayer);
 }
 
 void BuildUIQuickPlay1vs1(SceneObject& root) {
@@ -165,18 +166,18 @@ void BuildUIDialogJoin(SceneObject& root) {
     input.content = TextInput::Content::Digits;
     input.SetParts(Kit::AddLabel(field, "text", Spot::Fill(Insets::All(12)), {}, Voice::Title));
     popup.inputCode = input;
-    popup.txtNoteCode = Kit::AddLabel(frame.content, "txtNoteCode", Spot::Top(0, -160, 500, 60),
-                                      {}, Voice::Body);
-    popup.btnJoin = AddAnswer(AddAnswerRow(frame.content), "btnJoin", Words("btn_join"),
-                              Tone::Amber);
+    popup.txtNoteCode =
+        Kit::AddLabel(frame.content, "txtNoteCode", Spot::Top(0, -160, 500, 60), {}, Voice::Body);
+    popup.btnJoin =
+        AddAnswer(AddAnswerRow(frame.content), "btnJoin", Words("btn_join"), Tone::Amber);
 }
 
 void BuildPanelCPInfo(SceneObject& root) {
     auto& popup = root.Add<PanelCPInfo>();
     const PopupFrame frame = AddPopupFrame(popup, Words("pvp_power"), 760);
     Kit::AddCloseButton(frame.panel).onClick.Add(popup, &PanelCPInfo::ClickClose);
-    popup.txtCombatPower = Kit::AddLabel(frame.content, "txtCombatPower",
-                                         Spot::Top(0, -4, 480, 70), {}, Voice::Banner);
+    popup.txtCombatPower = Kit::AddLabel(frame.content, "txtCombatPower", Spot::Top(0, -4, 480, 70),
+                                         {}, Voice::Banner);
     constexpr const char* NAMES[] = {"Fly League", "Owl League", "Hawk League", "Phoenix League",
                                      "Dragon League"};
     SceneObject& list = Kit::AddColumn(frame.content, "leagues", Spot::Top(0, -90, 560, 470), 8);
@@ -190,11 +191,9 @@ void BuildPanelCPInfo(SceneObject& root) {
         const std::string range =
             league == 0 ? fmt::format("< {:L}", static_cast<int>(popup.combatList[0]))
                         : fmt::format("{:L}+", static_cast<int>(popup.combatList[league - 1]));
-        Kit::AddLabel(row, "range", Spot::Left(92, -20, 280, 32), range, Voice::Note,
-                      Anchor::LEFT);
+        Kit::AddLabel(row, "range", Spot::Left(92, -20, 280, 32), range, Voice::Note, Anchor::LEFT);
         popup.currentLeague[league] =
-            Kit::AddPicture(row, "current", Spot::Right(-16, 0, 48, 48), "icons/check",
-                            Theme::GOLD)
+            Kit::AddPicture(row, "current", Spot::Right(-16, 0, 48, 48), "icons/check", Theme::GOLD)
                 .Object();
     }
 }

@@ -75,8 +75,7 @@ std::vector<int> LeagueFilters(int bet, BetType type) {
 // One against one.
 
 PvPGameConfig UIQuickPlay1vs1::CreateGameConfig(int maxPlayer, int bet, BetType betType,
-                                                std::vector<int> roomFilters,
-                                                std::string pasword) {
+                                                std::vector<int> roomFilters, std::string pasword) {
     PvPGameConfig config;
     config.maxPlayer = maxPlayer;
     config.bet = bet;
@@ -106,8 +105,7 @@ void UIQuickPlay1vs1::Show(bool isCreate) {
         Bind(button, *this, [this, gold, isCreate] { ClickGoldQuickPlay(gold, isCreate); });
     }
     Bind(btnCrystal4, *this, [this, isCreate] { ClickOnlineCrystal(4, isCreate); });
-    Bind(btnCrystal7, *this,
-         [this, isCreate] { ClickOnlineCrystal(PVP_CRAZY_CRYSTAL, isCreate); });
+    Bind(btnCrystal7, *this, [this, isCreate] { ClickOnlineCrystal(PVP_CRAZY_CRYSTAL, isCreate); });
     if (txtTittle) {
         txtTittle->SetText(Tr(isCreate ? "btn_create_room" : "btn_quick_play"));
     }
@@ -139,8 +137,8 @@ void UIQuickPlay1vs1::ClickGoldQuickPlay(int gold, bool isCreate) {
             RoomManager::CalcDevideCPRange(true, static_cast<int>(RoomManager::CalcCPRange())),
             std::to_string(code)));
     } else {
-        flow.QuickPlay(CreateGameConfig(2, gold, BetType::Gold,
-                                        LeagueFilters(gold, BetType::Gold), ""));
+        flow.QuickPlay(
+            CreateGameConfig(2, gold, BetType::Gold, LeagueFilters(gold, BetType::Gold), ""));
     }
     Hide();
 }

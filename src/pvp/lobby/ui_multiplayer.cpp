@@ -1,6 +1,7 @@
 #include "pvp/lobby/ui_multiplayer.h"
 
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_panel_manager.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
@@ -52,6 +53,10 @@ void UIMultiplayer::OnFirstFrame() {
     Start(ShowEffectLater());
     if (ItemManager::fromChat) {
         ItemManager::fromChat = false;
+        // Back from a chat challenge's match: the chat opens again where the challenge was.
+        if (const Ref<ChatPanelManager> chat = ChatPanelManager::Instance()) {
+            chat->OnClickShow();
+        }
     } else {
         ChatHandler::Instance().Disconnected();
     }

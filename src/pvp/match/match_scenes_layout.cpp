@@ -7,6 +7,7 @@
 #include "battle/waves/level_manager.h"
 #include "core/screens/words.h"
 #include "core/widgets/image_change.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/screen/event_back_button.h"
@@ -34,10 +35,10 @@ std::vector<Sprite> ShipIcons() {
 }
 
 PVPPlayerInGame& AddRow(SceneObject& column, int seat, int lives) {
-    SceneObject& plate = Kit::AddPanel(column, fmt::format("row{}", seat),
-                                       Spot::TopRight(-12, ROWS_TOP - seat * (ROW_HEIGHT + 8),
-                                                      ROW_WIDTH, ROW_HEIGHT),
-                                       Surface::Inset);
+    SceneObject& plate = Kit::AddPanel(
+        column, fmt::format("row{}", seat),
+        Spot::TopRight(-12, ROWS_TOP - seat * (ROW_HEIGHT + 8), ROW_WIDTH, ROW_HEIGHT),
+        Surface::Inset);
     auto& row = plate.Add<PVPPlayerInGame>();
     Image& ship = Kit::AddPicture(plate, "shipIcon", Spot::Left(6, 0, 58, 58), ShipArt::Hull(1));
     auto& change = ship.Object().Add<ImageChange>();
@@ -48,8 +49,8 @@ PVPPlayerInGame& AddRow(SceneObject& column, int seat, int lives) {
     row.watingText = Kit::AddLabel(plate, "watingText", Spot::TopLeft(70, -4, 170, 30),
                                    Words("pvp_waiting"), Voice::Tag, Anchor::LEFT);
     row.watingText->Object().SetActive(false);
-    row.nickname = Kit::AddLabel(plate, "nickname", Spot::TopLeft(70, -4, 170, 30), {},
-                                 Voice::Tag, Anchor::LEFT);
+    row.nickname = Kit::AddLabel(plate, "nickname", Spot::TopLeft(70, -4, 170, 30), {}, Voice::Tag,
+                                 Anchor::LEFT);
     row.nickname->richText = false;
     row.wave = Kit::AddLabel(plate, "wave", Spot::BottomLeft(70, 4, 80, 30), "W: 00", Voice::Tag,
                              Anchor::LEFT);
@@ -58,8 +59,7 @@ PVPPlayerInGame& AddRow(SceneObject& column, int seat, int lives) {
     SceneObject& hearts = Kit::AddRow(plate, "lifes", Spot::TopRight(-6, -8, 60, 20), 2);
     for (int life = 0; life < lives; ++life) {
         row.lifes.push_back(
-            Kit::AddPicture(hearts, fmt::format("life{}", life), Spot::Sized(18, 18),
-                            "icons/heart")
+            Kit::AddPicture(hearts, fmt::format("life{}", life), Spot::Sized(18, 18), "icons/heart")
                 .Object());
     }
     return row;
@@ -82,10 +82,9 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
     for (int seat = 0; seat < seats; ++seat) {
         PVPPlayerInGame& row = AddRow(column, seat, lives);
         manager.playerInGames.push_back(row);
-        SceneObject& anchor = Kit::AddBox(column, fmt::format("leaderAnchor{}", seat),
-                                          Spot::TopRight(-ROW_WIDTH - 20,
-                                                         ROWS_TOP - 18 - seat * (ROW_HEIGHT + 8),
-                                                         40, 40));
+        SceneObject& anchor = Kit::AddBox(
+            column, fmt::format("leaderAnchor{}", seat),
+            Spot::TopRight(-ROW_WIDTH - 20, ROWS_TOP - 18 - seat * (ROW_HEIGHT + 8), 40, 40));
         manager.leaderPlayerLayoutPositions.push_back(anchor);
     }
     manager.leaderPlayerLayout =
@@ -97,6 +96,9 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
         Kit::AddLabel(hud, "countDown", Spot::Centre(0, 160, 300, 140), {}, Voice::Banner);
     countDown.size = 110;
     manager.countDown = countDown;
+    if (!fourPlayers) {
+        Templates::Instantiate("InGameChat", &hud);
+    }
 }
 
 }  // namespace

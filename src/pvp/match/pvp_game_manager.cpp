@@ -5,6 +5,7 @@
 #include "battle/hud/time_controller.h"
 #include "battle/waves/level_manager.h"
 #include "community/chat/chat_handler.h"
+#include "community/chat/match/in_game_chat_manager.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
@@ -223,10 +224,27 @@ void PvPGameManager::OnOpponentsNeverLoaded() {
 }
 
 void PvPGameManager::CheckAutoNextAction() {
-    // Neither side has a quick-chat panel yet, so neither can have agreed on a replay or chat.
+    const Ref<InGameChatManager> chat = InGameChatManager::Instance();
+    if (chat) {
+        chat->HideControlButton();
+    }
     if (ItemManager::pvpMode == PvPMode::PVPArena) {
         Schedule("ArenaHome", 5,
                  [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load("ArenaHome"); }); });
+        return;
+    }
+    if (chat && chat->IsReplayAfterMatch()) {
+        Schedule("Replay", 5, [] { PvPGameFlowHandler::Instance().Replay(); });
+        return;
+    }
+    if (chat && chat->IsGoChatAfterMatch()) {
+        Schedule("GoChat", 4, [opponent = chat->optChatSenderId] {
+            PvPGameFlowHandler::Instance().LeaveRoom([opponent] {
+                ItemManager::fromChat = true;
+                PvPKeys::OPPONENT_CHAT_ID.Set(opponent);
+                Load("EndLessChose");
+            });
+        });
         return;
     }
     PvPKeys::OPPONENT_CHAT_ID.Set("");

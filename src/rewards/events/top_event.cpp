@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "social/pictures/picture_path.h"
 
 void TopEvent::OnEnable() {
     constexpr int UNRANKED = 1000;
@@ -29,9 +30,6 @@ void TopEvent::Show(const EventGame& Infor) {
 
 std::string TopEvent::Getpicture(std::string_view id, std::optional<int> width,
                                  std::optional<int> height, std::string_view type, bool onlyURL) {
-    std::string options = width ? fmt::format("&width={}", *width) : "";
-    options += height ? fmt::format("&height={}", *height) : "";
-    options += type.empty() ? "" : fmt::format("&type={}", type);
-    options += onlyURL ? "&redirect=false" : "";
-    return fmt::format("/{}/picture{}{}", id, options.empty() ? "" : "?g", options);
+    return PicturePath::Getpicture(id, width, height,
+                                   type.empty() ? std::nullopt : std::optional(type), onlyURL);
 }

@@ -2,6 +2,7 @@
 // and what the tournament screens are handed. Their JSON keys are the tournament service's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ enum class LeagueType { Fly = 1, Owl, Hawk, Phoenix, Dragon };
 enum class BonusType { Gold = 0, Crystal = 1 };
 /// The kind of the extra prize.
 enum class RewardType { NormalChess = 0, EpicChess = 1, Crystal = 2 };
+
+/// By league - 1; the sixth is the super league.
+inline constexpr std::array<std::string_view, 6> LEAGUE_NAMES = {
+    "Fly League", "Owl League", "Hawk League", "Phoenix League", "Dragon League", "Super League"};
 
 namespace TourConst {
 

@@ -74,12 +74,19 @@ void TournamentHandler::Feed(const Json& tournament) {
     EnsureLocalRecords(PlayerIdentity::GetOrRandomUserId(), {}, Identity::NAME.Get());
     if (mTourDetail) {
         CheckSetLocalPlayerInfo(mTourDetail->playerInfos);
-        // A new ranking replaces the last, so a place that it no longer pays is gone.
-        mLocalPlayerRewardInfo.reset();
-        UpdateRewardInfo(mTourDetail->playerInfos, mTourDetail->rewards);
-        SavePlayerGetOnTop(LocalReward() != nullptr);
+        RefreshRanking();
     }
     FireEventCountDown();
+}
+
+void TournamentHandler::RefreshRanking() {
+    if (!mTourDetail || !mAsynPlayerInfo) {
+        return;
+    }
+    // A new ranking replaces the last, so a place that it no longer pays is gone.
+    mLocalPlayerRewardInfo.reset();
+    UpdateRewardInfo(mTourDetail->playerInfos, mTourDetail->rewards);
+    SavePlayerGetOnTop(LocalReward() != nullptr);
 }
 
 void TournamentHandler::Detach() {
@@ -136,9 +143,7 @@ void TournamentHandler::KeepResultInDetail() {
         own->nickname = mAsynPlayerInfo->nickname;
     }
     players = ListUtils::SortTopCurrentUser(players);
-    mLocalPlayerRewardInfo.reset();
-    UpdateRewardInfo(players, mTourDetail->rewards);
-    SavePlayerGetOnTop(LocalReward() != nullptr);
+    RefreshRanking();
 }
 
 void TournamentHandler::ReadTopAllTournamentUser(const TopListCallback& callback,
@@ -335,11 +340,13 @@ void TournamentHandler::FireEventCountDown() {
         // nor the battle learn that the reward period has begun. The reward and end times still
         // belong to the states that they close, so each clock runs to the second after.
         case EventState::OnGoing:
+            RefreshRanking();
             StartClock(onRewardEventClock, OnConfigDate(mTourTimeInfo->reward).AddSeconds(1),
                        &TournamentHandler::onRewardTimeTickEventFire,
                        &TournamentHandler::OnRewardEventFire);
             break;
         case EventState::OnRewarding:
+            RefreshRanking();
             StartClock(onEndEventClock, OnConfigDate(mTourTimeInfo->end).AddSeconds(1),
                        &TournamentHandler::onEndTimeTickEventFire,
                        &TournamentHandler::OnEndEventFire);

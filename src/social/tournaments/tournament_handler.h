@@ -118,6 +118,8 @@ private:
     void EnsureLocalRecords(std::string_view id, std::string_view userId,
                             std::string_view nickname);
     void KeepResultInDetail();
+    /// The reward rows of the detail's ranking, and whether they pay the local player.
+    void RefreshRanking();
     const RewardInfo* LocalReward() const;
 
     bool source = false;

@@ -20,7 +20,10 @@ void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
+void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
+void AddClanCommands(Driver& driver);
+void AddChatCommands(Driver& driver);
 void AddPvPCommands(Driver& driver);
 
 // clang-format off
@@ -42,7 +45,10 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddOutcomeCommands,
     AddPilotCommands,
     AddSpendCommand,
+    AddSocialCommands,
     AddKeyCommands,
+    AddClanCommands,
+    AddChatCommands,
     AddPvPCommands,
 };
 // clang-format on
