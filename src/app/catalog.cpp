@@ -253,6 +253,7 @@ void RegisterDevtools() {
         {"TransformSpeedTest", BuildTransformSpeedTest},
         {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
         {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+        {"PvPRankingTest", BuildPvPRankingTest},
     });
     AddTemplates({
         {"ZelDebugHotkey", BuildZelDebugHotkey},
