@@ -37,9 +37,9 @@ constexpr float AVATAR_SIZE = 1.1f;
 
 leaderboad& AddRow(SceneObject& parent, std::string_view name, const Spot& spot, int place,
                    bool own) {
-    SceneObject& box = own ? Kit::AddPanel(parent, name, spot, Surface::SelectedCard)
-                           : Kit::AddBareButton(parent, name, spot, Kit::SpriteOf(Surface::Card))
-                                 .Object();
+    SceneObject& box =
+        own ? Kit::AddPanel(parent, name, spot, Surface::SelectedCard)
+            : Kit::AddBareButton(parent, name, spot, Kit::SpriteOf(Surface::Card)).Object();
     auto& row = box.Add<leaderboad>();
     row.ava = fmt::format("avatars/pilot{}", place % AVATARS + 1);
     const float left = own ? 16 : 70;
@@ -81,9 +81,9 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string_view name, Vector2 at
 }
 
 Text& AddFact(SceneObject& card, std::string_view name, float y, const Caption& heading) {
-    Kit::AddLabel(card, fmt::format("{}Heading", name), Spot::TopLeft(40, y, 300, 40), heading,
+    Kit::AddLabel(card, fmt::format("{}Heading", name), Spot::TopLeft(40, y, 390, 40), heading,
                   Voice::Heading, Anchor::LEFT);
-    return Kit::AddLabel(card, name, Spot::TopRight(-40, y, 240, 40), {}, Voice::Value,
+    return Kit::AddLabel(card, name, Spot::TopRight(-40, y, 200, 40), {}, Voice::Value,
                          Anchor::RIGHT);
 }
 
@@ -103,9 +103,8 @@ void AddDetail(SceneObject& screen) {
     closer.pressedScale = 1;
     auto& detail = closer.Object().Add<ButonClose>();
     Kit::AddDimmer(closer.Object());
-    SceneObject& card =
-        Kit::AddPanel(closer.Object(), "frame", Spot::Centre(0, 0, WIDTH, CARD_HEIGHT),
-                      Surface::Frame);
+    SceneObject& card = Kit::AddPanel(closer.Object(), "frame",
+                                      Spot::Centre(0, 0, WIDTH, CARD_HEIGHT), Surface::Frame);
     detail.avatar = AddSprite(card, "avatar", {-230, 300}, "avatars/pilot1", AVATAR_SIZE);
     detail.name = Kit::AddLabel(card, "name", Spot::TopLeft(210, -80, 420, 50), {}, Voice::Title,
                                 Anchor::LEFT);
@@ -129,18 +128,17 @@ void AddDetail(SceneObject& screen) {
 void AddLogin(SceneObject& screen, SceneObject& click) {
     SceneObject& strip =
         Kit::AddPanel(screen, "login", Spot::Bottom(0, Theme::MARGIN, WIDTH, LOGIN_HEIGHT));
-    Button& button =
-        Kit::AddButton(strip, "btnLogin", Spot::Left(16, 0, 200, 96), "icons/user",
-                       Words("btn_login"), Tone::Blue);
+    Button& button = Kit::AddButton(strip, "btnLogin", Spot::Left(16, 0, 200, 96),
+                                    Words("btn_login"), Tone::Blue);
     button.Object().Add<NewBottonleaderboard>();
     auto& older = strip.Add<FaceBookLoginButton>();
     older.soundClick = click;
     older.coutFriend = Kit::AddLabel(strip, "coutFriend", Spot::TopLeft(236, -10, 200, 40), "0",
                                      Voice::Value, Anchor::LEFT);
-    Kit::AddLabel(strip, "invited", Spot::TopLeft(290, -10, 200, 40), Words("social_invited"),
+    Kit::AddLabel(strip, "invited", Spot::TopLeft(290, -10, 370, 40), Words("social_invited"),
                   Voice::Note, Anchor::LEFT);
-    older.goldFB = Kit::AddPicture(strip, "goldFB", Spot::TopLeft(180, -4, 44, 44), "icons/gift")
-                       .Object();
+    older.goldFB =
+        Kit::AddPicture(strip, "goldFB", Spot::TopLeft(180, -4, 44, 44), "icons/gift").Object();
     SceneObject& tiers = Kit::AddRow(strip, "tiers", Spot::BottomRight(-12, 10, 420, 80), 8);
     for (int tier = 0; tier < FaceBookLoginButton::TIERS; ++tier) {
         Button& claim = Kit::AddBareButton(tiers, fmt::format("claimGold{}", tier + 1),
@@ -180,10 +178,10 @@ void BuildPilotBoard(SceneObject& scene) {
     tabs.local = Kit::AddTab(row, "local", Spot::Sized(218, 72), Words("social_local"));
     Kit::SetTabSelected(*tabs.global, true);
 
-    SceneObject& page = Kit::AddPanel(
-        screen, "page",
-        Spot::Fill({.top = MENU_HEADER_HEIGHT + TAB_HEIGHT,
-                    .bottom = Theme::MARGIN + LOGIN_HEIGHT + OWN_HEIGHT + 20}));
+    SceneObject& page =
+        Kit::AddPanel(screen, "page",
+                      Spot::Fill({.top = MENU_HEADER_HEIGHT + TAB_HEIGHT,
+                                  .bottom = Theme::MARGIN + LOGIN_HEIGHT + OWN_HEIGHT + 20}));
     ScrollView& list = Kit::AddList(page, "list", Spot::Fill({.top = 12, .bottom = 12}), ROW_GAP);
     tabs.scrollrect = list;
     auto& older = page.Add<demo>();
@@ -194,9 +192,9 @@ void BuildPilotBoard(SceneObject& scene) {
         shown.Object().SetActive(false);
         older.listLD.emplace_back(shown);
     }
-    older.uesr = AddRow(screen, "uesr",
-                        Spot::Bottom(0, Theme::MARGIN + LOGIN_HEIGHT + 10, WIDTH, OWN_HEIGHT), 0,
-                        true);
+    older.uesr =
+        AddRow(screen, "uesr",
+               Spot::Bottom(0, Theme::MARGIN + LOGIN_HEIGHT + 10, WIDTH, OWN_HEIGHT), 0, true);
     AddLogin(screen, click);
     AddDetail(screen);
 }
