@@ -176,12 +176,18 @@ void BuildPilotBoard(SceneObject& scene) {
     tabs.friends = Kit::AddTab(row, "friends", Spot::Sized(218, 72), Words("btn_friends"));
     tabs.global = Kit::AddTab(row, "global", Spot::Sized(218, 72), Words("social_global"));
     tabs.local = Kit::AddTab(row, "local", Spot::Sized(218, 72), Words("social_local"));
-    Kit::SetTabSelected(*tabs.global, true);
 
     SceneObject& page =
         Kit::AddPanel(screen, "page",
                       Spot::Fill({.top = MENU_HEADER_HEIGHT + TAB_HEIGHT,
                                   .bottom = Theme::MARGIN + LOGIN_HEIGHT + OWN_HEIGHT + 20}));
+    // Nothing is listed until a tab is chosen.
+    SceneObject& pick = Kit::AddLabel(page, "pick", Spot::Centre(0, 0, 560, 90),
+                                      Words("social_pick_tab"), Voice::Note)
+                            .Object();
+    for (const Ref<Button>& tab : {tabs.friends, tabs.global, tabs.local}) {
+        tab->onClick.Add(pick, [&pick] { pick.SetActive(false); });
+    }
     ScrollView& list = Kit::AddList(page, "list", Spot::Fill({.top = 12, .bottom = 12}), ROW_GAP);
     tabs.scrollrect = list;
     auto& older = page.Add<demo>();
