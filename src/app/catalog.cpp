@@ -228,6 +228,7 @@ void RegisterSocial() {
         {"TourLeaderBoard", BuildTourLeaderBoard},
         {"GameTournament", BuildGameTournament},
         {"LeaderBoard", BuildLeaderBoard},
+        {"PilotBoard", BuildPilotBoard},
     });
     AddPopups({
         {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},

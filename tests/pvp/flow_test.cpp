@@ -2,6 +2,7 @@
 // hostile peer can and cannot do.
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "pvp/levels/pvp_level_generator.h"
@@ -166,6 +167,20 @@ TEST_F(PvPFlowTest, AConnectionLostDuringTheDelayTakesNoStake) {
     EXPECT_EQ(Gold(), PURSE);
     EXPECT_EQ(room->events.back(), Event::Disconnected);
     EXPECT_EQ(std::ranges::count(room->events, Event::StartLoadingGameScene), 0);
+}
+
+TEST_F(PvPFlowTest, ComingBackFromTheBackgroundDuringTheDelayIsALostLine) {
+    EnterRoom(true);
+    Service().Enter(2, "rival");
+    Wait(1);
+    Engine::SetInBackground(true);
+    Step();
+    Engine::SetInBackground(false);
+    Step();
+    EXPECT_EQ(room->events.back(), Event::Disconnected);
+    Wait(PvPConst::DELAY_BEFORE_START_LOADING_GAME + 1);
+    EXPECT_EQ(std::ranges::count(room->events, Event::StartLoadingGameScene), 0);
+    EXPECT_EQ(Gold(), PURSE);
 }
 
 TEST_F(PvPFlowTest, TheLevelIsTakenOnlyFromTheMasterOnceAndWhole) {
