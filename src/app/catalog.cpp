@@ -228,6 +228,7 @@ void RegisterSocial() {
         {"TourLeaderBoard", BuildTourLeaderBoard},
         {"GameTournament", BuildGameTournament},
         {"LeaderBoard", BuildLeaderBoard},
+        {"PilotBoard", BuildPilotBoard},
     });
     AddPopups({
         {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
@@ -253,6 +254,7 @@ void RegisterDevtools() {
         {"TransformSpeedTest", BuildTransformSpeedTest},
         {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
         {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+        {"PvPRankingTest", BuildPvPRankingTest},
     });
     AddTemplates({
         {"ZelDebugHotkey", BuildZelDebugHotkey},
@@ -296,8 +298,12 @@ void RegisterPvP() {
         {"RoomArena", BuildRoomArena},
         {"MultiPlayerGame", BuildMultiPlayerGame},
         {"4PlayerGame", BuildFourPlayerGame},
+        {"PvPRanking", BuildPvPRanking},
+        {"ArenaHome", BuildArenaHome},
+        {"ArenaLeaderBoard", BuildArenaLeaderBoard},
     });
     AddPopups({
+        {"ArenaRewardPopup", BuildArenaRewardPopup},
         {"PanelCPInfo", BuildPanelCPInfo},
         {"UIDialogJoin", BuildUIDialogJoin},
         {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},
