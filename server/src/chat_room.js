@@ -4,7 +4,7 @@
 // whose single order is the order in which everyone receives a channel's messages. The server
 // keys users by the first 10 characters of their identity and stamps every message with the
 // sender's identity as it logged in.
-const { ServerError, ErrorCode } = require('@colyseus/core');
+const { ServerError, ErrorCode, Protocol, getMessageBytes } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { isInt, isText, isTextList } = require('./frames');
 const { dropFrame } = require('./log');
@@ -130,10 +130,16 @@ class ChatRoom extends GuardedRoom {
 
   onNote(note) {
     if (note.t === 'msg') {
+      // The frame is encoded once and the same bytes go to every subscriber.
+      let frame = null;
       for (const member of this.subscribers.get(note.channel) || []) {
         const state = member.channels.get(note.channel);
-        if (state.waiting) state.waiting.push(note);
-        else if (!state.seen.has(note.seq)) this.send(member, 'messages', { channel: note.channel, senders: [note.sender], texts: [note.text] });
+        if (state.waiting) {
+          state.waiting.push(note);
+        } else if (!state.seen.has(note.seq) && !member.replaced) {
+          frame ??= getMessageBytes.raw(Protocol.ROOM_DATA, 'messages', { channel: note.channel, senders: [note.sender], texts: [note.text] });
+          member.client.enqueueRaw(frame);
+        }
       }
     } else if (note.t === 'pm') {
       const target = this.byId.get(note.to);

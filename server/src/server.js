@@ -14,11 +14,16 @@ const { MAX_FRAME } = require('./frames');
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
 const MAX_SOCKET_FRAME = 1024 * 1024;
 
-// Closes sockets that have sent nothing (not even a pong) for `silenceMs`, looking at least once
-// a second; pings each every `pingMs`.
+// Closes sockets that have sent nothing (not even a pong) for `silenceMs`, and pings each every
+// `pingMs`. Each socket's pings fall at its own moment in the interval, and the sockets are looked
+// at every few tens of milliseconds, so that a round pings a small slice of them, never all at once.
+const WATCH_SLICES = 60;
+
 function watchSilence(wss, pingMs, silenceMs) {
   wss.on('connection', (socket) => {
-    socket.lastHeard = socket.lastPinged = Date.now();
+    const now = Date.now();
+    socket.lastHeard = now;
+    socket.lastPinged = now - Math.floor(Math.random() * pingMs);
     const heard = () => { socket.lastHeard = Date.now(); };
     socket.on('message', heard);
     socket.on('pong', heard);
@@ -33,7 +38,7 @@ function watchSilence(wss, pingMs, silenceMs) {
         socket.ping();
       }
     }
-  }, Math.min(pingMs, 1000));
+  }, Math.max(10, Math.min(Math.floor(pingMs / WATCH_SLICES), 1000)));
   timer.unref();
   return timer;
 }

@@ -10,7 +10,8 @@ const { Packr, Unpackr } = require('@colyseus/msgpackr');
 const packr = new Packr({ useRecords: false });
 const unpackr = new Unpackr({ useRecords: false, mapsAsObjects: false });
 const MAIN = path.join(__dirname, '..', 'src', 'main.js');
-const WAIT_MS = 5000;
+// Generous, so that a busy machine never fails a test; a message that never comes still fails it.
+const WAIT_MS = 30000;
 
 // Starts `node src/main.js --port 0 ARGS...`; resolves once it prints where it listens.
 function startServer(args = []) {

@@ -6,7 +6,7 @@ const http = require('node:http');
 const { startServer, post, Player, value, frame } = require('./client');
 
 let server;
-test.beforeEach(async () => { server = await startServer(['--silence-ms', '800', '--ping-ms', '100']); });
+test.beforeEach(async () => { server = await startServer(); });
 test.afterEach(() => server.stop());
 
 const connect = (userId, version = '1.0', options) => Player.connect(server.port, version, userId, options);
@@ -164,7 +164,7 @@ test('6: events carry the sender; the creator is master, the oldest succeeds, an
   assert.deepEqual(await c.room.next('left'), { actor: a.joined.actor, master: c.joined.actor, count: 1 });
 });
 
-test('7: a leave frees the seat at once, an empty room vanishes, and silence is a leave', async () => {
+test('7: a leave frees the seat at once and an empty room vanishes', async () => {
   const [a, b] = await pair();
   const c = await connect('carol');
   assert.equal((await c.join('Room')).reason, 'full');
@@ -175,27 +175,35 @@ test('7: a leave frees the seat at once, an empty room vanishes, and silence is 
   await a.leave();
   await c.leave();
   // The server takes the leaves a moment after the sockets close: a seat handed out before that is
-  // taken and given up again, until the room is gone.
+  // taken and given up again, each time waiting a little longer, until the room is gone.
   let answer;
-  for (let i = 0; i < 250 && answer?.reason !== 'absent'; i++) {
-    if (i) await new Promise((resolve) => setTimeout(resolve, 20));
+  for (let wait = 10, until = Date.now() + 60000; answer?.reason !== 'absent' && Date.now() < until; wait = Math.min(wait * 2, 1000)) {
     answer = await c.request('join', { name: 'Room' });
     if (answer.reservation) {
       await c.enter(answer);
       await c.leave();
     }
+    if (answer.reason !== 'absent') await new Promise((resolve) => setTimeout(resolve, wait));
   }
   assert.equal(answer.reason, 'absent');
+});
 
-  // A player whose socket answers nothing is gone within the silence limit, hub and room alike.
-  const quiet = await Player.connect(server.port, '1.0', 'quiet', { autoPong: false });
-  const d = await connect('dave');
-  await d.create('Quiet');
-  await quiet.enter(await quiet.request('join', { name: 'Quiet' }), { autoPong: false });
-  await d.room.next('entered');
-  assert.deepEqual(await d.room.next('left'), { actor: quiet.joined.actor, master: d.joined.actor, count: 1 });
-  await quiet.room.closed;
-  await quiet.hub.closed;
+test('7: socket silence is a leave, hub and room alike', async () => {
+  // A server of its own whose silence limit is short; the others keep the usual 10 s, so that a
+  // busy machine never drops their players.
+  const quick = await startServer(['--silence-ms', '1500', '--ping-ms', '100']);
+  try {
+    const quiet = await Player.connect(quick.port, '1.0', 'quiet', { autoPong: false });
+    const d = await Player.connect(quick.port, '1.0', 'dave');
+    await d.create('Quiet');
+    await quiet.enter(await quiet.request('join', { name: 'Quiet' }), { autoPong: false });
+    await d.room.next('entered');
+    assert.deepEqual(await d.room.next('left'), { actor: quiet.joined.actor, master: d.joined.actor, count: 1 });
+    await quiet.room.closed;
+    await quiet.hub.closed;
+  } finally {
+    await quick.stop();
+  }
 });
 
 test('8: joins, leaves, properties and events from many senders share one order', async () => {

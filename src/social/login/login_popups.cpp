@@ -70,9 +70,10 @@ void UILoginFBReward::OnFirstFrame() {
     if (!loginPaid) {
         txtLogin->SetText(Tr("btn_login"));
     }
-    for (int tier = 0; tier < TIERS; ++tier) {
-        listBtnClaim[tier]->onClick.Add(*this, [this, tier] { ClickClaim(tier + 1); });
-    }
+    listBtnClaim[0]->onClick.Add(*this, &UILoginFBReward::ClickClaim1);
+    listBtnClaim[1]->onClick.Add(*this, &UILoginFBReward::ClickClaim2);
+    listBtnClaim[2]->onClick.Add(*this, &UILoginFBReward::ClickClaim3);
+    listBtnClaim[3]->onClick.Add(*this, &UILoginFBReward::ClickClaim4);
     CheckRewards();
 }
 

@@ -47,6 +47,10 @@ public:
     static std::string GetFBInviteClaimRef(std::string_view userId, int index);
     /// Tier `number` is 1 to 4.
     void ClickClaim(int number);
+    void ClickClaim1() { ClickClaim(1); }
+    void ClickClaim2() { ClickClaim(2); }
+    void ClickClaim3() { ClickClaim(3); }
+    void ClickClaim4() { ClickClaim(4); }
 
     void OnFirstFrame() override;
 

@@ -120,6 +120,9 @@ TEST_F(ChatClientTest, FriendsHearEachStatusFromTheFirstReportUntilRemoved) {
     ASSERT_TRUE(Await([&] { return anna.Heard("status BBBBBBBBBBBen 0"); }));
     EXPECT_TRUE(ben.Heard("disconnected"));
     ASSERT_TRUE(anna.client.RemoveFriends({"BBBBBBBBBB"}));
+    // The server answers a member's requests in the order sent: once this one is answered, the
+    // removal has been done.
+    Subscribe(anna, "after");
     Connect(ben);
     Linger(0.3);
     EXPECT_FALSE(anna.Heard("status BBBBBBBBBBBen 2"));

@@ -279,8 +279,11 @@ TEST_F(RoomClientTest, LeavingMovesTheMasterAndKickingLosesTheConnection) {
     EXPECT_TRUE(ben.client.IsMaster());
     EXPECT_FALSE(anna.client.Kick(2));
     // Any member may claim it back for itself.
+    anna.Take();
+    ben.Take();
     ASSERT_TRUE(anna.client.SetMaster(1));
-    ASSERT_TRUE(Await([&] { return ben.Heard("master 1"); }));
+    ASSERT_TRUE(Await([&] { return anna.Heard("master 1") && ben.Heard("master 1"); }));
+    anna.Take();
     ASSERT_TRUE(ben.client.SetMaster(2));
     ASSERT_TRUE(Await([&] { return anna.Heard("master 2") && ben.client.IsMaster(); }));
     anna.Take();
@@ -300,11 +303,31 @@ TEST_F(RoomClientTest, LeavingMovesTheMasterAndKickingLosesTheConnection) {
                 testing::IsSupersetOf({"connection failed Kicked", "left room", "disconnected"}));
     EXPECT_FALSE(cleo.client.IsConnected());
 
-    // The last one out empties the room, and then it is gone.
+    // The last one out empties the room, and then it is gone. The server takes a leave a moment
+    // after the socket closes: a join that comes first finds the room still there (or closing),
+    // so it is asked again, each time a little later, until the room is gone.
     ASSERT_TRUE(anna.client.LeaveRoom(false));
     ASSERT_TRUE(Await([&] { return !anna.client.InRoom(); }));
-    ASSERT_TRUE(ben.client.JoinRoom("duel"));
-    ASSERT_TRUE(Await([&] { return ben.Heard("join failed absent"); }));
+    ben.Take();
+    double wait = 0.01;
+    for (int attempt = 0; attempt < 40 && !ben.Heard("join failed absent"); ++attempt) {
+        ben.Take();
+        ASSERT_TRUE(ben.client.JoinRoom("duel"));
+        ASSERT_TRUE(Await([&] {
+            return ben.client.InRoom() || ben.Heard("join failed absent") ||
+                   ben.Heard("join failed full");
+        }));
+        if (ben.client.InRoom()) {
+            ASSERT_TRUE(ben.client.LeaveRoom(false));
+            ASSERT_TRUE(
+                Await([&] { return !ben.client.InRoom() && ben.client.IsConnectedAndReady(); }));
+        }
+        if (!ben.Heard("join failed absent")) {
+            Linger(wait);
+            wait = std::min(wait * 2, 1.0);
+        }
+    }
+    EXPECT_TRUE(ben.Heard("join failed absent"));
 }
 
 TEST_F(RoomClientTest, ConnectingTwiceOrDisconnectingTwiceDoesNothing) {
@@ -356,12 +379,14 @@ TEST_F(RoomClientTest, AKilledServerIsReportedAsALostConnection) {
 }
 
 TEST_F(RoomClientTest, ASilentServerIsReportedAsATimeout) {
-    server = std::make_unique<ServerProcess>(std::vector<std::string>{"--ping-ms", "50"});
-    RoomLink::SetSilenceLimit(std::chrono::milliseconds(400));
+    // The limit is short for the test, yet long beside the pings, so that a busy machine still
+    // answers well inside it.
+    server = std::make_unique<ServerProcess>(std::vector<std::string>{"--ping-ms", "100"});
+    RoomLink::SetSilenceLimit(std::chrono::seconds(3));
     Player anna("anna"), ben("ben");
     Pair(anna, ben);
-    // Pings keep a quiet connection alive.
-    Linger(1);
+    // Pings keep a quiet connection alive past the limit.
+    Linger(4);
     EXPECT_TRUE(anna.heard.empty());
     server->Pause();
     ASSERT_TRUE(Await([&] { return anna.Heard("disconnected"); }));
