@@ -295,8 +295,17 @@ void BuildClanHome(SceneObject& scene) {
     for (const Ref<SceneObject>& panel : home.listObjectMain) {
         panel->SetActive(false);
     }
-    // Under the clan popups, which cover its button while they are open.
+    // Under the clan popups, which cover its button while they are open. Its button sits in the
+    // header here, clear of the clan's tiles.
     AddChatPanel(menu.canvas, ScreenLocate::Clan);
+    if (SceneObject* show = menu.canvas.Find("ChatPanel/showButton")) {
+        constexpr Vector2 SIZE{76, 76};
+        const Vector2 corner{-Theme::MARGIN, -22};
+        Widget::Of(*show)
+            .Place(Anchor::TOP_RIGHT, corner, SIZE)
+            .SetPivot(Anchor::CENTRE)
+            .SetAnchoredPosition(corner + (Anchor::CENTRE - Anchor::TOP_RIGHT) * SIZE);
+    }
     AddClanPopups(menu.canvas, home);
 }
 
