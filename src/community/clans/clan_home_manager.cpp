@@ -25,6 +25,7 @@
 #include "shop/analytics/analystic_manager.h"
 #include "shop/popup/dialog_inapp.h"
 #include "shop/wallet/gold_inapp.h"
+#include "social/login/ui_input_name.h"
 
 namespace {
 
@@ -72,7 +73,13 @@ void ClanHomeManager::HideWaiting(const std::string& text, std::string_view titl
 }
 
 void ClanHomeManager::Open() {
-    WaitScene::Instance().LoadScene("LoadingClan");
+    // The clan server knows a player only by the id that the name popup gives.
+    const auto load = [] { WaitScene::Instance().LoadScene("LoadingClan"); };
+    if (GAMESTATE::user_id.empty()) {
+        UIInputName::EnsureName(load);
+    } else {
+        load();
+    }
 }
 
 bool ClanHomeManager::IsLeader() {
