@@ -57,8 +57,9 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
                           bool compact) {
     SceneObject& card = Kit::AddPanel(parent, name, spot, Surface::Card);
     auto& profile = card.Add<PvPPlayerProfile>();
-    const float portrait = compact ? 110 : 150;
-    SceneObject& face = Kit::AddBox(card, "face", Spot::Top(0, -18, portrait, portrait));
+    const float portrait = compact ? 84 : 150;
+    SceneObject& face =
+        Kit::AddBox(card, "face", Spot::Top(0, compact ? -12 : -18, portrait, portrait));
     profile.avata = Switcher(
         Kit::AddPicture(face, "avatar", Spot::Fill({10, 10, 10, 10}), "pvp/unknown"), Avatars());
     profile.rankLayout = Switcher(Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1"),
@@ -66,20 +67,24 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
     profile.medal =
         Switcher(Kit::AddPicture(face, "medal", Spot::BottomRight(-12, -14, 56, 62), "pvp/badge1"),
                  Numbered("pvp/badge", BADGES));
-    const float below = -30 - portrait;
-    SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 120, 36), 4);
+    const float below = (compact ? -18 : -30) - portrait;
+    const float star = compact ? 28 : 34;
+    SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 3 * star + 8, star), 4);
     for (int index = 0; index < 3; ++index) {
-        profile.stars[index] = Switcher(Kit::AddPicture(stars, fmt::format("star{}", index),
-                                                        Spot::Sized(34, 34), "ui/star_off"),
-                                        {Sprite("ui/star_on"), Sprite("ui/star_off")});
+        Image& picture = Kit::AddPicture(stars, fmt::format("star{}", index),
+                                         Spot::Sized(star, star), "ui/star_off");
+        profile.stars[index] = Switcher(picture, {Sprite("ui/star_on"), Sprite("ui/star_off")});
+        // Picture 0 is an earned star; an empty seat has none.
+        picture.sprite = "ui/star_off";
     }
+    const float nameY = below - star - 4;
     profile.nickname =
-        Kit::AddLabel(card, "nickname", Spot::Top(0, below - 40, 260, 44), "...", Voice::Value);
+        Kit::AddLabel(card, "nickname", Spot::Top(0, nameY, 260, 40), "...", Voice::Value);
     profile.nickname->richText = false;
     if (compact) {
         profile.pvpPoint =
-            AddFigure(card, "pvpPoint", below - 86, Words("pvp_points"), "ui/star_on");
-        profile.cp = AddFigure(card, "cp", below - 128, Words("pvp_power"), "icons/upgrade");
+            AddFigure(card, "pvpPoint", nameY - 42, Words("pvp_points"), "ui/star_on");
+        profile.cp = AddFigure(card, "cp", nameY - 80, Words("pvp_power"), "icons/upgrade");
         return profile;
     }
     profile.cp = AddFigure(card, "cp", below - 90, Words("pvp_power"), "icons/upgrade");
