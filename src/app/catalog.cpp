@@ -228,6 +228,7 @@ void RegisterSocial() {
         {"TourLeaderBoard", BuildTourLeaderBoard},
         {"GameTournament", BuildGameTournament},
         {"LeaderBoard", BuildLeaderBoard},
+        {"PilotBoard", BuildPilotBoard},
     });
     AddPopups({
         {"UiLeadeboardEndLess", BuildUiLeadeboardEndLess},
@@ -253,6 +254,7 @@ void RegisterDevtools() {
         {"TransformSpeedTest", BuildTransformSpeedTest},
         {"PvPQuickPlayTest", BuildPvPQuickPlayTest},
         {"PvPWaitRoomTest", BuildPvPWaitRoomTest},
+        {"PvPRankingTest", BuildPvPRankingTest},
     });
     AddTemplates({
         {"ZelDebugHotkey", BuildZelDebugHotkey},

@@ -16,6 +16,7 @@ void BuildWaveWriterTest(SceneObject& scene);
 void BuildTransformSpeedTest(SceneObject& scene);
 void BuildPvPQuickPlayTest(SceneObject& scene);
 void BuildPvPWaitRoomTest(SceneObject& scene);
+void BuildPvPRankingTest(SceneObject& scene);
 
 // Templates
 void BuildZelDebugHotkey(SceneObject& root);

@@ -10,6 +10,8 @@ void BuildTournamentLeague(SceneObject& scene);
 void BuildTourLeaderBoard(SceneObject& scene);
 void BuildGameTournament(SceneObject& scene);
 void BuildLeaderBoard(SceneObject& scene);
+/// The older list of all players and friends.
+void BuildPilotBoard(SceneObject& scene);
 
 // Popups
 void BuildUiLeadeboardEndLess(SceneObject& root);

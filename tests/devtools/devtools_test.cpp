@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/flow/game_manager.h"
 #include "devtools/boss_tuning/zel_boss_edit_boss_info.h"
 #include "devtools/boss_tuning/zel_boss_edit_module_info.h"
 #include "devtools/overlay/debug_boss_levels.h"
 #include "devtools/overlay/zel_debug_hotkey.h"
 #include "devtools/setup/zel_debug_setup.h"
+#include "devtools/wave_writers/test_pvp_ranking.h"
 #include "devtools/wave_writers/wave_table_writer.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/stones/stone.h"
@@ -157,6 +160,30 @@ TEST_F(DevtoolsGameTest, QuickPlayTestHandsTheFlowAFixedMatchAndFollowsItsEvents
     EXPECT_EQ(config.bet, 100);
     EXPECT_EQ(config.betType, BetType::Crystal);
     EXPECT_TRUE(PvPGameFlowHandler::Instance().isWaitingRoomLoadDoneForQuickPlay);
+}
+
+TEST_F(DevtoolsGameTest, RankingTestMakesUpRecordsWithinTheirRangesAndOpensTheBoard) {
+    Run("start\nopen PvPRankingTest\nwait 1");
+    TestPVPRanking& test = *Scenes::FindFirst<TestPVPRanking>();
+    std::set<PvPBadge> badges;
+    for (int draw = 0; draw < 200; ++draw) {
+        test.ClickAddUser();
+        const PvPRankUser& user = test.pvpRankUser;
+        EXPECT_THAT(user.id, testing::MatchesRegex("DJSndfh[0-9]{1,5}"));
+        EXPECT_THAT(user.nickname, testing::StartsWith(TestPVPRanking::NICKNAME_PREFIX));
+        EXPECT_GE(user.pvpPoint, 10);
+        EXPECT_LE(user.pvpPoint, 999);
+        EXPECT_GE(user.stars, 1);
+        EXPECT_LE(user.stars, 3);
+        EXPECT_TRUE(user.userId.empty());
+        badges.insert(user.badge);
+    }
+    // None is among them, and nothing past Diamond.
+    EXPECT_EQ(badges.size(), 6U);
+    EXPECT_EQ(*badges.begin(), PvPBadge::None);
+    EXPECT_EQ(*badges.rbegin(), PvPBadge::Diamond);
+    EXPECT_THAT(Run("texts"), HasSubstr(test.pvpRankUser.id));
+    Run("tap btnPVPRanking\nuntil scene PvPRanking");
 }
 
 TEST_F(DevtoolsGameTest, EachBattleStartsWithTheStoredGunAndBulletLevel) {

@@ -145,11 +145,10 @@ protected:
     }
 };
 
-TEST_F(DriverGameTest, OpenGivesScreensWhatTheirMenuWouldAndRefusesALoaderOfNoScene) {
+TEST_F(DriverGameTest, OpenGivesScreensWhatTheirMenuWould) {
     Run("set firstTutorialPass 1\nstart\nopen Gift\nexpect text 5000\nopen LoadingBoss");
     Run("until scene BossCampaign\nwait 1\nopen BossCampaign\nwait 1\nexpect text Easy");
-    EXPECT_THAT(FailureOf("open LoadingEndLessMulti"), HasSubstr("there is no screen"));
-    EXPECT_THAT(Run("screens"), Not(HasSubstr("LoadingEndLessMulti")));
+    EXPECT_THAT(FailureOf("open NoSuchScreen"), HasSubstr("there is no screen"));
 }
 
 TEST_F(DriverGameTest, DieRefusesTheGhost) {

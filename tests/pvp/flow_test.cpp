@@ -2,6 +2,7 @@
 // hostile peer can and cannot do.
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "pvp/levels/pvp_level_generator.h"
@@ -9,6 +10,7 @@
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_skein_event_handler.h"
 #include "pvp/pvp_keys.h"
+#include "pvp/room/room_manager.h"
 #include "pvp/scripted_room.h"
 #include "shop/wallet/gold_inapp.h"
 #include "support/game_test.h"
@@ -168,6 +170,20 @@ TEST_F(PvPFlowTest, AConnectionLostDuringTheDelayTakesNoStake) {
     EXPECT_EQ(std::ranges::count(room->events, Event::StartLoadingGameScene), 0);
 }
 
+TEST_F(PvPFlowTest, ComingBackFromTheBackgroundDuringTheDelayIsALostLine) {
+    EnterRoom(true);
+    Service().Enter(2, "rival");
+    Wait(1);
+    Engine::SetInBackground(true);
+    Step();
+    Engine::SetInBackground(false);
+    Step();
+    EXPECT_EQ(room->events.back(), Event::Disconnected);
+    Wait(PvPConst::DELAY_BEFORE_START_LOADING_GAME + 1);
+    EXPECT_EQ(std::ranges::count(room->events, Event::StartLoadingGameScene), 0);
+    EXPECT_EQ(Gold(), PURSE);
+}
+
 TEST_F(PvPFlowTest, TheLevelIsTakenOnlyFromTheMasterOnceAndWhole) {
     EnterRoom(false);
     Service().Enter(2, "master", true);
@@ -213,6 +229,28 @@ TEST_F(PvPFlowTest, ATakenCodeIsAFailedJoinAndALeaveCompletesOnce) {
     Service().Join(true);
     Service().LeaveRoom(true);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PvPFlowTest, AnotherOpponentAfterACodeRoomIsLookedForInTheLeagueAndStake) {
+    PvPGameConfig config;
+    config.maxPlayer = 2;
+    config.bet = STAKE;
+    config.password = "123456";
+    Flow().CreateRoomWithCode(config);
+    Flow().FireGameEvent(Code::LoadRoomCompleted);
+    Step(2);
+    Service().Join(true);
+    Flow().QuickPlayOther();
+    Step(2);
+    EXPECT_EQ(room->events.back(), Event::LoadingWaitingRoom);
+    EXPECT_TRUE(Flow().Config().password.empty());
+    EXPECT_EQ(Flow().Config().roomFilters,
+              std::vector<int>{RoomManager::LeagueRoomFilter(STAKE, BetType::Gold)});
+    EXPECT_NE(RoomManager::LeagueRoomFilter(STAKE, BetType::Gold),
+              RoomManager::LeagueRoomFilter(STAKE, BetType::Crystal));
+    Flow().FireGameEvent(Code::LoadRoomCompleted);
+    Step(2);
+    EXPECT_EQ(Service().lastRequest, "random");
 }
 
 TEST_F(PvPFlowTest, ALostLineCancelsAJoinThatWaitsForIt) {

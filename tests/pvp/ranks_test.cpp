@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "core/profile/standing.h"
 #include "pvp/arena/pvp_arena_controler.h"
 #include "pvp/pvp_keys.h"
+
+#include "pvp/ranking/vyn_pvp_leader_board.h"
 #include "pvp/ranks/pvp_player_profile.h"
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_code_factory.h"
@@ -105,6 +108,37 @@ TEST_F(PvPRankTest, AnArenaRunCostsTwoCrystalsAndPaysByWins) {
     EXPECT_EQ(finished.GetCurrentState(), ArenaState::WinFinish);
     finished.ResetArena();
     EXPECT_EQ(PVPArenaControler().GetCurrentState(), ArenaState::Joinable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PvPBoardTest, ARecordReadsByItsTextsAndBadgeNames) {
+    const nlohmann::json list = nlohmann::json::parse(R"({
+        "k1": {"id": "a", "nickname": "Ace", "badge": "Copper", "stars": "2", "pvpPoint": 600},
+        "k2": {"badge": "diamond", "stars": "many", "rank": null},
+        "k3": {"badge": "Platinum", "rank": 4, "userId": 77}
+    })");
+    const std::vector<PvPRankUser> users = VynPvPLeaderBoard::ParsePvPRankUserList(list);
+    ASSERT_EQ(users.size(), 3U);
+    EXPECT_EQ(users[0].badge, PvPBadge::Bronze);
+    EXPECT_EQ(users[0].stars, 2);
+    EXPECT_EQ(users[0].pvpPoint, 600);
+    EXPECT_EQ(users[1].badge, PvPBadge::Bronze);
+    EXPECT_EQ(users[1].stars, 0);
+    EXPECT_EQ(users[2].badge, PvPBadge::Platinum);
+    EXPECT_EQ(users[2].userId, "77");
+
+    PvPRankUser user = users[0];
+    user.badge = PvPBadge::Bronze;
+    EXPECT_EQ(
+        VynPvPLeaderBoard::ParseRankUser(VynPvPLeaderBoard::ToDictionaryPvPRankUser(user)).badge,
+        PvPBadge::Bronze);
+    EXPECT_EQ(PvPBadgeInfo::Parse(0).stars, 0);
+    EXPECT_EQ(PvPBadgeInfo::Parse(0).badge, PvPBadge::Bronze);
+    EXPECT_EQ(PvPBadgeInfo::Parse(15).badge, PvPBadge::Diamond);
+    EXPECT_EQ(PvPBadgeInfo::Parse(15).stars, 3);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "player/ship/player_controller.h"
 #include "player/ship/power_controller.h"
 #include "player/weapons/weapon_rules.h"
-#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/room/room_manager.h"
 #include "shop/rent/rentmanager.h"
 

@@ -273,17 +273,17 @@ Image& AddCrest(SceneObject& parent, std::string_view name, const Spot& spot) {
 void BuildClanHome(SceneObject& scene) {
     const MenuScene menu = AddMenuScene(scene, BackType::CLAN);
     SceneObject& screen = menu.screen;
-    AddMenuTitle(screen, "Clans");
+    AddMenuTitle(screen, Words("title_clans"));
     auto& home = screen.Add<ClanHomeManager>();
     home.client = scene.AddChild("ClanClient");
 
     const float tabsTop = 6 - MENU_HEADER_HEIGHT;
     const char* names[] = {"btnMainMyclan", "btnMainClans", "btnMainSearch"};
-    const char* words[] = {"My clan", "Clans", "Search"};
+    const TextKey words[] = {"tab_my_clan", "tab_clans", "tab_search_clan"};
     for (int i = 0; i < 3; ++i) {
         const float x = Theme::MARGIN + i * (TAB_SIZE.x + 15);
         home.listBtnMain[i] = Kit::AddTab(
-            screen, names[i], Spot::TopLeft(x, tabsTop, TAB_SIZE.x, TAB_SIZE.y), words[i]);
+            screen, names[i], Spot::TopLeft(x, tabsTop, TAB_SIZE.x, TAB_SIZE.y), Words(words[i]));
         home.listObjectMain[i] = Kit::AddBox(screen, fmt::format("panel{}", i + 1), UNDER_TABS);
     }
     home.btnMainMyclan = home.listBtnMain[0];
@@ -303,7 +303,8 @@ void BuildLoadingClan(SceneObject& scene) {
     SceneObject& canvas = AddMenuCanvas(scene);
     Kit::AddHalo(canvas, Spot::Centre(0, 120, 700, 700));
     Kit::AddPicture(canvas, "crest", Spot::Centre(0, 120, 300, 300), "avatars/clan_vip1");
-    Kit::AddLabel(canvas, "mode", Spot::Centre(0, 400, 660, 100), "Clans", Voice::Banner);
+    Kit::AddLabel(canvas, "mode", Spot::Centre(0, 400, 660, 100), Words("title_clans"),
+                  Voice::Banner);
     Kit::AddLabel(canvas, "loading", Spot::Centre(0, -350, 520, 40), Words("title_loading"));
     Image& bar = Kit::AddBar(canvas, "progress", Spot::Centre(0, -400, 520, 28));
     bar.fillAmount = 0;

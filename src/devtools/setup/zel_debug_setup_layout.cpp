@@ -48,6 +48,7 @@ constexpr TestScene TEST_SCENES[] = {
     {"btnTiming", "TIMING", "TransformSpeedTest"},
     {"btnQuickPlay", "QUICK PLAY", "PvPQuickPlayTest"},
     {"btnWaitRoom", "WAIT ROOM", "PvPWaitRoomTest"},
+    {"btnRankingTest", "RANKING", "PvPRankingTest"},
 };
 
 void AddFields(SceneObject& column, ZelDebugSetup& setup) {

@@ -1,5 +1,5 @@
 // The developer's test scenes of the writers: a wave of enemies and a field of stones laid out by
-// hand, and the timing of four ways of moving an object.
+// hand, the timing of four ways of moving an object, and the match flow's and leaderboard's tests.
 #include <fmt/format.h>
 
 #include "core/screens/screens.h"
@@ -7,6 +7,7 @@
 #include "devtools/devtools_builders.h"
 #include "devtools/wave_writers/create_data.h"
 #include "devtools/wave_writers/pvp_demos.h"
+#include "devtools/wave_writers/test_pvp_ranking.h"
 #include "devtools/wave_writers/test_transform_speed.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/stones/stone.h"
@@ -143,5 +144,24 @@ void BuildPvPWaitRoomTest(SceneObject& scene) {
     Kit::AddLabel(canvas, "note", Spot::Centre(0, 0, 560, 200),
                   "This room told the match flow that it has loaded.", Voice::Body);
     scene.AddChild("PvPWaitRoomDemo").Add<PvPWaitRoomDemo>();
+    AddWayBack(scene, canvas, SETUP_SCENE);
+}
+
+void BuildPvPRankingTest(SceneObject& scene) {
+    AddOverlayIfMissing(scene);
+    SceneObject& canvas = AddMenuCanvas(scene);
+    AddMenuTitle(canvas, "RANKING TEST");
+    auto& test = scene.AddChild("TestPVPRanking").Add<TestPVPRanking>();
+    SceneObject& panel = Kit::AddPanel(canvas, "panel", Spot::Centre(0, 60, 620, 360));
+    Kit::AddLabel(panel, "caption", Spot::Top(0, -24, 560, 50), "A MADE-UP RANKING RECORD",
+                  Voice::Heading);
+    test.txtUser = Kit::AddLabel(panel, "txtUser", Spot::Fill({40, 100, 40, 30}),
+                                 "None yet: add one.", Voice::Value);
+    Kit::AddButton(canvas, "btnAddUser", Spot::Bottom(-165, 300, 300, Theme::BUTTON_HEIGHT),
+                   "ADD USER", Tone::Blue)
+        .onClick.Add(test, &TestPVPRanking::ClickAddUser);
+    Kit::AddButton(canvas, "btnPVPRanking", Spot::Bottom(165, 300, 300, Theme::BUTTON_HEIGHT),
+                   "RANKING", Tone::Amber)
+        .onClick.Add(test, &TestPVPRanking::ClickPVPRanking);
     AddWayBack(scene, canvas, SETUP_SCENE);
 }

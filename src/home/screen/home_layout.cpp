@@ -97,13 +97,13 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
                                        "icons/event", Words("title_loading_event"));
     LeadTo(event, "Event");
     Kit::AddTileButton(rail, "btnLeaderboard", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
-                       "icons/trophy", Words("title_leaderboard"))
+                       "icons/trophy", Words("social_ranks_tile"))
         .onClick.Add(home, &HomeController::ClickLeaderboard);
     rail.Add<TimeEvent>();
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
     Kit::AddTileButton(rail, "btnClan", Spot::Sized(RAIL_TILE, RAIL_TILE + 8), "clans/crest",
-                       "Clans")
+                       Words("title_clans"))
         .onClick.Add(home, &HomeController::ClickClan);
 
     SceneObject& spin = *menu.screen.Find("tiles/btnSpin");

@@ -22,8 +22,8 @@
 #include "player/ship/ship10_controller.h"
 #include "player/ship/ship_phase.h"
 #include "player/weapons/weapon_rules.h"
-#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/match/pvp_game_manager.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 
 namespace {
 

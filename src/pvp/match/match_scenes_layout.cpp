@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/flow/battle_scenes.h"
+#include "battle/hud/group_life.h"
 #include "battle/hud/ui_gameplay.h"
 #include "battle/waves/level_manager.h"
 #include "core/screens/words.h"
@@ -76,6 +77,10 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
     waves.Add<LevelManager>();
 
     SceneObject& hud = *manager.uiGameplayController->uiObj;
+    // The rows show every pilot's lives; the run's own readout would only repeat the local ones.
+    if (manager.groupLife) {
+        manager.groupLife->Object().SetActive(false);
+    }
     SceneObject& column = Kit::AddBox(hud, "players");
     const int seats = fourPlayers ? 4 : 2;
     const int lives = fourPlayers ? 1 : 3;
@@ -96,6 +101,10 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
         Kit::AddLabel(hud, "countDown", Spot::Centre(0, 160, 300, 140), {}, Voice::Banner);
     countDown.size = 110;
     manager.countDown = countDown;
+    // Quick messages, and the wishes for after the match; over the play field, under the results.
+    if (SceneObject* chat = Templates::Build("InGameChat", hud.Parent())) {
+        chat->SetSiblingIndex(hud.SiblingIndex() + 1);
+    }
     if (!fourPlayers) {
         Templates::Instantiate("InGameChat", &hud);
     }

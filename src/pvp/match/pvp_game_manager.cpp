@@ -143,9 +143,8 @@ void PvPGameManager::LeaveRoomAndGoPvPHome() {
 void PvPGameManager::ShowDialogThenHome(std::string_view key) {
     LeaveSuperLeague();
     // One OK, which runs the no action.
-    DialogConfirm::Instance().Show(Tr(key), {}, [] {
-        PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); });
-    });
+    DialogConfirm::Instance().Show(
+        Tr(key), {}, [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); }); });
 }
 
 void PvPGameManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
@@ -239,6 +238,7 @@ void PvPGameManager::CheckAutoNextAction() {
     }
     if (chat && chat->IsGoChatAfterMatch()) {
         Schedule("GoChat", 4, [opponent = chat->optChatSenderId] {
+            LeaveSuperLeague();
             PvPGameFlowHandler::Instance().LeaveRoom([opponent] {
                 ItemManager::fromChat = true;
                 PvPKeys::OPPONENT_CHAT_ID.Set(opponent);

@@ -26,8 +26,6 @@ public:
     void OnCreate() override;
     /// With no record, the seat is empty.
     void SetData(const PvPPlayerData* playerData, bool isGameStarted);
-    static int GetShipIndex(int ownedShip, int shipSkill) {
-        return shipSkill + ownedShip * 4 - 4;
-    }
+    static int GetShipIndex(int ownedShip, int shipSkill) { return shipSkill + ownedShip * 4 - 4; }
     Vector2 Position() const;
 };

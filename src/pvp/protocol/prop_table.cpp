@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-PropValue::PropValue(PropTable table) : value(std::make_shared<const PropTable>(std::move(table))) {}
+PropValue::PropValue(PropTable table)
+    : value(std::make_shared<const PropTable>(std::move(table))) {}
 
 PropValue PropValue::Byte(std::uint8_t byte) {
     PropValue made;

@@ -100,6 +100,12 @@ public:
     void OnWaitingReplayTimeOut();
 
 private:
+    static constexpr std::string_view DELAY_SEQUENCE = "DelayRoomPreview";
+    static constexpr std::string_view LOAD_WAIT_SEQUENCE = "WaitLoadingTimeOut";
+    static constexpr std::string_view REPLAY_WAIT_SEQUENCE = "WaitReplayTimeOut";
+    static constexpr std::string_view COUNTDOWN_SEQUENCE = "CountDown";
+    static constexpr std::string_view TAKE_OVER_SEQUENCE = "TakeOverCountDown";
+
     // Set-up and dispatch.
     void InitData(const PvPGameConfig& config);
     void DispatchGameFlowEvent(PvPGameFlowEvent event);

@@ -15,8 +15,6 @@ using K = PvPConst;
 using Code = PvPSyncDataCode;
 using Event = PvPGameFlowEvent;
 
-constexpr std::string_view COUNTDOWN_SEQUENCE = "CountDown";
-constexpr std::string_view TAKE_OVER_SEQUENCE = "TakeOverCountDown";
 constexpr float TAKE_OVER_RESEND_SECONDS = 2;
 constexpr int ENDING_SECONDS = 30;
 

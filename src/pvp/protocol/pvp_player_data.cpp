@@ -95,20 +95,18 @@ PropTable PvPPlayerData::CreateData(const PvPPlayerData& data) {
 
 std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& table) {
     PvPPlayerData data;
-    const bool required = ReadText(table, K::USER_ID_KEY, data.userId) &&
-                          ReadBool(table, K::DEFEATED_KEY, data.isDefeat) &&
-                          ReadFloat(table, K::MATCH_TIME_KEY, data.matchTime) &&
-                          ReadWinReason(table, data.winReason) &&
-                          ReadText(table, K::NAME_KEY, data.name) &&
-                          ReadInt(table, K::PVP_POIN_KEY, data.pvpPoint) &&
-                          ReadInt(table, K::CP_KEY, data.cp) &&
-                          ReadInt(table, K::WIN_PERCENTAGE_KEY, data.winPercent) &&
-                          ReadInt(table, K::OWNER_SHIP_KEY, data.ownedShip) &&
-                          ReadInt(table, K::SHIP_SKILL_KEY, data.shipSkill) &&
-                          ReadText(table, K::COUNTRY_CODE_KEY, data.countryCode) &&
-                          ReadInt(table, K::WAVE_KEY, data.wave) &&
-                          ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) &&
-                          ReadInt(table, K::LIFE_KEY, data.life);
+    const bool required =
+        ReadText(table, K::USER_ID_KEY, data.userId) &&
+        ReadBool(table, K::DEFEATED_KEY, data.isDefeat) &&
+        ReadFloat(table, K::MATCH_TIME_KEY, data.matchTime) &&
+        ReadWinReason(table, data.winReason) && ReadText(table, K::NAME_KEY, data.name) &&
+        ReadInt(table, K::PVP_POIN_KEY, data.pvpPoint) && ReadInt(table, K::CP_KEY, data.cp) &&
+        ReadInt(table, K::WIN_PERCENTAGE_KEY, data.winPercent) &&
+        ReadInt(table, K::OWNER_SHIP_KEY, data.ownedShip) &&
+        ReadInt(table, K::SHIP_SKILL_KEY, data.shipSkill) &&
+        ReadText(table, K::COUNTRY_CODE_KEY, data.countryCode) &&
+        ReadInt(table, K::WAVE_KEY, data.wave) && ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) &&
+        ReadInt(table, K::LIFE_KEY, data.life);
     if (!required) {
         return std::nullopt;
     }

@@ -145,7 +145,8 @@ public:
     }
 
 private:
-    /// The copy of a client player, made afresh from it; it lives until the next copy of that actor.
+    /// The copy of a client player, made afresh from it; it lives until the next copy of that
+    /// actor.
     const MatchPlayer& Copy(const RoomPlayer& player) const {
         MatchPlayer& made = copies[player.actor];
         made.actor = player.actor;

@@ -49,8 +49,7 @@ Text& AddFigure(SceneObject& card, std::string_view name, float y, const Caption
                 Sprite icon) {
     SceneObject& row = Kit::AddBox(card, std::string(name) + "Row", Spot::Top(0, y, 250, 40));
     Kit::AddPicture(row, "icon", Spot::Left(0, 0, 34, 34), icon);
-    Kit::AddLabel(row, "caption", Spot::Left(40, 0, 90, 36), caption, Voice::Note,
-                  Anchor::LEFT);
+    Kit::AddLabel(row, "caption", Spot::Left(40, 0, 90, 36), caption, Voice::Note, Anchor::LEFT);
     return Kit::AddLabel(row, name, Spot::Right(0, 0, 120, 36), {}, Voice::Value, Anchor::RIGHT);
 }
 
@@ -58,38 +57,39 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
                           bool compact) {
     SceneObject& card = Kit::AddPanel(parent, name, spot, Surface::Card);
     auto& profile = card.Add<PvPPlayerProfile>();
-    const float portrait = compact ? 110 : 150;
-    SceneObject& face = Kit::AddBox(card, "face", Spot::Top(0, -18, portrait, portrait));
-    profile.avata = Switcher(Kit::AddPicture(face, "avatar", Spot::Fill({10, 10, 10, 10}),
-                                             "pvp/unknown"),
-                             Avatars());
-    profile.rankLayout =
-        Switcher(Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1"),
-                 Numbered("pvp/frame", BADGES));
-    profile.medal = Switcher(Kit::AddPicture(face, "medal", Spot::BottomRight(-12, -14, 56, 62),
-                                             "pvp/badge1"),
-                             Numbered("pvp/badge", BADGES));
-    const float below = -30 - portrait;
-    SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 120, 36), 4);
+    const float portrait = compact ? 84 : 150;
+    SceneObject& face =
+        Kit::AddBox(card, "face", Spot::Top(0, compact ? -12 : -18, portrait, portrait));
+    profile.avata = Switcher(
+        Kit::AddPicture(face, "avatar", Spot::Fill({10, 10, 10, 10}), "pvp/unknown"), Avatars());
+    profile.rankLayout = Switcher(Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1"),
+                                  Numbered("pvp/frame", BADGES));
+    profile.medal =
+        Switcher(Kit::AddPicture(face, "medal", Spot::BottomRight(-12, -14, 56, 62), "pvp/badge1"),
+                 Numbered("pvp/badge", BADGES));
+    const float below = (compact ? -18 : -30) - portrait;
+    const float star = compact ? 28 : 34;
+    SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 3 * star + 8, star), 4);
     for (int index = 0; index < 3; ++index) {
-        profile.stars[index] =
-            Switcher(Kit::AddPicture(stars, fmt::format("star{}", index), Spot::Sized(34, 34),
-                                     "ui/star_off"),
-                     {Sprite("ui/star_on"), Sprite("ui/star_off")});
+        Image& picture = Kit::AddPicture(stars, fmt::format("star{}", index),
+                                         Spot::Sized(star, star), "ui/star_off");
+        profile.stars[index] = Switcher(picture, {Sprite("ui/star_on"), Sprite("ui/star_off")});
+        // Picture 0 is an earned star; an empty seat has none.
+        picture.sprite = "ui/star_off";
     }
+    const float nameY = below - star - 4;
     profile.nickname =
-        Kit::AddLabel(card, "nickname", Spot::Top(0, below - 40, 260, 44), "...", Voice::Value);
+        Kit::AddLabel(card, "nickname", Spot::Top(0, nameY, 260, 40), "...", Voice::Value);
     profile.nickname->richText = false;
     if (compact) {
-        profile.pvpPoint = AddFigure(card, "pvpPoint", below - 86, Words("pvp_points"),
-                                     "ui/star_on");
-        profile.cp = AddFigure(card, "cp", below - 128, Words("pvp_power"), "icons/upgrade");
+        profile.pvpPoint =
+            AddFigure(card, "pvpPoint", nameY - 42, Words("pvp_points"), "ui/star_on");
+        profile.cp = AddFigure(card, "cp", nameY - 80, Words("pvp_power"), "icons/upgrade");
         return profile;
     }
     profile.cp = AddFigure(card, "cp", below - 90, Words("pvp_power"), "icons/upgrade");
     profile.win = AddFigure(card, "win", below - 134, Words("pvp_win_rate"), "icons/trophy");
-    profile.pvpPoint =
-        AddFigure(card, "pvpPoint", below - 178, Words("pvp_points"), "ui/star_on");
+    profile.pvpPoint = AddFigure(card, "pvpPoint", below - 178, Words("pvp_points"), "ui/star_on");
     profile.vip = Kit::AddLabel(card, "vip", Spot::TopRight(-10, -10, 90, 34), {}, Voice::Tag);
     profile.vip->color = Theme::GOLD;
     profile.vip->Object().SetActive(false);
@@ -102,12 +102,12 @@ struct RoomLook {
 };
 
 void AddLeague(SceneObject& screen, RoomManager& room) {
-    SceneObject& band = Kit::AddPanel(screen, "league", Spot::Top(0, -MENU_HEADER_HEIGHT, 560, 96),
-                                      Surface::Inset);
-    room.imgLeagueIcon1 = Kit::AddPicture(band, "imgLeagueIcon1", Spot::Left(14, 0, 80, 80),
-                                          "pvp/league1");
-    room.imgLeagueIcon2 = Kit::AddPicture(band, "imgLeagueIcon2", Spot::Right(-14, 0, 80, 80),
-                                          "pvp/league1");
+    SceneObject& band =
+        Kit::AddPanel(screen, "league", Spot::Top(0, -MENU_HEADER_HEIGHT, 560, 96), Surface::Inset);
+    room.imgLeagueIcon1 =
+        Kit::AddPicture(band, "imgLeagueIcon1", Spot::Left(14, 0, 80, 80), "pvp/league1");
+    room.imgLeagueIcon2 =
+        Kit::AddPicture(band, "imgLeagueIcon2", Spot::Right(-14, 0, 80, 80), "pvp/league1");
     room.champions = Kit::AddLabel(band, "champions", Spot::Sized(360, 60), {}, Voice::Title);
     room.sprLeague = Numbered("pvp/league", LEAGUES);
 }
@@ -115,8 +115,7 @@ void AddLeague(SceneObject& screen, RoomManager& room) {
 void AddCards(SceneObject& screen, RoomManager& room, const RoomLook& look) {
     SceneObject& seats = Kit::AddBox(screen, "seats", Spot::Top(0, -320, 680, 560));
     if (look.players == 2) {
-        room.playerProfiles.push_back(
-            AddCard(seats, "player0", Spot::Left(0, 0, 300, 520), false));
+        room.playerProfiles.push_back(AddCard(seats, "player0", Spot::Left(0, 0, 300, 520), false));
         room.playerProfiles.push_back(
             AddCard(seats, "player1", Spot::Right(0, 0, 300, 520), false));
         Text& versus =
@@ -140,15 +139,15 @@ void AddStakes(SceneObject& screen, RoomManager& room) {
         Kit::AddLabel(points, "losePoint", Spot::Right(0, 0, 300, 48), {}, Voice::Value);
     room.losePoint->color = Theme::DANGER;
 
-    SceneObject& bet = Kit::AddPanel(screen, "betAmoutObj", Spot::Top(0, -950, 360, 64),
-                                     Surface::Inset);
+    SceneObject& bet =
+        Kit::AddPanel(screen, "betAmoutObj", Spot::Top(0, -950, 360, 64), Surface::Inset);
     room.betAmoutObj = bet;
     Kit::AddLabel(bet, "caption", Spot::Left(18, 0, 140, 44), Words("pvp_stake"), Voice::Note,
                   Anchor::LEFT);
     Image& icon = Kit::AddPicture(bet, "betIcon", Spot::Right(-130, 0, 44, 44), "icons/crystal");
     room.betIcon = Switcher(icon, {Sprite("icons/crystal"), Sprite("icons/gold")});
-    room.betAmount = Kit::AddLabel(bet, "betAmount", Spot::Right(-14, 0, 110, 44), {},
-                                   Voice::Value, Anchor::RIGHT);
+    room.betAmount = Kit::AddLabel(bet, "betAmount", Spot::Right(-14, 0, 110, 44), {}, Voice::Value,
+                                   Anchor::RIGHT);
     bet.SetActive(false);
 }
 
@@ -156,22 +155,21 @@ void AddCodeGroups(SceneObject& screen, RoomManager& room) {
     SceneObject& coded = Kit::AddBox(screen, "roomCodeUIGroup", Spot::Bottom(0, 170, 660, 190));
     room.roomCodeUIGroup = coded;
     SceneObject& plate = Kit::AddPanel(coded, "code", Spot::Top(0, 0, 420, 96), Surface::Inset);
-    Kit::AddLabel(plate, "caption", Spot::Top(0, -4, 380, 30), Words("pvp_room_code"),
-                  Voice::Note);
+    Kit::AddLabel(plate, "caption", Spot::Top(0, -4, 380, 30), Words("pvp_room_code"), Voice::Note);
     room.roomCode = Kit::AddLabel(plate, "roomCode", Spot::Bottom(0, 6, 380, 56), {}, Voice::Title);
     room.roomCode->color = Theme::GOLD;
     room.countDownText =
         Kit::AddLabel(coded, "countDownText", Spot::Top(0, -104, 420, 36), {}, Voice::Note);
-    room.Invite = Kit::AddButton(coded, "Invite", Spot::Right(0, 26, 200, 80),
-                                 Words("pvp_share_code"));
-    room.waitingFriendText = Kit::AddLabel(coded, "waitingFriendText",
-                                           Spot::Bottom(0, 0, 620, 40), Words("pvp_wait_friend"),
-                                           Voice::Note)
+    room.Invite =
+        Kit::AddButton(coded, "Invite", Spot::Right(0, 26, 200, 80), Words("pvp_share_code"));
+    room.waitingFriendText = Kit::AddLabel(coded, "waitingFriendText", Spot::Bottom(0, 0, 620, 40),
+                                           Words("pvp_wait_friend"), Voice::Note)
                                  .Object();
 
     SceneObject& search = Kit::AddBox(screen, "noRoomCodeUIGroup", Spot::Bottom(0, 170, 660, 190));
     room.noRoomCodeUIGroup = search;
-    Kit::AddPicture(search, "radar", Spot::Top(0, -10, 120, 120), "ui/ring").Object()
+    Kit::AddPicture(search, "radar", Spot::Top(0, -10, 120, 120), "ui/ring")
+        .Object()
         .Add<Spinning>(40);
     room.waitingOptText = Kit::AddLabel(search, "waitingOptText", Spot::Bottom(0, 10, 620, 44),
                                         Words("pvp_find_opponent"), Voice::Body)

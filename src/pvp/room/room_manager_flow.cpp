@@ -123,6 +123,7 @@ void RoomManager::OnCountdownTick(const std::string& time) {
 }
 
 void RoomManager::OnCountDownTimeOut() {
+    LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] { Load("EndLessChose"); });
 }
 

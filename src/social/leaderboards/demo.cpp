@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "battle/hud/world_widgets.h"
 #include "core/state/game_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "kit/kit.h"
 #include "social/players/scene_sound.h"
 #include "social/players/user_display.h"
 
@@ -22,6 +27,9 @@ constexpr float LONG_LIST_BASE = -4022;
 }  // namespace
 
 void leaderboad::OnFirstFrame() {
+    if (hasShown) {
+        return;
+    }
     for (const Ref<Text>& text : {name, star, Endlesss, Level}) {
         if (text) {
             text->SetText("");
@@ -48,6 +56,7 @@ void leaderboad::show() {
 }
 
 void leaderboad::show2() {
+    hasShown = true;
     name->SetText(username);
     star->SetText(fmt::to_string(sumstart));
     Endlesss->SetText(fmt::to_string(highwave));
@@ -118,6 +127,58 @@ bool LeaderBoardManager::CanScroll(int friendCount) {
     return friendCount > FRIENDS_ON_SCREEN;
 }
 
+void LeaderBoardManager::setpoint() {
+    enable = CanScroll(countfr);
+    clampy = ClampY(countfr);
+}
+
+void LeaderBoardManager::OnFirstFrame() {
+    friends->onClick.Add(*this, &LeaderBoardManager::ClickFriends);
+    global->onClick.Add(*this, &LeaderBoardManager::ClickGlobal);
+    local->onClick.Add(*this, &LeaderBoardManager::ClickLocal);
+    startpoint = scrollrect->content->Object().LocalPosition();
+    setpoint();
+}
+
+void LeaderBoardManager::OnFrame() {
+    if (!frend) {
+        return;
+    }
+    SceneObject& content = scrollrect->content->Object();
+    const float height = content.LocalPosition().y - startpoint.y + REST_HEIGHT;
+    if (height >= clampy) {
+        scrollrect->velocity = {};
+        content.SetLocalPosition({startpoint.x, startpoint.y + clampy - REST_HEIGHT});
+    }
+}
+
+void LeaderBoardManager::ClickFriends() {
+    frend = true;
+    scrollrect->vertical = enable;
+    Reset(*friends);
+    a->loadfrface();
+}
+
+void LeaderBoardManager::ClickGlobal() {
+    frend = false;
+    scrollrect->vertical = true;
+    Reset(*global);
+    a->loadlistall();
+}
+
+void LeaderBoardManager::ClickLocal() {
+    Reset(*local);
+}
+
+void LeaderBoardManager::Reset(Button& tab) {
+    for (const Ref<Button>& each : {friends, global, local}) {
+        Kit::SetTabSelected(*each, false);
+    }
+    scrollrect->velocity = {};
+    scrollrect->content->Object().SetLocalPosition(startpoint);
+    Kit::SetTabSelected(tab, true);
+}
+
 void ShowDetailUser::OnFirstFrame() {
     detail = Scenes::Find("Show");
 }
@@ -127,21 +188,18 @@ void ShowDetailUser::OnPointerUp() {
     if (!detail || !row) {
         return;
     }
-    if (SceneObject* panel = detail->ChildCount() > 0 ? detail->Children().front() : nullptr) {
-        const auto copy = [panel](std::string_view name, const std::string& text) {
-            if (SceneObject* field = panel->Find(name)) {
-                if (Text* shown = field->Get<Text>()) {
-                    shown->SetText(text);
-                }
-            }
-        };
-        copy("name", row->username);
-        copy("star", fmt::to_string(row->sumstart));
-        copy("Endlesss", fmt::to_string(row->highwave));
-        copy("Level", fmt::to_string(row->level));
-        copy("limit", row->limit);
-        copy("power", row->power);
-        copy("Combat", row->powercombat);
+    ButonClose* panel =
+        detail->ChildCount() > 0 ? detail->Children().front()->Get<ButonClose>() : nullptr;
+    if (panel) {
+        panel->name->SetText(row->username);
+        panel->star->SetText(fmt::to_string(row->sumstart));
+        panel->Endlesss->SetText(fmt::to_string(row->highwave));
+        panel->Level->SetText(fmt::to_string(row->level));
+        panel->avatar->sprite = row->ava;
+        panel->limit->SetText(row->limit);
+        panel->power->SetText(row->power);
+        panel->Combat->SetText(row->powercombat);
+        panel->space = row->spaceship;
     }
     Tween::LocalMoveY(*detail, 0, SLIDE_SECONDS).SetEase(Ease::OutQuad);
     PlaySceneClick();

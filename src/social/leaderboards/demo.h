@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "social/players/user.h"
 
+class Button;
+class ScrollView;
 class Text;
 
 /// One row; it keeps what it showed so that the detail panel can copy it.
@@ -36,7 +39,12 @@ public:
     /// The same four texts, from what was kept.
     void show2();
 
+    /// Clears the texts of a row that has shown nothing yet; a row switched on and filled in
+    /// the same step keeps what it was given.
     void OnFirstFrame() override;
+
+private:
+    bool hasShown = false;
 };
 
 class demo : public Component {
@@ -50,6 +58,8 @@ public:
 
     void loadlistall();
     void loadlistfre();
+    /// The friends' pictures; there is no picture source to load them from.
+    void loadfrface() {}
 
     void OnFirstFrame() override;
 
@@ -60,13 +70,43 @@ private:
     std::vector<User>* listFriend = nullptr;
 };
 
-/// The older panel's tabs.
+/// The older panel's tabs. A short friend list is held still; a long one scrolls as far as
+/// its rows reach.
 class LeaderBoardManager final : public Component {
 public:
+    /// The content's height, on the scale of `clampy`, while the list rests at its start.
+    static constexpr float REST_HEIGHT = -3179;
+
+    Ref<Button> friends;
+    Ref<Button> global;
+    Ref<Button> local;
+    Ref<demo> a;
+    Ref<ScrollView> scrollrect;
+    Vector2 startpoint;
+    /// Set in the layout.
+    int countfr = 0;
+    /// The friend tab is open.
+    bool frend = false;
+    /// The friend tab may scroll.
+    bool enable = false;
+    float clampy = REST_HEIGHT;
+
     /// The lowest content height while the friend tab is open.
     static float ClampY(int friendCount);
     /// A friend list longer than a screen may scroll.
     static bool CanScroll(int friendCount);
+
+    void setpoint();
+    void ClickFriends();
+    void ClickGlobal();
+    void ClickLocal();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    /// All highlights off and the list back at its start, then `tab` highlighted.
+    void Reset(Button& tab);
 };
 
 /// Touching a row of the older list copies it into the detail panel "Show" and slides that in.

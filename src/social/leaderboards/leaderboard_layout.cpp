@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/scenes/wait_scene.h"
 #include "core/screens/screens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -60,8 +61,8 @@ NewLeaerBoard& AddRow(SceneObject& parent, std::string_view name, const Spot& sp
     row.txtStar = AddFigure(box, "txtStar", text + 116, "ui/star_on");
     row.txtEndless = AddFigure(box, "txtEndless", text + 232, "icons/endless");
     if (own) {
-        Button& login = Kit::AddButton(box, "loginFB", Spot::TopRight(-14, -12, 170, 76),
-                                       "icons/user", Words("btn_login"));
+        Button& login =
+            Kit::AddButton(box, "loginFB", Spot::TopRight(-14, -12, 170, 76), Words("btn_login"));
         row.loginFB = login;
         return row;
     }
@@ -117,20 +118,24 @@ void BuildLeaderBoard(SceneObject& scene) {
     board.FRE->SetActive(false);
 
     SceneObject& foot = Kit::AddBox(screen, "foot", Spot::Bottom(0, Theme::MARGIN, WIDTH, 130));
-    SceneObject& rank = Kit::AddPanel(foot, "rank", Spot::Left(0, 0, 250, 104), Surface::Inset);
+    SceneObject& rank = Kit::AddPanel(foot, "rank", Spot::Left(0, 0, 240, 104), Surface::Inset);
     Kit::AddLabel(rank, "rankHeading", Spot::TopLeft(18, -8, 260, 32), Words("txt_rank"),
                   Voice::Heading, Anchor::LEFT);
     board.txtRank = Kit::AddLabel(rank, "txtRank", Spot::BottomLeft(18, 8, 120, 54), "--",
                                   Voice::Title, Anchor::LEFT);
     board.Country = Kit::AddLabel(rank, "Country", Spot::BottomRight(-14, 12, 120, 40), {},
                                   Voice::Note, Anchor::RIGHT);
-    Kit::AddIconButton(foot, "btnFriends", Spot::Left(264, 0, 96, 96), "icons/user", Tone::Blue)
+    Kit::AddIconButton(foot, "btnFriends", Spot::Left(252, 0, 88, 96), "icons/user", Tone::Blue)
         .onClick.Add(board, [] { UiInviteFr::Show(); });
-    Kit::AddIconButton(foot, "btnInviteRewards", Spot::Left(372, 0, 96, 96), "icons/gift",
+    Kit::AddIconButton(foot, "btnInviteRewards", Spot::Left(350, 0, 88, 96), "icons/gift",
                        Tone::Blue)
         .onClick.Add(board, [] { UILoginFBReward::Show(); });
-    board.btnShare = Kit::AddButton(foot, "btnShare", Spot::Right(0, 0, 192, 104), "icons/share",
+    board.btnShare = Kit::AddButton(foot, "btnShare", Spot::Right(0, 0, 224, 104),
                                     Words("social_share"), Tone::Amber);
+    Kit::AddIconButton(screen, "btnPilotBoard",
+                       Spot::TopRight(-Theme::MARGIN, -22, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE),
+                       "icons/user")
+        .onClick.Add(board, [] { WaitScene::Instance().LoadScene("PilotBoard"); });
     board.us =
         AddRow(screen, "us", Spot::Bottom(0, Theme::MARGIN + 140, WIDTH, OWN_HEIGHT), true, 0);
 }

@@ -55,10 +55,9 @@ void BuildUIEndlessBoard(SceneObject& root) {
     SceneObject& headings = Kit::AddBox(frame.content, "headings", Spot::Top(0, 0, WIDTH, 40));
     Kit::AddLabel(headings, "pilot", Spot::Left(80, 0, 260, 36), Words("tour_pilot"),
                   Voice::Heading, Anchor::LEFT);
-    Kit::AddLabel(headings, "wave", Spot::Right(-150, 0, 120, 36), Words("msg_wave"),
-                  Voice::Heading);
-    Kit::AddLabel(headings, "time", Spot::Right(-10, 0, 130, 36), Words("tour_time"),
-                  Voice::Heading);
+    // Pictures, as the tournament's columns have: the words do not fit everywhere.
+    Kit::AddPicture(headings, "wave", Spot::Right(-192, 0, 36, 36), "icons/endless");
+    Kit::AddPicture(headings, "time", Spot::Right(-57, 0, 36, 36), "icons/clock");
     SceneObject& list = Kit::AddColumn(frame.content, "rows", Spot::Fill({.top = 50}), 8);
     auto& controller = list.Add<ControllerEndLess>();
     const char* MEDALS[] = {"medals/gold", "medals/silver", "medals/bronze"};

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shop/analytics/fb_manager.h"
 #include "shop/wallet/gold_inapp.h"
@@ -35,9 +36,14 @@ void FaceBookLoginButton::OnFirstFrame() {
 
 void FaceBookLoginButton::OnEnable() {
     checkget.fill(false);
-    for (const Ref<ImageChange>& claim : claimGold) {
-        if (claim) {
-            claim->ChangeImage(PICTURE_CLAIM);
+    for (int tier = 0; tier < TIERS; ++tier) {
+        if (!claimGold[tier]) {
+            continue;
+        }
+        claimGold[tier]->ChangeImage(PICTURE_CLAIM);
+        if (Button* claim = claimGold[tier]->Object().Get<Button>()) {
+            claim->onClick.Remove(*this);
+            claim->onClick.Add(*this, [this, tier] { Claim(tier + 1); });
         }
     }
     if (ImageChange* own = Object().Get<ImageChange>()) {
@@ -49,6 +55,14 @@ void FaceBookLoginButton::OnEnable() {
     for (const Ref<ImageChange>& gold : listGold) {
         if (gold) {
             gold->ChangeImage(PICTURE_ON);
+        }
+    }
+}
+
+void FaceBookLoginButton::OnDisable() {
+    for (const Ref<ImageChange>& claim : claimGold) {
+        if (Button* button = claim ? claim->Object().Get<Button>() : nullptr) {
+            button->onClick.Remove(*this);
         }
     }
 }

@@ -37,11 +37,12 @@ public:
     std::array<bool, TIERS> checkget{};
     Ref<SceneObject> goldFB;
 
-    /// Tier `number` is 1 to 4.
+    /// Tier `number` is 1 to 4. The claim buttons are bound to it while the button is on.
     void Claim(int number);
 
     void OnFirstFrame() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnPointerEnter() override;
     void OnPointerExit() override;
     void OnPointerUp() override;

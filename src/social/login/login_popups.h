@@ -47,11 +47,17 @@ public:
     static std::string GetFBInviteClaimRef(std::string_view userId, int index);
     /// Tier `number` is 1 to 4.
     void ClickClaim(int number);
+    void ClickClaim1() { ClickClaim(1); }
+    void ClickClaim2() { ClickClaim(2); }
+    void ClickClaim3() { ClickClaim(3); }
+    void ClickClaim4() { ClickClaim(4); }
 
     void OnFirstFrame() override;
 
 private:
     void CheckRewards();
+    /// The claim button of `tier` (from 0) as its flag has it.
+    void ShowClaim(int tier);
     void Grant(int number) const;
 };
 

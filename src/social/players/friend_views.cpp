@@ -109,6 +109,11 @@ void UserFrFacebook::ShowUser() {
     Log::Info("LoadFriendImg: No Texture returned {}", user.k);
 }
 
+void UserFrFacebook::OnPointerUp() {
+    Log::Info("userProfile");
+    PlayClick();
+}
+
 void UserFrFacebook::ClickShowProFile() {
     PlayClick();
     UIFriendLeaderboard::Show(user, avatar->sprite, false, "--", "--");

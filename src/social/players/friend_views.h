@@ -80,6 +80,8 @@ public:
     void ClickShowProFile();
 
     void OnFirstFrame() override;
+    /// A touch that ends over the row is logged and clicks.
+    void OnPointerUp() override;
 
 private:
     void ShowUser();

@@ -15,6 +15,8 @@ namespace {
 constexpr float ACTIVE_BACKGROUND_ALPHA = 150 / 255.0f;
 constexpr float ACTIVE_ICON_ALPHA = 200 / 255.0f;
 constexpr float DISABLED_ALPHA = 107 / 255.0f;
+/// A league name stays readable on its dimmed card.
+constexpr float DISABLED_NAME_ALPHA = 165 / 255.0f;
 
 std::string_view LeagueName(int index) {
     return LEAGUE_NAMES[std::clamp<std::size_t>(index, 0, LEAGUE_NAMES.size() - 1)];
@@ -41,7 +43,7 @@ void TourLeagueItem::ShowActiveState() {
 
 void TourLeagueItem::ShowDisableState() {
     itemBackground->color = Color::WHITE.WithAlpha(DISABLED_ALPHA);
-    champions->color = Color::WHITE.WithAlpha(DISABLED_ALPHA);
+    champions->color = Color::WHITE.WithAlpha(DISABLED_NAME_ALPHA);
     icon->color = Color::WHITE.WithAlpha(DISABLED_ALPHA);
 }
 

@@ -115,8 +115,12 @@ void AddStandings(OnGoingTournament& view, SceneObject& root, float bottom) {
     SceneObject& headings = Kit::AddBox(panel, "headings", Spot::Top(0, -10, WIDTH - 24, 40));
     AddColumnLabel(headings, "rankHeading", RANK_X, 56, "#");
     AddColumnLabel(headings, "nameHeading", NAME_X, 180, Words("tour_pilot"));
-    AddColumnLabel(headings, "waveHeading", WAVE_X, 74, Words("msg_wave"));
-    AddColumnLabel(headings, "timeHeading", TIME_X, 86, Words("tour_time"));
+    // Pictures, as on the player's own line: the words do not fit these narrow columns everywhere.
+    constexpr float ICON = 36;
+    Kit::AddPicture(headings, "waveHeading", Spot::Left(WAVE_X + (74 - ICON) / 2, 0, ICON, ICON),
+                    "icons/endless");
+    Kit::AddPicture(headings, "timeHeading", Spot::Left(TIME_X + (86 - ICON) / 2, 0, ICON, ICON),
+                    "icons/clock");
     AddColumnLabel(headings, "prizeHeading", PRIZE_X, 140, Words("tour_prize"));
     SceneObject& list =
         Kit::ContentOf(Kit::AddList(panel, "list", Spot::Fill({.top = 56, .bottom = 12}), 8));
@@ -157,7 +161,7 @@ void AddOwnLine(OnGoingTournament& view, SceneObject& root) {
         Kit::AddPanel(root, "Me", Spot::Bottom(0, FOOT_HEIGHT + Theme::GAP, WIDTH, OWN_HEIGHT),
                       Surface::SelectedCard);
     view.Me = me;
-    Kit::AddLabel(me, "you", Spot::Left(20, 18, 200, 30), Words("tour_your_best"), Voice::Heading,
+    Kit::AddLabel(me, "you", Spot::Left(20, 18, 280, 30), Words("tour_your_best"), Voice::Heading,
                   Anchor::LEFT);
     view.myName =
         Kit::AddLabel(me, "myName", Spot::Left(20, -16, 260, 40), {}, Voice::Value, Anchor::LEFT);

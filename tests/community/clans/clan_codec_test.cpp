@@ -201,7 +201,7 @@ TEST(ClanCodec, EveryReplyReadsBackWhatWasWritten) {
 }
 
 // Random bytes, and good replies with bytes changed, cut or added, must never do worse than be
-// refused. Run under the sanitizers this also shows that nothing is read out of bounds.
+// refused; `./check --sanitize` also shows that none of them is read out of bounds.
 TEST(ClanCodec, HundredThousandMangledRepliesAreReadOrRefusedSafely) {
     std::mt19937 random(20);
     ReadFullClanInfoResponse full;

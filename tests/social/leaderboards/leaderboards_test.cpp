@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "engine/platform/json.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "social/cloud/cloud_records.h"
 #include "social/leaderboards/demo.h"
@@ -94,6 +95,45 @@ TEST_F(Leaderboards, TheOlderFriendTabShowsTheOrderFromItsSecondLoad) {
     EXPECT_EQ(LeaderBoardManager::ClampY(5), -3179);
     EXPECT_FALSE(LeaderBoardManager::CanScroll(5));
     EXPECT_EQ(LeaderBoardManager::ClampY(6), -2942);
+}
+
+TEST_F(Leaderboards, ThePilotBoardKeepsFreshRowsAndHoldsAShortFriendListStill) {
+    GAMESTATE::USall = Players(45);
+    GAMESTATE::Us.n = "Me";
+    Start();
+    Run("open PilotBoard\nwait 1\ntap global\nwait 1");
+    // The rows were switched on and filled in one step; their first frame must not wipe them.
+    const auto name = [](int place) {
+        return Scenes::Find(fmt::format("list/content/row{}/name", place))
+            ->Require<Text>()
+            .GetText();
+    };
+    EXPECT_EQ(name(1), "p0");
+    EXPECT_EQ(name(40), "p39");
+    EXPECT_EQ(Run("expect text Me"), "");
+
+    auto& tabs = Scenes::Find("screen")->Require<LeaderBoardManager>();
+    SceneObject& content = tabs.scrollrect->content->Object();
+    const Vector2 start = content.LocalPosition();
+    content.SetLocalPosition(start + Vector2(0, 900));
+    Run("wait 0.1");
+    EXPECT_EQ(content.LocalPosition().y, start.y + 900) << "the world tab scrolls freely";
+    Run("tap friends\nwait 0.1");
+    EXPECT_TRUE(tabs.frend);
+    EXPECT_FALSE(tabs.scrollrect->vertical);
+    content.SetLocalPosition(start + Vector2(0, 400));
+    Run("wait 0.1");
+    EXPECT_EQ(content.LocalPosition().y, start.y) << "five friends fit, so the list stays put";
+
+    tabs.countfr = 6;
+    tabs.setpoint();
+    tabs.scrollrect->vertical = tabs.enable;
+    content.SetLocalPosition(start + Vector2(0, 100));
+    Run("wait 0.1");
+    EXPECT_EQ(content.LocalPosition().y, start.y + 100) << "a sixth friend may be scrolled to";
+    content.SetLocalPosition(start + Vector2(0, 400));
+    Run("wait 0.1");
+    EXPECT_EQ(content.LocalPosition().y, start.y + 237);
 }
 
 TEST_F(Leaderboards, CloudRecordsReadRubbishAsDefaults) {

@@ -1,0 +1,313 @@
+// The room filling, the load on every side, the records, the others' reports and the service.
+#include "pvp/protocol/pvp_game_flow_handler.h"
+
+#include "engine/platform/log.h"
+
+#include <cmath>
+
+#include "core/time/asyn_date_time.h"
+#include "core/time/count_down.h"
+#include "engine/math/random.h"
+#include "engine/scene/time.h"
+#include "pvp/levels/pvp_level_generator.h"
+#include "pvp/protocol/match_service.h"
+#include "pvp/protocol/pvp_const.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
+#include "pvp/pvp_keys.h"
+#include "pvp/room/room_manager.h"
+
+namespace {
+
+using K = PvPConst;
+using Event = PvPGameFlowEvent;
+
+constexpr int PRIVATE_KEY_MIN = 100;
+constexpr int PRIVATE_KEY_END = 100000000;
+
+PvPSkeinEventHandler& Adapter() {
+    return PvPSkeinEventHandler::Instance();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The room filling and the load.
+
+void PvPGameFlowHandler::CheckStartGame() {
+    MatchService& service = Adapter().Service();
+    if (service.PlayerCount() != mPvPGameConfig.maxPlayer) {
+        return;
+    }
+    Adapter().UnpublishRoom(Random::Int(PRIVATE_KEY_MIN, PRIVATE_KEY_END),
+                            mPvPGameConfig.maxPlayer);
+    if (!roomCallback) {
+        return;
+    }
+    awaitingLevelData = false;
+    Log::Info("match: the room is full; sending the level");
+    service.RaiseEvent(static_cast<std::uint8_t>(PvPSyncDataCode::LevelData),
+                       PropValue(roomCallback->CreateLevelData()));
+    DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
+    StartLoadingGame(K::DELAY_BEFORE_START_LOADING_GAME);
+}
+
+void PvPGameFlowHandler::OnParseJsonLevelData(const PropValue& data, int senderActor) {
+    MatchService& service = Adapter().Service();
+    if (service.IsMaster() || !awaitingLevelData || !roomCallback) {
+        Log::Warn("match: level data that nobody waits for, ignored");
+        return;
+    }
+    const auto players = service.Players();
+    const bool fromMaster = std::ranges::any_of(players, [&](const MatchPlayer* player) {
+        return player->actor == senderActor && player->isMaster;
+    });
+    const std::string* json = data.IfString();
+    if (!fromMaster || !json || !PvPLevelGenerator::IsValidLevelData(*json)) {
+        Log::Warn("match: level data from player {} refused", senderActor);
+        return;
+    }
+    awaitingLevelData = false;
+    Log::Info("match: the level came from player {}", senderActor);
+    roomCallback->OnReceivedSyncLevelDataEvent(*json);
+    DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
+    StartLoadingGame(K::DELAY_BEFORE_START_LOADING_GAME);
+}
+
+void PvPGameFlowHandler::StartLoadingGame(float delay) {
+    isWaitingDelayRoomPreview = true;
+    StopSequences(DELAY_SEQUENCE);
+    Start(DELAY_SEQUENCE, DelayRoomPreview(delay));
+}
+
+Sequence PvPGameFlowHandler::DelayRoomPreview(float delay) {
+    co_await RealSeconds(delay);
+    if (!isWaitingDelayRoomPreview) {
+        co_return;
+    }
+    isWaitingDelayRoomPreview = false;
+    DispatchGameFlowEvent(Event::StartLoadingGameScene);
+    TakeStake();
+    isWaitingLoadingGamePlay = true;
+}
+
+Sequence PvPGameFlowHandler::ICheckWaitingOpponentTimeOut() {
+    co_await RealSeconds(K::OPPONENT_WAIT_LOADING_TIME_OUT);
+    CheckWaitingOpponentLoadGameTimeOut();
+}
+
+void PvPGameFlowHandler::StartMatch() {
+    isGameStarted = true;
+    isMatchEnded = false;
+    stakeOutstanding = false;
+    StopSequences(LOAD_WAIT_SEQUENCE);
+    DispatchGameFlowEvent(Event::StartGame);
+}
+
+void PvPGameFlowHandler::CheckWaitingOpponentLoadGameTimeOut() {
+    if (isGameStarted || loadGaveUp) {
+        return;
+    }
+    const int loaded = CountPlayersWithFlag(K::KEY_LOAD_COMPLETED);
+    const int maxPlayer = mPvPGameConfig.maxPlayer;
+    if (loaded <= 1 && loaded != maxPlayer) {
+        loadGaveUp = true;
+        // A late loader must meet a playing room, not start a match with this one.
+        MarkRoomPlayingState(true);
+        ReturnStake();
+        DispatchGameFlowEvent(Event::WaitOptLoadingTimeOut);
+        return;
+    }
+    MarkRoomPlayingState(true);
+    StartMatch();
+    if (loaded >= maxPlayer) {
+        return;
+    }
+    MatchService& service = Adapter().Service();
+    bool masterIsLate = false;
+    for (const MatchPlayer* other : service.Others()) {
+        if (other->properties.IsFlagSet(K::KEY_LOAD_COMPLETED)) {
+            continue;
+        }
+        kickOutPlayerList.push_back(other->actor);
+        if (other->isMaster && !masterIsLate) {
+            masterIsLate = true;
+            forceChangeMasterClient = true;
+            Log::Info("match: the master did not load");
+            service.SetMaster(service.LocalPlayer() ? service.LocalPlayer()->actor : 0);
+        }
+    }
+    if (service.IsMaster()) {
+        KickAllPlayer();
+    }
+}
+
+void PvPGameFlowHandler::KickAllPlayer() {
+    forceChangeMasterClient = false;
+    for (int actor : kickOutPlayerList) {
+        Adapter().KickPlayer(actor);
+    }
+    kickOutPlayerList.clear();
+}
+
+void PvPGameFlowHandler::MarkRoomPlayingState(bool started) {
+    MatchService& service = Adapter().Service();
+    if (!service.InRoom()) {
+        return;
+    }
+    PropTable properties = service.RoomProperties();
+    properties.Set(K::KEY_ROOM_PLAYING, started ? 1 : 0);
+    service.SetRoomProperties(properties);
+}
+
+Sequence PvPGameFlowHandler::IWaitReplayTimeOut() {
+    co_await RealSeconds(K::OPPONENT_WAIT_REPLAY_TIME_OUT);
+    OnWaitingReplayTimeOut();
+}
+
+void PvPGameFlowHandler::OnWaitingReplayTimeOut() {
+    DispatchGameFlowEvent(Event::WaitOptReplayTimeOut);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records.
+
+void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
+    MatchService& service = Adapter().Service();
+    const MatchPlayer* local = service.LocalPlayer();
+    const std::vector<const MatchPlayer*> others = service.Others();
+    for (std::size_t slot = 0; slot < mCachedPlayerDatas.size(); ++slot) {
+        const MatchPlayer* player = nullptr;
+        if (slot == 0) {
+            player = local;
+        } else if (slot - 1 < others.size()) {
+            player = others[slot - 1];
+        }
+        std::optional<PvPPlayerData>& cached = mCachedPlayerDatas[slot];
+        const PropValue* stored = player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
+        const PropTable* table = stored ? stored->IfTable() : nullptr;
+        // A record that does not read is an empty seat; the other seats still refresh.
+        cached = table ? PvPPlayerData::Parse(*table) : std::nullopt;
+        if (cached && slot == 0) {
+            cached->isLocalPlayer = true;
+        }
+        if (table && !cached) {
+            Log::Warn("match: player {} holds a record that does not read", player->actor);
+        }
+    }
+    if (dataIn == DataIn::Game) {
+        CheckLoseLeaderEvent();
+        DispatchLeaderPosisionChangeEvent();
+    }
+    DispatchPlayerStateChangeEvent(dataIn);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The others' reports.
+
+void PvPGameFlowHandler::OnOpponentDataChange(DataIn dataIn) {
+    UpdateAllPlayerState(dataIn);
+}
+
+void PvPGameFlowHandler::OnOpponentLoadGameCompleted() {
+    UpdateAllPlayerState(DataIn::Game);
+    if (isGameStarted || loadGaveUp) {
+        return;
+    }
+    const int loaded = CountPlayersWithFlag(K::KEY_LOAD_COMPLETED);
+    Log::Info("match: {} of {} have loaded", loaded, mPvPGameConfig.maxPlayer);
+    if (loaded == mPvPGameConfig.maxPlayer) {
+        StartMatch();
+    }
+}
+
+void PvPGameFlowHandler::OnReplayRequestEvent() {
+    if (!isReplayWaiting ||
+        CountPlayersWithFlag(K::KEY_REPLAY_REQUEST) != mPvPGameConfig.maxPlayer) {
+        return;
+    }
+    StopSequences(REPLAY_WAIT_SEQUENCE);
+    Adapter().RegisterEventHandler();
+    InitData(mPvPGameConfig);
+    PublishLocalPlayerData(false);
+    // The room still says that the last match was played.
+    MarkRoomPlayingState(false);
+    if (Adapter().Service().IsMaster()) {
+        CheckStartGame();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The service.
+
+void PvPGameFlowHandler::OnBackground(bool inBackground) {
+    isReturnFromBackgroundThread = true;
+    if (isGameStarted && !isMatchEnded && (!isDeath || countdownTriggerIsMe)) {
+        isPauseWhilePlayingGame = true;
+    }
+    if (!inBackground && isWaitingDelayRoomPreview) {
+        // The room will not wait for a player who was away; leave it as if the line had dropped.
+        StopFlowSequences();
+        isMatchEnded = true;
+        DispatchGameFlowEvent(Event::Disconnected);
+    }
+}
+
+void PvPGameFlowHandler::OnLeftRoom() {
+    StopFlowSequences();
+    if (isReturnFromBackgroundThread) {
+        isReturnFromBackgroundThread = false;
+        if (isPauseWhilePlayingGame) {
+            if (!isMatchEnded) {
+                isMatchEnded = true;
+                DispatchGameFlowEvent(Event::MatchEndedWhileInBackground);
+            }
+        } else if (isWaitingLoadingGamePlay) {
+            isMatchEnded = true;
+            ReturnStake();
+            DispatchGameFlowEvent(Event::LoadGamePlayFaildCauseTimeOut);
+        }
+    }
+    // Whatever way the room was lost before the start, the stake comes back.
+    ReturnStake();
+    isWaitingLoadingGamePlay = false;
+}
+
+void PvPGameFlowHandler::OnDisconnectFromSkein() {
+    StopFlowSequences();
+    StopMatchClock();
+    isWaitingLoadingGamePlay = false;
+    const bool playing = isGameStarted && !isMatchEnded;
+    if (playing && !isDeath && !isReturnFromBackgroundThread) {
+        ReturnInMatchStake();
+    }
+    if (playing) {
+        isMatchEnded = true;
+    }
+    ReturnStake();
+    DispatchGameFlowEvent(Event::Disconnected);
+}
+
+void PvPGameFlowHandler::JoinRoomFaild() {
+    if (roomCallback) {
+        roomCallback->OnGameFlowEvent(Event::JoinRoomFailed);
+    }
+    lastEvent = Event::JoinRoomFailed;
+    mPvPGameConfig.password.clear();
+}
+
+void PvPGameFlowHandler::OnOpponentDisconnected(const MatchPlayer& player) {
+    if (isReplayWaiting) {
+        StopSequences(REPLAY_WAIT_SEQUENCE);
+        UpdateAllPlayerState(DataIn::Room);
+        DispatchGameFlowEvent(Event::ReplayFailedSomePlayerLeavedRoom);
+        return;
+    }
+    if (!isGameStarted) {
+        UpdateAllPlayerState(DataIn::Room);
+        return;
+    }
+    if (isMatchEnded) {
+        return;
+    }
+    OnOpponentLeftMatch(player);
+}
