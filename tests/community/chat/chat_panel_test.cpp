@@ -1,4 +1,5 @@
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_home_manager.h"
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
 #include "community/chat/chat_panel_scale_manager.h"
@@ -229,3 +230,35 @@ TEST_F(ChatPanelTest, AddingSomeoneWhoAskedAcceptsWithoutAskingBack) {
 }
 
 }  // namespace
+
+TEST_F(ChatPanelTest, TheWindowsDirectEntriesReachOnlyTheViewsItHas) {
+    Open();
+    const ChatUserData vega{"OTHERXXXXX", "Vega", "", 0};
+    Window().UpdateWorldChannel({vega}, {MessageData(MessageCmd::Chat, "straight in")});
+    EXPECT_EQ(Run("chat rows world"), "Vega: straight in");
+    // There is no third public view to take it.
+    Window().UpdatePrivateChannel(vega, MessageData(MessageCmd::Chat, "lost"));
+    EXPECT_EQ(Run("chat rows"), "world Vega: straight in");
+
+    Window().ShowCountryChannel();
+    EXPECT_EQ(Window().FrontView(), Window().publicChannels[1].Get());
+    Window().ShowWorldChannel();
+    EXPECT_EQ(Window().FrontView(), Window().publicChannels[0].Get());
+}
+
+TEST_F(ChatPanelTest, TheNameScreenKeepsOnlyATypedName) {
+    Identity::NAME.Set("Nova");
+    SceneObject& screen = SceneObject::Create("ChatHome");
+    auto& field = screen.AddChild("inputFieldUsername").Add<TextInput>();
+    screen.SetActive(false);
+    auto& home = screen.Add<ChatHomeManager>();
+    home.inputFieldUsername = field;
+    screen.SetActive(true);
+    EXPECT_EQ(field.GetText(), "Nova");
+    field.SetText("");
+    home.OnConnectClick();
+    EXPECT_EQ(ChatKeys::CHAT_USERNAME.Get(), "");
+    field.SetText("Nova Prime");
+    home.OnConnectClick();
+    EXPECT_EQ(ChatKeys::CHAT_USERNAME.Get(), "Nova Prime");
+}
