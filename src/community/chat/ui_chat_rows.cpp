@@ -236,8 +236,8 @@ void UIMessageItem::OnLateFrame() {
 }
 
 void UIChatterItem::SetData(const ChatterItem& item) {
-    for (const auto& [label, value] :
-         {std::pair{nickNameText.Get(), &item.nickName}, {onlineStatusText.Get(), &item.onlineStatus}}) {
+    for (const auto& [label, value] : {std::pair{nickNameText.Get(), &item.nickName},
+                                       {onlineStatusText.Get(), &item.onlineStatus}}) {
         if (label) {
             label->richText = false;
             label->SetText(*value);

@@ -11,8 +11,10 @@
 #include "community/friends/ui_friend_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/standing.h"
+#include "engine/motion/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/group.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
@@ -32,10 +34,19 @@ std::string Chat(const std::string& text) {
 class ChatPanelTest : public GameTest {
 protected:
     void Open(glm::ivec2 pixels = {720, 1280}) {
+        Boot(pixels);
+        Run("wait 0.5");
+        Connect();
+    }
+
+    void Boot(glm::ivec2 pixels = {720, 1280}) {
         ChatKeys::CHAT_ID.Set("MEMEMEMEME");
         Identity::NAME.Set("Nova");
         Screen::SetPixelSize(pixels);
-        Run("set firstTutorialPass 1\nstart\nwait 0.5");
+        Run("set firstTutorialPass 1\nstart");
+    }
+
+    void Connect() {
         // No service is configured: let the client's failure pass as a disconnect that was asked
         // for, and go on as if the service had answered.
         chat.Connect("Nova", "", {"World"}, true, {});
@@ -261,4 +272,22 @@ TEST_F(ChatPanelTest, TheNameScreenKeepsOnlyATypedName) {
     field.SetText("Nova Prime");
     home.OnConnectClick();
     EXPECT_EQ(ChatKeys::CHAT_USERNAME.Get(), "Nova Prime");
+}
+
+TEST_F(ChatPanelTest, ThePanelStartsOutOfSightOnEveryEntryOfItsScreen) {
+    const auto staysHidden = [this](const char* when) {
+        for (int frame = 0; frame < 30; ++frame) {
+            const Ref<ChatPanelManager> shown = ChatPanelManager::Instance();
+            ASSERT_TRUE(shown) << when;
+            EXPECT_FALSE(shown->isShowed) << when;
+            EXPECT_EQ(shown->sheet->color.a, 0) << when << " frame " << frame;
+            EXPECT_FALSE(shown->animator->IsIn(ChatPanelManager::SHOW_ANIMATION)) << when;
+            Run("wait 0.02");
+        }
+    };
+    Boot();
+    staysHidden("at start-up");
+    Connect();
+    Run("tap hideButton\nwait 1\nopen Home\nwait 0");
+    staysHidden("back on Home");
 }
