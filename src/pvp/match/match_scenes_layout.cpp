@@ -105,9 +105,6 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
     if (SceneObject* chat = Templates::Build("InGameChat", hud.Parent())) {
         chat->SetSiblingIndex(hud.SiblingIndex() + 1);
     }
-    if (!fourPlayers) {
-        Templates::Instantiate("InGameChat", &hud);
-    }
 }
 
 }  // namespace
