@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr const char* TITLE = "Clan";
 constexpr const char* END_EVENT = "EndAnimation";
 constexpr int COINS_TAB = 0;
 constexpr int CRYSTAL_TAB = 3;
@@ -42,7 +41,8 @@ ClanHomeManager& Home() {
 
 void OfferShop(TextKey shortage, int tab, bool overlay) {
     DialogConfirm::Instance().Show(
-        Tr(shortage), [tab, overlay] { DialogInapp::Instance().Show(tab, overlay); }, {}, TITLE);
+        Tr(shortage), [tab, overlay] { DialogInapp::Instance().Show(tab, overlay); }, {},
+        Tr("clan_title"));
 }
 
 void SetShown(const Ref<Button>& button, bool shown) {
@@ -228,7 +228,7 @@ void PopupCreatClan::Creat() {
         return OfferShop("msg_not_enough_crystal", COINS_TAB, true);
     }
     if (nameInput->GetText().empty()) {
-        DialogConfirm::Instance().Show("You must enter your Clan's name", {}, {}, TITLE);
+        DialogConfirm::Instance().Show(Tr("clan_msg_must_name"), {}, {}, Tr("clan_title"));
         return;
     }
     Home().CreatClan(nameInput->GetText(), descriptionInput->GetText(), LevelOfLabel(),
@@ -260,7 +260,7 @@ void PopupEditClan::Show() {
 void PopupEditClan::Edit() {
     PlayClick();
     if (nameLabel->GetText().empty()) {
-        DialogConfirm::Instance().Show("You must enter your Clan's name", {}, {}, TITLE);
+        DialogConfirm::Instance().Show(Tr("clan_msg_must_name"), {}, {}, Tr("clan_title"));
         return;
     }
     const Clan::ClanInfo& clan = GAMESTATE::clanInfo;
@@ -303,7 +303,7 @@ void PopupChooseAvatar::Show(int currentAvatar, int currentType) {
 }
 
 void PopupChooseAvatar::ShowPage() {
-    nextLabel->SetText(typeAvatar == 0 ? "Premium" : "Basic");
+    nextLabel->SetText(typeAvatar == 0 ? Tr("clan_premium") : Tr("clan_basic"));
     basicAvatar->SetActive(typeAvatar == 0);
     premiumAvatar->SetActive(typeAvatar != 0);
     bgPremium->SetActive(typeAvatar != 0);
@@ -440,7 +440,7 @@ void PopupExpandClan::Hide() {
 void PopupExpandClan::ClickExpand() {
     PlayClick();
     if (GAMESTATE::clanInfo.clanGold < GAMESTATE::expandCost) {
-        DialogConfirm::Instance().Show("Not enough Clan Gold", {}, {}, TITLE);
+        DialogConfirm::Instance().Show(Tr("clan_msg_no_clan_gold"), {}, {}, Tr("clan_title"));
         return;
     }
     Home().Send<Clan::ExpandClan>().Request(
@@ -599,7 +599,7 @@ void PopupShop::ConsumeGoldCallBack(bool result) {
     if (!result) {
         return;
     }
-    Home().HideWithText("Done");
+    Home().HideWithText(Tr(LocalizationKey::btn_done));
     AddItem();
     Check();
 }
@@ -619,9 +619,8 @@ void PopupReward::Show(const Clan::MemberRewardHistory& history) {
     const int total = history.rate > 0 ? static_cast<int>(history.prize / history.rate) : 0;
     txtTotalClanGold->SetText(std::to_string(total));
     txtMyClanGold->SetText(std::to_string(history.prize));
-    txtDescription->SetText("Total Clan's Gold");
-    txtDescriptionMyGold->SetText(
-        fmt::format("You've got {:g}% of total Clan's Gold", history.rate * 100));
+    txtDescription->SetText(Tr("clan_total_gold"));
+    txtDescriptionMyGold->SetText(Tr("clan_share", fmt::format("{:g}", history.rate * 100)));
     PopupClan::Show();
 }
 
@@ -661,8 +660,7 @@ void PopupSentListAskJoinClan::Show(const std::vector<Clan::JoinClanReq>& list) 
     }
     PopupClan::Show();
     if (refunded > 0) {
-        DialogConfirm::Instance().Show(
-            fmt::format("Your Clan join fees of {} Gold are refunded!", refunded));
+        DialogConfirm::Instance().Show(Tr("clan_refund", refunded));
     }
 }
 
