@@ -15,6 +15,8 @@
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/utf8.h"
 #include "social/flags/flag_manager.h"
 #include "social/pictures/fb_avatar_downloader.h"
@@ -63,7 +65,30 @@ std::optional<std::string> OtherSideOf(std::string_view channelName, const ChatU
     return std::string(channelName.substr(ownPrefix.size()));
 }
 
+/// The holder that a client made on first use lives on.
+constexpr std::string_view HOLDER_NAME = "[ChatMananger]";
+
 }  // namespace
+
+ChatHandler& ChatHandler::Instance() {
+    if (ChatHandler* existing = Existing()) {
+        return *existing;
+    }
+    SceneObject& holder = SceneObject::Create(HOLDER_NAME);
+    holder.KeepAcrossScenes();
+    return holder.Add<ChatHandler>();
+}
+
+ChatHandler* ChatHandler::Existing() {
+    if (!instance) {
+        instance = Scenes::FindFirst<ChatHandler>(Search::IncludeInactive);
+    }
+    return instance.Get();
+}
+
+void ChatHandler::OnCreate() {
+    instance = *this;
+}
 
 std::string ChatHandler::WorldGroupOf(std::string_view countryCode) {
     const std::string code = Utf8::ToUpper(countryCode);

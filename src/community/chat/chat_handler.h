@@ -28,6 +28,11 @@ public:
     using ConnectCallback = std::function<void(bool)>;
     using AddFriendCallback = std::function<void(bool, const std::string&)>;
 
+    /// The one client: the one in the scene, or one made on a holder that outlives scene loads.
+    static ChatHandler& Instance();
+    /// The client when there is one, without making it.
+    static ChatHandler* Existing();
+
     Signal<const StatusData&> FriendStatusUpdateDelegate;
     Signal<const ChatUserData&> FriendRequestDelegate;
     Signal<const ChannelData&, const std::vector<ChatUserData>&, const std::vector<MessageData>&>
@@ -95,6 +100,7 @@ public:
     void OnStatusUpdate(const std::string& user, int status, bool gotMessage,
                         const std::string& message) override;
 
+    void OnCreate() override;
     void OnQuit() override;
     void OnDestroy() override;
 
@@ -116,4 +122,6 @@ private:
     std::string myClanName;
     bool isConnected = false;
     bool forceDisconnect = false;
+
+    static inline Ref<ChatHandler> instance;
 };

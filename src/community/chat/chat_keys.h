@@ -7,6 +7,8 @@ namespace ChatKeys {
 
 /// This installation's own chat id, drawn at the first connection and kept for good.
 inline constexpr StoredText CHAT_ID{"chatId"};
+/// The name typed on the chat's name screen; nothing else reads it.
+inline constexpr StoredText CHAT_USERNAME{"chatUsername"};
 /// 1 while the chat panel sits on the clan screen.
 inline constexpr StoredFlag ON_CLAN_SCREEN{"showClanTab"};
 /// Whether emotions and moods show in a match.

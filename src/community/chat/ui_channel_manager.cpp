@@ -165,6 +165,49 @@ void UIChannelManager::ShowOrCreatePrivateChannel(const ChannelData& channel) {
     UpdateSizes();
 }
 
+UIChatChannel* UIChannelManager::PublicView(std::size_t index) const {
+    return index < publicChannels.size() ? publicChannels[index].Get() : nullptr;
+}
+
+void UIChannelManager::ShowPublicView(std::size_t index) {
+    if (UIChatChannel* view = PublicView(index)) {
+        view->Show();
+        if (view->tabToggle) {
+            view->tabToggle->SetOn(true);
+        }
+    }
+}
+
+void UIChannelManager::ShowWorldChannel() {
+    ShowPublicView(0);
+}
+
+void UIChannelManager::ShowCountryChannel() {
+    ShowPublicView(1);
+}
+
+void UIChannelManager::UpdateWorldChannel(const std::vector<ChatUserData>& senders,
+                                          const std::vector<MessageData>& messages) {
+    if (UIChatChannel* view = PublicView(0)) {
+        view->AddNewMessages(senders, messages);
+    }
+}
+
+void UIChannelManager::UpdateCountryChangel(const std::vector<ChatUserData>& senders,
+                                            const std::vector<MessageData>& messages) {
+    if (UIChatChannel* view = PublicView(1)) {
+        view->AddNewMessages(senders, messages);
+    }
+}
+
+void UIChannelManager::UpdatePrivateChannel(const ChatUserData& sender,
+                                            const MessageData& message) {
+    // The window holds only the world and clan views, so there is usually no third to fill.
+    if (UIChatChannel* view = PublicView(2)) {
+        view->AddNewMessage(sender, message);
+    }
+}
+
 void UIChannelManager::ClosePrivateChannel(const ChannelData& channel) {
     const auto found = actIndivChannel.find(channel.id);
     if (found != actIndivChannel.end()) {

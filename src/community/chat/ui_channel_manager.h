@@ -47,6 +47,15 @@ public:
                                                 const std::vector<ChatUserData>& senders,
                                                 const std::vector<MessageData>& messages);
     void ShowOrCreatePrivateChannel(const ChannelData& channel);
+    /// Public view 0 or 1 in front, with its tab on.
+    void ShowWorldChannel();
+    void ShowCountryChannel();
+    /// Messages for public view 0, 1 or 2; a view that the window lacks takes nothing.
+    void UpdateWorldChannel(const std::vector<ChatUserData>& senders,
+                            const std::vector<MessageData>& messages);
+    void UpdateCountryChangel(const std::vector<ChatUserData>& senders,
+                              const std::vector<MessageData>& messages);
+    void UpdatePrivateChannel(const ChatUserData& sender, const MessageData& message);
     void ClosePrivateChannel(const ChannelData& channel);
     /// Shows one view alone, and lets the tabs and heads of the others go.
     void BringToFront(UIChatChannel& view);
@@ -62,6 +71,9 @@ public:
     void OnDisable() override;
 
 private:
+    UIChatChannel* PublicView(std::size_t index) const;
+    void ShowPublicView(std::size_t index);
+
     std::map<std::string, IndividualChannelInfo> actIndivChannel;
     int activeChatHeadIndex = 0;
     Ref<UIChatChannel> front;

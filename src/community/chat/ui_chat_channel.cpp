@@ -53,13 +53,16 @@ void UIChatChannel::OnCreate() {
 }
 
 void UIChatChannel::OnEnable() {
-    EventManager::AddListener(EventName::JointPWMEvent, *this, [](const std::any&) {});
+    EventManager::AddListener(EventName::JointPWMEvent, *this,
+                              [this](const std::any& data) { OnPWMEvent(data); });
     EventManager::AddListener(EventName::DeleteChatConversationEvent, *this,
-                              [this](const std::any&) {
-                                  if (channelType == ChannelType::World && tabToggle) {
-                                      tabToggle->SetOn(true);
-                                  }
-                              });
+                              [this](const std::any& channel) { ClosePrivateChannel(channel); });
+}
+
+void UIChatChannel::ClosePrivateChannel(const std::any& /*channel*/) {
+    if (channelType == ChannelType::World && tabToggle) {
+        tabToggle->SetOn(true);
+    }
 }
 
 void UIChatChannel::OnDisable() {

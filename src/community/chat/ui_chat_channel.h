@@ -3,6 +3,7 @@
 // challenges.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     void ClickGoClan();
     void ClickRaisePWMEvent();
     void OnToggleValueChange(bool isOn);
+    /// A conversation closed: the world view comes back to front.
+    void ClosePrivateChannel(const std::any& channel);
+    /// Someone took up a challenge; the rows learn it from the channel itself.
+    void OnPWMEvent(const std::any& /*data*/) {}
 
     static PvPGameConfig CreateGameConfig(int maxPlayer, int bet, BetType betType,
                                           std::vector<int> roomFilters, std::string pasword);

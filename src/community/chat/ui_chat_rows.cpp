@@ -234,3 +234,13 @@ void UIMessageItem::OnLateFrame() {
         row.SetHeight(height);
     }
 }
+
+void UIChatterItem::SetData(const ChatterItem& item) {
+    for (const auto& [label, value] : {std::pair{nickNameText.Get(), &item.nickName},
+                                       {onlineStatusText.Get(), &item.onlineStatus}}) {
+        if (label) {
+            label->richText = false;
+            label->SetText(*value);
+        }
+    }
+}

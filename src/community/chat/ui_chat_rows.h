@@ -100,3 +100,20 @@ public:
 
     void OnLateFrame() override;
 };
+
+/// A name and an online status, as a plain row.
+struct ChatterItem {
+    std::string nickName;
+    std::string onlineStatus;
+};
+
+/// A row that shows a chatter's name and status. Its taps lead nowhere.
+class UIChatterItem final : public Component {
+public:
+    Ref<Text> nickNameText;
+    Ref<Text> onlineStatusText;
+
+    void SetData(const ChatterItem& item);
+    void OnClick() {}
+    void OnChatClick() {}
+};

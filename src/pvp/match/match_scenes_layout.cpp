@@ -104,9 +104,7 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
     // Quick messages, and the wishes for after the match; over the play field, under the results.
     if (SceneObject* chat = Templates::Build("InGameChat", hud.Parent())) {
         chat->SetSiblingIndex(hud.SiblingIndex() + 1);
-    }
-    if (!fourPlayers) {
-        Templates::Instantiate("InGameChat", &hud);
+        chat->SetActive(true);
     }
 }
 

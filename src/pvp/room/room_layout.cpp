@@ -67,6 +67,8 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
     profile.medal =
         Switcher(Kit::AddPicture(face, "medal", Spot::BottomRight(-12, -14, 56, 62), "pvp/badge1"),
                  Numbered("pvp/badge", BADGES));
+    profile.flagCountry = Kit::AddPicture(card, "flagCountry", Spot::TopLeft(12, -12, 48, 32), {});
+    profile.flagCountry->Object().SetActive(false);
     const float below = (compact ? -18 : -30) - portrait;
     const float star = compact ? 28 : 34;
     SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 3 * star + 8, star), 4);
@@ -168,12 +170,14 @@ void AddCodeGroups(SceneObject& screen, RoomManager& room) {
 
     SceneObject& search = Kit::AddBox(screen, "noRoomCodeUIGroup", Spot::Bottom(0, 170, 660, 190));
     room.noRoomCodeUIGroup = search;
-    Kit::AddPicture(search, "radar", Spot::Top(0, -10, 120, 120), "ui/ring")
+    SceneObject& waiting = Kit::AddBox(search, "waitingOptText");
+    room.waitingOptText = waiting;
+    // The search goes with its caption once the room is full.
+    Kit::AddPicture(waiting, "radar", Spot::Top(0, -10, 120, 120), "ui/ring")
         .Object()
         .Add<Spinning>(40);
-    room.waitingOptText = Kit::AddLabel(search, "waitingOptText", Spot::Bottom(0, 10, 620, 44),
-                                        Words("pvp_find_opponent"), Voice::Body)
-                              .Object();
+    Kit::AddLabel(waiting, "caption", Spot::Bottom(0, 10, 620, 44), Words("pvp_find_opponent"),
+                  Voice::Body);
 }
 
 void BuildRoom(SceneObject& scene, const RoomLook& look) {

@@ -29,6 +29,7 @@
 #include "pvp/ranking/vyn_pvp_leader_board.h"
 #include "pvp/ranks/pvp_player_profile.h"
 #include "pvp/room/room_manager.h"
+#include "social/flags/flag_manager.h"
 
 namespace {
 
@@ -39,8 +40,6 @@ constexpr int FIRST_RANKED_SHIP = 4;
 constexpr int LAST_SHIP = 10;
 constexpr int TWO_PLAYER_LIVES = 3;
 constexpr int FOUR_PLAYER_LIVES = 1;
-/// Until the country lookup exists, every player flies the unknown flag.
-constexpr std::string_view UNKNOWN_COUNTRY = "unknown";
 
 void Load(std::string_view scene) {
     WaitScene::Instance().LoadScene(scene);
@@ -135,7 +134,7 @@ std::optional<PvPPlayerData> RoomManager::InitLocalPlayerData() {
     data.pvpPoint = PvPStanding::RANK_POINTS.Get();
     data.cp = ItemManager::combatPower;
     data.winPercent = ItemManager::GetWLPercent(maxPlayer);
-    data.countryCode = std::string(UNKNOWN_COUNTRY);
+    data.countryCode = FlagManager::Instance().GetMyContryCode();
     data.wave = 0;
     data.waveTime = 0;
     data.vip = VipStatus::LEVEL.Get();

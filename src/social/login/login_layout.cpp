@@ -166,10 +166,10 @@ void BuildUIProfileFriend(SceneObject& root) {
     popup.txtName = Kit::AddLabel(head, "txtName", Spot::TopLeft(160, -10, 400, 50), {},
                                   Voice::Title, Anchor::LEFT);
     popup.txtName->richText = false;
-    popup.txtRankGlobal =
-        Kit::AddAmount(head, "txtRankGlobal", Spot::BottomLeft(160, 14, 180, 44), "icons/trophy");
-    popup.txtRankCountry =
-        Kit::AddAmount(head, "txtRankCountry", Spot::BottomLeft(350, 14, 180, 44), "flags/unknown");
+    popup.txtRankGlobal = Kit::AddAmount(head, "txtRankGlobal", Spot::BottomLeft(160, 14, 180, 44),
+                                         "icons/trophy", "--");
+    popup.txtRankCountry = Kit::AddAmount(
+        head, "txtRankCountry", Spot::BottomLeft(350, 14, 180, 44), "flags/unknown", "--");
     SceneObject& ship =
         Kit::AddPanel(frame.content, "ship", Spot::Top(0, -166, WIDTH - 40, 250), Surface::Inset);
     Kit::AddHalo(ship, Spot::Centre(0, 0, 300, 300), Theme::CYAN);

@@ -20,6 +20,12 @@ protected:
     ChatHandler& chat = ChatHandler::Instance();
 };
 
+TEST_F(ChatHandlerTest, TheClientMadeOnFirstUseHasAHolderOfItsOwn) {
+    EXPECT_EQ(chat.Object().name, "[ChatMananger]");
+    EXPECT_EQ(ChatHandler::Existing(), &chat);
+    EXPECT_EQ(&ChatHandler::Instance(), &chat);
+}
+
 TEST_F(ChatHandlerTest, CountriesShareWorldChannelsByGroup) {
     const std::pair<const char*, const char*> cases[] = {
         {"JP", "ADIDIDIDA"}, {"jp", "ADIDIDIDA"}, {"SP", "ADIDIDIDB"},  {"ML", "ADIDIDIDC"},

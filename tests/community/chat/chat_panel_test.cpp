@@ -1,4 +1,5 @@
 #include "community/chat/chat_handler.h"
+#include "community/chat/chat_home_manager.h"
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
 #include "community/chat/chat_panel_scale_manager.h"
@@ -10,8 +11,10 @@
 #include "community/friends/ui_friend_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/standing.h"
+#include "engine/motion/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/group.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
@@ -31,10 +34,19 @@ std::string Chat(const std::string& text) {
 class ChatPanelTest : public GameTest {
 protected:
     void Open(glm::ivec2 pixels = {720, 1280}) {
+        Boot(pixels);
+        Run("wait 0.5");
+        Connect();
+    }
+
+    void Boot(glm::ivec2 pixels = {720, 1280}) {
         ChatKeys::CHAT_ID.Set("MEMEMEMEME");
         Identity::NAME.Set("Nova");
         Screen::SetPixelSize(pixels);
-        Run("set firstTutorialPass 1\nstart\nwait 0.5");
+        Run("set firstTutorialPass 1\nstart");
+    }
+
+    void Connect() {
         // No service is configured: let the client's failure pass as a disconnect that was asked
         // for, and go on as if the service had answered.
         chat.Connect("Nova", "", {"World"}, true, {});
@@ -229,3 +241,53 @@ TEST_F(ChatPanelTest, AddingSomeoneWhoAskedAcceptsWithoutAskingBack) {
 }
 
 }  // namespace
+
+TEST_F(ChatPanelTest, TheWindowsDirectEntriesReachOnlyTheViewsItHas) {
+    Open();
+    const ChatUserData vega{"OTHERXXXXX", "Vega", "", 0};
+    Window().UpdateWorldChannel({vega}, {MessageData(MessageCmd::Chat, "straight in")});
+    EXPECT_EQ(Run("chat rows world"), "Vega: straight in");
+    // There is no third public view to take it.
+    Window().UpdatePrivateChannel(vega, MessageData(MessageCmd::Chat, "lost"));
+    EXPECT_EQ(Run("chat rows"), "world Vega: straight in");
+
+    Window().ShowCountryChannel();
+    EXPECT_EQ(Window().FrontView(), Window().publicChannels[1].Get());
+    Window().ShowWorldChannel();
+    EXPECT_EQ(Window().FrontView(), Window().publicChannels[0].Get());
+}
+
+TEST_F(ChatPanelTest, TheNameScreenKeepsOnlyATypedName) {
+    Identity::NAME.Set("Nova");
+    SceneObject& screen = SceneObject::Create("ChatHome");
+    auto& field = screen.AddChild("inputFieldUsername").Add<TextInput>();
+    screen.SetActive(false);
+    auto& home = screen.Add<ChatHomeManager>();
+    home.inputFieldUsername = field;
+    screen.SetActive(true);
+    EXPECT_EQ(field.GetText(), "Nova");
+    field.SetText("");
+    home.OnConnectClick();
+    EXPECT_EQ(ChatKeys::CHAT_USERNAME.Get(), "");
+    field.SetText("Nova Prime");
+    home.OnConnectClick();
+    EXPECT_EQ(ChatKeys::CHAT_USERNAME.Get(), "Nova Prime");
+}
+
+TEST_F(ChatPanelTest, ThePanelStartsOutOfSightOnEveryEntryOfItsScreen) {
+    const auto staysHidden = [this](const char* when) {
+        for (int frame = 0; frame < 30; ++frame) {
+            const Ref<ChatPanelManager> shown = ChatPanelManager::Instance();
+            ASSERT_TRUE(shown) << when;
+            EXPECT_FALSE(shown->isShowed) << when;
+            EXPECT_EQ(shown->sheet->color.a, 0) << when << " frame " << frame;
+            EXPECT_FALSE(shown->animator->IsIn(ChatPanelManager::SHOW_ANIMATION)) << when;
+            Run("wait 0.02");
+        }
+    };
+    Boot();
+    staysHidden("at start-up");
+    Connect();
+    Run("tap hideButton\nwait 1\nopen Home\nwait 0");
+    staysHidden("back on Home");
+}
