@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "community/clans/clan_home_manager.h"
 #include "community/clans/clan_lists.h"
@@ -610,14 +611,27 @@ void PopupShop::ConsumeGoldCallBack(const std::string& text) {
 
 // The monthly reward.
 
+int ClanPrizeTotal(int prize, float rate) {
+    // The server's share may be 0, tiny or not a number at all.
+    if (!(rate > 0)) {
+        return 0;
+    }
+    const float total = static_cast<float>(prize) / rate;
+    // The nearest floats inside an int's range.
+    constexpr float HIGHEST = 2147483520.0f;
+    constexpr float LOWEST = -2147483648.0f;
+    if (!(total <= HIGHEST)) {
+        return std::numeric_limits<int>::max();
+    }
+    return total < LOWEST ? std::numeric_limits<int>::min() : static_cast<int>(total);
+}
+
 void PopupReward::Show(const Clan::MemberRewardHistory& history) {
     const Clan::ClanInfo& clan = GAMESTATE::clanInfo;
     ShowClanPicture(*avatar, clan.avatar, clan.avatarVip);
     txtNameClan->SetText(clan.name);
     txtPointClan->SetText(std::to_string(clan.clanPoint));
-    // A share of 0 would make the total endless.
-    const int total = history.rate > 0 ? static_cast<int>(history.prize / history.rate) : 0;
-    txtTotalClanGold->SetText(std::to_string(total));
+    txtTotalClanGold->SetText(std::to_string(ClanPrizeTotal(history.prize, history.rate)));
     txtMyClanGold->SetText(std::to_string(history.prize));
     txtDescription->SetText(Tr("clan_total_gold"));
     txtDescriptionMyGold->SetText(Tr("clan_share", fmt::format("{:g}", history.rate * 100)));

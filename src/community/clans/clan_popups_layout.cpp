@@ -510,9 +510,8 @@ void AddOtherClan(SceneObject& layer, ClanHomeManager& home) {
     SceneObject& terms = Kit::AddRow(content, "terms", Spot::TopLeft(146, -110, 242, 44), 12);
     popup.reqLevel = Kit::AddAmount(terms, "reqLevel", Spot::Sized(80, 40), "icons/upgrade");
     popup.joinFee = Kit::AddAmount(terms, "joinFee", Spot::Sized(150, 40), "icons/gold");
-    popup.Description =
-        Kit::AddLabel(content, "Description", Spot::Top(0, -150, 596, 80), {},
-                      Voice::Note, Anchor::TOP_LEFT);
+    popup.Description = Kit::AddLabel(content, "Description", Spot::Top(0, -150, 596, 80), {},
+                                      Voice::Note, Anchor::TOP_LEFT);
     popup.list = AddMemberList(content, "list", Spot::Fill({0, 244, 0, 0}), MEMBER_ROWS);
 }
 
@@ -604,7 +603,7 @@ HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, con
         view.joinFee = Kit::AddAmount(terms, "joinFee", Spot::Sized(130, 30), "icons/gold");
         view.reqLevel = Kit::AddAmount(terms, "reqLevel", Spot::Sized(90, 30), "icons/upgrade");
         Button& join = Kit::AddButton(row, fmt::format("joinOrLeaveClan{}", i),
-                                      Spot::Right(-12, 0, 128, 80), Words("btn_join"));
+                                      Spot::Right(-12, 0, 160, 80), Words("btn_join"));
         join.onClick.Add(view, &ShowClanInfor::JoinOrLeaveClan);
         view.joinOrLeaveClan = Kit::LabelOf(join);
         list.listClan.emplace_back(view);

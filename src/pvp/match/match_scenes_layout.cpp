@@ -104,6 +104,7 @@ void BuildMatch(SceneObject& scene, bool fourPlayers) {
     // Quick messages, and the wishes for after the match; over the play field, under the results.
     if (SceneObject* chat = Templates::Build("InGameChat", hud.Parent())) {
         chat->SetSiblingIndex(hud.SiblingIndex() + 1);
+        chat->SetActive(true);
     }
 }
 
