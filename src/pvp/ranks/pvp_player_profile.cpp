@@ -157,8 +157,9 @@ Sequence PvPPlayerProfile::AnimateAvatar() {
         if (!picture || picture->listSprite.empty()) {
             co_return;
         }
+        // From the first picture on, so that every step of the cycle is shown.
+        picture->ChangeImageUI(index % static_cast<int>(picture->listSprite.size()));
         index = (index + 1) % static_cast<int>(picture->listSprite.size());
-        picture->ChangeImageUI(index);
         co_await Seconds(AVATAR_STEP_SECONDS);
     }
 }

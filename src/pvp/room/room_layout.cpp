@@ -57,9 +57,9 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
                           bool compact) {
     SceneObject& card = Kit::AddPanel(parent, name, spot, Surface::Card);
     auto& profile = card.Add<PvPPlayerProfile>();
-    const float portrait = compact ? 84 : 150;
+    const float portrait = compact ? 84 : 170;
     SceneObject& face =
-        Kit::AddBox(card, "face", Spot::Top(0, compact ? -12 : -18, portrait, portrait));
+        Kit::AddBox(card, "face", Spot::Top(0, compact ? -12 : -24, portrait, portrait));
     profile.avata = Switcher(
         Kit::AddPicture(face, "avatar", Spot::Fill({10, 10, 10, 10}), "pvp/unknown"), Avatars());
     profile.rankLayout = Switcher(Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1"),
@@ -89,9 +89,9 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
         profile.cp = AddFigure(card, "cp", nameY - 80, Words("pvp_power"), "icons/upgrade");
         return profile;
     }
-    profile.cp = AddFigure(card, "cp", below - 90, Words("pvp_power"), "icons/upgrade");
-    profile.win = AddFigure(card, "win", below - 134, Words("pvp_win_rate"), "icons/trophy");
-    profile.pvpPoint = AddFigure(card, "pvpPoint", below - 178, Words("pvp_points"), "ui/star_on");
+    profile.cp = AddFigure(card, "cp", below - 96, Words("pvp_power"), "icons/upgrade");
+    profile.win = AddFigure(card, "win", below - 150, Words("pvp_win_rate"), "icons/trophy");
+    profile.pvpPoint = AddFigure(card, "pvpPoint", below - 204, Words("pvp_points"), "ui/star_on");
     profile.vip = Kit::AddLabel(card, "vip", Spot::TopRight(-10, -10, 90, 34), {}, Voice::Tag);
     profile.vip->color = Theme::GOLD;
     profile.vip->Object().SetActive(false);
@@ -117,9 +117,9 @@ void AddLeague(SceneObject& screen, RoomManager& room) {
 void AddCards(SceneObject& screen, RoomManager& room, const RoomLook& look) {
     SceneObject& seats = Kit::AddBox(screen, "seats", Spot::Top(0, -320, 680, 560));
     if (look.players == 2) {
-        room.playerProfiles.push_back(AddCard(seats, "player0", Spot::Left(0, 0, 300, 520), false));
+        room.playerProfiles.push_back(AddCard(seats, "player0", Spot::Left(0, 0, 300, 480), false));
         room.playerProfiles.push_back(
-            AddCard(seats, "player1", Spot::Right(0, 0, 300, 520), false));
+            AddCard(seats, "player1", Spot::Right(0, 0, 300, 480), false));
         Text& versus =
             Kit::AddLabel(seats, "versus", Spot::Sized(90, 80), Words("pvp_versus"), Voice::Banner);
         versus.size = 54;

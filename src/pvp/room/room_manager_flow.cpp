@@ -30,6 +30,7 @@
 #include "pvp/ranks/pvp_player_profile.h"
 #include "pvp/room/room_manager.h"
 #include "social/flags/flag_manager.h"
+#include "social/share/share.h"
 
 namespace {
 
@@ -299,8 +300,8 @@ void RoomManager::OnSubOrAddBetEvent(int betAmount, BetType type) {
 }
 
 void RoomManager::InviteFr() {
-    // Sharing has no destination on this platform; the text is what would be shared.
-    Log::Info("share: Room Code: {}", roomCode ? roomCode->GetText() : std::string());
+    Share::Instance().ShareScreenshotWithText(std::string(Share::ROOM_CODE_TEXT) +
+                                              (roomCode ? roomCode->GetText() : std::string()));
 }
 
 void RoomManager::OnClickInvite() {
