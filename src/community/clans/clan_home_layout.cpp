@@ -1,4 +1,5 @@
 #include "community/chat/chat_panel_manager.h"
+#include "community/chat_builders.h"
 #include "community/clans/clan_builders.h"
 #include "community/clans/clan_home_manager.h"
 #include "community/clans/clan_layout_parts.h"
@@ -296,6 +297,7 @@ void BuildClanHome(SceneObject& scene) {
     for (const Ref<SceneObject>& panel : home.listObjectMain) {
         panel->SetActive(false);
     }
+    AddChatPanel(menu.canvas, ScreenLocate::Clan);
     AddClanPopups(menu.canvas, home);
 }
 
