@@ -11,6 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/json.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "support/game_test.h"
@@ -59,6 +61,21 @@ TEST_F(BossTest, EveryFileLoadsAndIsTougherAtEachDifficulty) {
             EXPECT_GT(hp, easier) << name;
             easier = hp;
         }
+    }
+}
+
+TEST_F(BossTest, EveryBossRestsClearOfTheHeadsUpDisplay) {
+    constexpr float HEADS_UP_HEIGHT = 1.3f;
+    constexpr float ENTRY_SECONDS = 4;
+    for (const std::string name : {"boss06", "boss22", "boss35"}) {
+        const Enemy& boss = Spawn(name, FileOf(name));
+        Step(static_cast<int>(ENTRY_SECONDS * 60));
+        float top = -100;
+        for (const SpriteRenderer* picture : boss.Object().GetAllInChildren<SpriteRenderer>()) {
+            top = picture->additive ? top : std::max(top, picture->WorldBounds().max.y);
+        }
+        EXPECT_LE(top, Camera::View().max.y - HEADS_UP_HEIGHT + 0.3f) << name;
+        container->DestroyNow();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_skein_event_handler.h"
 #include "pvp/pvp_keys.h"
+#include "pvp/room/room_manager.h"
 #include "pvp/scripted_room.h"
 #include "shop/wallet/gold_inapp.h"
 #include "support/game_test.h"
@@ -228,6 +229,28 @@ TEST_F(PvPFlowTest, ATakenCodeIsAFailedJoinAndALeaveCompletesOnce) {
     Service().Join(true);
     Service().LeaveRoom(true);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PvPFlowTest, AnotherOpponentAfterACodeRoomIsLookedForInTheLeagueAndStake) {
+    PvPGameConfig config;
+    config.maxPlayer = 2;
+    config.bet = STAKE;
+    config.password = "123456";
+    Flow().CreateRoomWithCode(config);
+    Flow().FireGameEvent(Code::LoadRoomCompleted);
+    Step(2);
+    Service().Join(true);
+    Flow().QuickPlayOther();
+    Step(2);
+    EXPECT_EQ(room->events.back(), Event::LoadingWaitingRoom);
+    EXPECT_TRUE(Flow().Config().password.empty());
+    EXPECT_EQ(Flow().Config().roomFilters,
+              std::vector<int>{RoomManager::LeagueRoomFilter(STAKE, BetType::Gold)});
+    EXPECT_NE(RoomManager::LeagueRoomFilter(STAKE, BetType::Gold),
+              RoomManager::LeagueRoomFilter(STAKE, BetType::Crystal));
+    Flow().FireGameEvent(Code::LoadRoomCompleted);
+    Step(2);
+    EXPECT_EQ(Service().lastRequest, "random");
 }
 
 TEST_F(PvPFlowTest, ALostLineCancelsAJoinThatWaitsForIt) {

@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "pvp/levels/pvp_level_generator.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
-using PvPLevelTest = EngineTest;
+// The catalog knows which waves the game has.
+using PvPLevelTest = GameTest;
 
 TEST_F(PvPLevelTest, EverySixthOfTheFortyEightWavesIsABossOfTheLeague) {
     PvPLevelGenerator& generator = PvPLevelGenerator::Instance();
@@ -59,8 +60,14 @@ TEST_F(PvPLevelTest, OnlyAWholeLevelOfRealWavesIsTakenIn) {
     strange[3]["L"] = 900;
     nlohmann::json wrongKind = nlohmann::json::parse(good);
     wrongKind[0]["B"] = "yes";
-    for (const std::string& bad : {shortLevel.dump(), strange.dump(), wrongKind.dump(),
-                                   std::string("[1,2,3"), std::string("{}")}) {
+    // Real boss waves, but none the master could have drawn.
+    nlohmann::json lateBoss = nlohmann::json::parse(good);
+    lateBoss[5] = {{"L", 140}, {"W", 3}, {"B", true}};
+    nlohmann::json hardBoss = nlohmann::json::parse(good);
+    hardBoss[5] = {{"L", 24}, {"W", 3}, {"B", true}};
+    for (const std::string& bad :
+         {shortLevel.dump(), strange.dump(), wrongKind.dump(), lateBoss.dump(), hardBoss.dump(),
+          std::string("[1,2,3"), std::string("{}")}) {
         EXPECT_FALSE(PvPLevelGenerator::IsValidLevelData(bad));
         generator.ParseLevelData(bad);
         EXPECT_EQ(generator.Levels(), before);

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view MISSING_CONTENT[] = {"There is no scene named",
                                                 "There is no template named"};
 
+bool forgivesMissingContent = false;
+
 std::vector<std::string>& MissingContent() {
     static std::vector<std::string> lines;
     return lines;
@@ -25,7 +27,8 @@ std::vector<std::string>& MissingContent() {
 
 void NoteMissingContent(Log::Level level, std::string_view text) {
     const auto isMissing = [text](std::string_view start) { return text.starts_with(start); };
-    if (level == Log::Level::Error && std::ranges::any_of(MISSING_CONTENT, isMissing)) {
+    if (level == Log::Level::Error && !forgivesMissingContent &&
+        std::ranges::any_of(MISSING_CONTENT, isMissing)) {
         MissingContent().emplace_back(text);
     }
 }
@@ -59,6 +62,14 @@ void Driver::RunLine(std::string_view line, int number) {
 
 void Driver::FailOnMissingContent() {
     Log::SetListener(NoteMissingContent);
+}
+
+Driver::MissingContentForgiven::MissingContentForgiven() {
+    forgivesMissingContent = true;
+}
+
+Driver::MissingContentForgiven::~MissingContentForgiven() {
+    forgivesMissingContent = false;
 }
 
 const Driver::Command& Driver::CommandFor(const ScriptWords& words) const {

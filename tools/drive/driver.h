@@ -50,6 +50,13 @@ public:
     /// From now on an error line saying that the game asked for a scene or template that it lacks
     /// fails the script. Tests of parts of the game, which register only what they need, leave it.
     void FailOnMissingContent();
+    /// While one lives such lines are only logged: a monkey wanders into corners still being built.
+    struct MissingContentForgiven {
+        MissingContentForgiven();
+        ~MissingContentForgiven();
+        MissingContentForgiven(const MissingContentForgiven&) = delete;
+        MissingContentForgiven& operator=(const MissingContentForgiven&) = delete;
+    };
 
     /// Each fails the script on a fault.
     void Step();

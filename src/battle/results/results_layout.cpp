@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "home/missions/ui_end_special_mode.h"
 #include "kit/effects.h"
+#include "kit/kit.h"
 #include "pvp/ranking/multi_dialog_win_lose.h"
 
 namespace {
@@ -191,6 +192,10 @@ void AddMatchResult(SceneObject& canvas, UIGameplay& screen, bool won) {
         won ? "btnReplayPVPWin" : "btnReplayPVPLose", Words("result_rematch"), Tone::Amber);
     result.normalGroup =
         (won ? screen.btnReplayPVPWin : screen.btnReplayPVPLose)->Object().Parent();
+    if (won) {
+        result.btnShareWin = Kit::AddIconButton(sheet.panel, "btnShareWin",
+                                                Spot::TopRight(-14, -14, 72, 72), "icons/share");
+    }
 }
 
 template <class Dialog>

@@ -7,6 +7,7 @@
 #include "core/core_builders.h"
 #include "core/inventory/item_manager.h"
 #include "core/scenes/loading_controller.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/group.h"
@@ -27,14 +28,14 @@ constexpr float SHINE_TURN = 18;
 const Spot UNDER_TABS =
     Spot::Fill({Theme::MARGIN, MENU_HEADER_HEIGHT + TAB_SIZE.y + 8, Theme::MARGIN, Theme::MARGIN});
 
-Text& AddStat(SceneObject& parent, std::string_view name, const Spot& spot, const char* caption,
+Text& AddStat(SceneObject& parent, std::string_view name, const Spot& spot, const Caption& caption,
               Sprite icon) {
     Text& figure = Kit::AddFigureRow(parent, name, spot, caption, std::move(icon));
     figure.SetText("0");
     return figure;
 }
 
-Button& AddTile(SceneObject& parent, std::string_view name, Sprite icon, const char* words) {
+Button& AddTile(SceneObject& parent, std::string_view name, Sprite icon, const Caption& words) {
     return Kit::AddTileButton(parent, name, Spot::Sized(TILE, TILE), std::move(icon), words);
 }
 
@@ -62,7 +63,7 @@ void AddHeaderCard(SceneObject& panel, ClanHomeManager& home) {
     home.feeJoinInfor = Kit::AddAmount(facts, "feeJoinInfor", Spot::Sized(180, 40), "icons/gold");
     SceneObject& rank = Kit::AddBox(card, "rank", Spot::TopLeft(206, -178, 440, 40));
     Kit::AddPicture(rank, "trophy", Spot::Left(0, 0, 36, 36), "icons/trophy");
-    Kit::AddLabel(rank, "rankCaption", Spot::Left(46, 0, 110, 36), "Rank", Voice::Note,
+    Kit::AddLabel(rank, "rankCaption", Spot::Left(46, 0, 110, 36), Words("clan_rank"), Voice::Note,
                   Anchor::LEFT);
     home.clanRank = Kit::AddLabel(rank, "clanRank", Spot::Left(160, 0, 260, 40), {}, Voice::Value,
                                   Anchor::LEFT);
@@ -77,66 +78,68 @@ void AddStats(SceneObject& panel, ClanHomeManager& home) {
     constexpr float ROW = 64;
     // The clan's figures leave room for the button that explains them.
     home.clanPointInfor = AddStat(panel, "clanPoint", Spot::TopLeft(0, TOP, HALF - INFO - 6, ROW),
-                                  "Points", "clans/clan_point");
+                                  Words("clan_points"), "clans/clan_point");
     home.btnDetailClanPoint = Kit::AddIconButton(
         panel, "btnDetailClanPoint", Spot::TopLeft(HALF - INFO, TOP + 4, INFO, INFO), "icons/info");
     home.clanGoldInfor =
-        AddStat(panel, "clanGold", Spot::TopRight(-INFO - 6, TOP, HALF - INFO - 6, ROW), "Gold",
-                "clans/clan_gold");
+        AddStat(panel, "clanGold", Spot::TopRight(-INFO - 6, TOP, HALF - INFO - 6, ROW),
+                Words("clan_gold"), "clans/clan_gold");
     home.btnDetailClanGold = Kit::AddIconButton(
         panel, "btnDetailClanGold", Spot::TopRight(0, TOP + 4, INFO, INFO), "icons/info");
     home.myClanPoint = AddStat(panel, "myClanPoint", Spot::TopLeft(0, TOP - ROW - 14, HALF, ROW),
-                               "My points", "clans/clan_point");
+                               Words("clan_my_points"), "clans/clan_point");
     home.myClanGold = AddStat(panel, "myClanGold", Spot::TopRight(0, TOP - ROW - 14, HALF, ROW),
-                              "My clan gold", "clans/clan_gold");
+                              Words("clan_my_clan_gold"), "clans/clan_gold");
 }
 
 void AddContributions(SceneObject& panel, ClanHomeManager& home) {
-    Kit::AddLabel(panel, "earnToday", Spot::Top(0, -462, 672, 36), "Clan points left to earn",
+    Kit::AddLabel(panel, "earnToday", Spot::Top(0, -462, 672, 36), Words("clan_points_left"),
                   Voice::Heading);
     SceneObject& grid =
         Kit::AddGrid(panel, "contributions", Spot::Top(0, -502, 672, 178), {329, 50}, 14);
     const Spot cell = Spot::Sized(329, 50);
-    home.dailyQuestCP = AddStat(grid, "dailyQuestCP", cell, "Daily quests", {});
-    home.weeklyQuestCP = AddStat(grid, "weeklyQuestCP", cell, "Weekly quests", {});
-    home.tournamentQuestCP = AddStat(grid, "tournamentQuestCP", cell, "Tournaments", {});
-    home.pvpCP = AddStat(grid, "pvpCP", cell, "Duels", {});
-    home.bossWorldCP = AddStat(grid, "bossWorldCP", cell, "World boss", {});
-    home.donateCP = AddStat(grid, "donateCP", cell, "Donation", {});
+    home.dailyQuestCP = AddStat(grid, "dailyQuestCP", cell, Words("clan_daily_quests"), {});
+    home.weeklyQuestCP = AddStat(grid, "weeklyQuestCP", cell, Words("clan_weekly_quests"), {});
+    home.tournamentQuestCP =
+        AddStat(grid, "tournamentQuestCP", cell, Words("clan_tournaments"), {});
+    home.pvpCP = AddStat(grid, "pvpCP", cell, Words("clan_duels"), {});
+    home.bossWorldCP = AddStat(grid, "bossWorldCP", cell, Words("clan_world_boss"), {});
+    home.donateCP = AddStat(grid, "donateCP", cell, Words("clan_donation"), {});
 }
 
 void AddActions(SceneObject& panel, ClanHomeManager& home) {
     SceneObject& grid = Kit::AddGrid(panel, "actions", Spot::Bottom(0, 0, 672, 258), {TILE, TILE});
-    home.btnDonate = AddTile(grid, "btnDonate", "clans/donate", "Donate");
+    home.btnDonate = AddTile(grid, "btnDonate", "clans/donate", Words("clan_donate"));
     Kit::SetTone(*home.btnDonate, Tone::Amber);
-    home.btnShopClan = AddTile(grid, "btnShopClan", "icons/shop", "Shop");
-    home.btnRewardClan = AddTile(grid, "btnRewardClan", "icons/gift", "Monthly");
+    home.btnShopClan = AddTile(grid, "btnShopClan", "icons/shop", Words("clan_shop"));
+    home.btnRewardClan = AddTile(grid, "btnRewardClan", "icons/gift", Words("clan_monthly"));
     home.rewardAttention = Kit::AddNoticeDot(home.btnRewardClan->Object(), "rewardAttention");
     home.rewardAttention->SetActive(true);
-    Button& tiers = AddTile(grid, "btnPointReward", "icons/trophy", "Tiers");
+    Button& tiers = AddTile(grid, "btnPointReward", "icons/trophy", Words("clan_tiers"));
     tiers.onClick.Add(home, [&home] {
         PlayClick();
         home.ShowClanPointReward();
     });
-    home.btnLeaderBoard = AddTile(grid, "btnLeaderBoard", "clans/members", "Members");
-    home.btnEditClan = AddTile(grid, "btnEditClan", "clans/edit", "Edit");
-    home.btnExpandClan = AddTile(grid, "btnExpandClan", "clans/expand", "Expand");
+    home.btnLeaderBoard = AddTile(grid, "btnLeaderBoard", "clans/members", Words("clan_members"));
+    home.btnEditClan = AddTile(grid, "btnEditClan", "clans/edit", Words("clan_edit"));
+    home.btnExpandClan = AddTile(grid, "btnExpandClan", "clans/expand", Words("clan_expand"));
     home.btnShowListAskJoinClan =
-        AddTile(grid, "btnShowListAskJoinClan", "clans/requests", "Requests");
-    home.btnFeature = AddTile(grid, "btnFeature", "icons/menu", "More");
+        AddTile(grid, "btnShowListAskJoinClan", "clans/requests", Words("clan_requests"));
+    home.btnFeature = AddTile(grid, "btnFeature", "icons/menu", Words("clan_more"));
     home.notiFeature = Kit::AddNoticeDot(home.btnFeature->Object(), "notiFeature");
     home.notiFeature->SetActive(true);
-    home.btnLeaveClan = AddTile(grid, "btnLeaveClan", "clans/leave", "Leave");
+    home.btnLeaveClan = AddTile(grid, "btnLeaveClan", "clans/leave", Words("clan_leave"));
     Kit::SetTone(*home.btnLeaveClan, Tone::Red);
 
     SceneObject& feature =
         Kit::AddPanel(panel, "obFeature", Spot::Bottom(0, 280, 520, 250), Surface::Frame);
     home.obFeature = feature;
-    Kit::AddLabel(feature, "title", Spot::Top(0, -22, 360, 44), "Clan battles", Voice::Heading);
-    home.btnBossClan =
-        Kit::AddButton(feature, "btnBossClan", Spot::Left(30, -20, 214, 96), "icons/boss", "Boss");
+    Kit::AddLabel(feature, "title", Spot::Top(0, -22, 360, 44), Words("clan_battles"),
+                  Voice::Heading);
+    home.btnBossClan = Kit::AddButton(feature, "btnBossClan", Spot::Left(30, -20, 214, 96),
+                                      "icons/boss", Words("btn_boss"));
     home.btnPvPClan = Kit::AddButton(feature, "btnPvPClan", Spot::Right(-30, -20, 214, 96),
-                                     "icons/event", "Duel");
+                                     "icons/event", Words("clan_duel"));
     home.btnHideFeature = Kit::AddCloseButton(feature, "btnHideFeature");
     feature.SetActive(false);
 }
@@ -170,12 +173,9 @@ void AddHelp(SceneObject& panel, UINoClan& view) {
     static const auto clips = std::make_shared<const AnimationGraph>(HelpClips());
     SceneObject& help = Kit::AddPanel(panel, "help", Spot::Top(0, -10, 672, 396), Surface::Frame);
     help.Add<Group>();
-    Kit::AddLabel(help, "title", Spot::Top(0, -24, 560, 50), "How clans work", Voice::Title);
-    constexpr const char* STEPS[] = {
-        "Found a clan of your own, or ask to join one.",
-        "Donate each day and play to earn clan points and clan gold.",
-        "Claim point rewards, and spend clan gold in the clan shop.",
-    };
+    Kit::AddLabel(help, "title", Spot::Top(0, -24, 560, 50), Words("clan_help_title"),
+                  Voice::Title);
+    constexpr const char* STEPS[] = {"clan_help_step1", "clan_help_step2", "clan_help_step3"};
     SceneObject& steps = Kit::AddColumn(help, "steps", Spot::Top(0, -86, 612, 290), 10);
     for (int i = 0; i < 3; ++i) {
         SceneObject& step = Kit::AddPanel(steps, fmt::format("step{}", i + 1), Spot::Sized(612, 88),
@@ -183,7 +183,7 @@ void AddHelp(SceneObject& panel, UINoClan& view) {
         Kit::AddLabel(step, "number", Spot::Left(18, 0, 56, 56), std::to_string(i + 1),
                       Voice::Banner)
             .size = Theme::TITLE_TYPE;
-        Kit::AddLabel(step, "words", Spot::Left(86, 0, 500, 84), STEPS[i], Voice::Body,
+        Kit::AddLabel(step, "words", Spot::Left(86, 0, 500, 84), Words(STEPS[i]), Voice::Body,
                       Anchor::LEFT);
     }
     SceneObject& pointer = Kit::AddBox(panel, "pointer", Spot::Top(262, -640, 72, 72));
@@ -205,35 +205,33 @@ void AddNoClan(SceneObject& panel, ClanHomeManager& home) {
     Kit::AddPicture(crests, "crestMiddle", Spot::Centre(0, 10, 230, 230), "avatars/clan_vip2")
         .Object()
         .Add<Bobbing>(8, 3.2f);
-    Kit::AddLabel(none, "title", Spot::Top(0, -420, 640, 60), "You are not in a clan yet",
+    Kit::AddLabel(none, "title", Spot::Top(0, -420, 640, 60), Words("clan_none_title"),
                   Voice::Title);
-    Kit::AddLabel(none, "words", Spot::Top(0, -486, 600, 110),
-                  "Pilots in a clan donate together, earn clan points and share rewards every "
-                  "month.",
+    Kit::AddLabel(none, "words", Spot::Top(0, -486, 600, 110), Words("clan_none_words"),
                   Voice::Body);
     view.btnCreate = Kit::AddButton(none, "btnCreate", Spot::Top(0, -620, 460, 96), "clans/crest",
-                                    "Found a clan", Tone::Amber);
+                                    Words("clan_found_a_clan"), Tone::Amber);
     view.btnCreate->onClick.Add(home, [&home] {
         PlayClick();
         home.ShowCreatClan();
     });
-    view.btnJoin =
-        Kit::AddButton(none, "btnJoin", Spot::Top(0, -730, 460, 96), "clans/search", "Find a clan");
+    view.btnJoin = Kit::AddButton(none, "btnJoin", Spot::Top(0, -730, 460, 96), "clans/search",
+                                  Words("clan_find_a_clan"));
     view.btnJoin->onClick.Add(home, &ClanHomeManager::ButtonClans);
     home.btnShowListSentAskJoinClan =
         Kit::AddButton(none, "btnShowListSentAskJoinClan", Spot::Top(-118, -840, 224, 88),
-                       "clans/requests", "Sent");
-    view.btnHelp =
-        Kit::AddButton(none, "btnHelp", Spot::Top(118, -840, 224, 88), "icons/video", "Help");
+                       "clans/requests", Words("clan_sent"));
+    view.btnHelp = Kit::AddButton(none, "btnHelp", Spot::Top(118, -840, 224, 88), "icons/video",
+                                  Words("clan_help"));
     AddHelp(none, view);
     none.SetActive(false);
 }
 
 void AddClansTab(SceneObject& panel, ClanHomeManager& home) {
-    Kit::AddLabel(panel, "suggested", Spot::TopLeft(8, 0, 420, 56), "Clans for you", Voice::Heading,
-                  Anchor::LEFT);
-    home.btnTop =
-        Kit::AddButton(panel, "btnTop", Spot::TopRight(0, 4, 230, 80), "icons/trophy", "Top clans");
+    Kit::AddLabel(panel, "suggested", Spot::TopLeft(8, 0, 420, 56), Words("clan_suggested"),
+                  Voice::Heading, Anchor::LEFT);
+    home.btnTop = Kit::AddButton(panel, "btnTop", Spot::TopRight(0, 4, 230, 80), "icons/trophy",
+                                 Words("clan_top_clans"));
     home.handleListFethClanRandom = AddClanList(panel, "handleListFethClanRandom",
                                                 Spot::Fill({0, 100, 0, 0}), SUGGESTED_ROWS, false);
 }
@@ -244,17 +242,17 @@ void AddSearchTab(SceneObject& panel, ClanHomeManager& home) {
     auto& input = field.Add<TextInput>();
     input.characterLimit = 20;
     SceneObject& hint = Kit::AddBox(field, "hint", Spot::Fill(Insets::All(14)));
-    Kit::AddLabel(hint, "words", Spot::Fill(), "Clan name", Voice::Body, Anchor::LEFT).color =
-        Theme::MUTED;
+    Kit::AddLabel(hint, "words", Spot::Fill(), Words("clan_name_hint"), Voice::Body, Anchor::LEFT)
+        .color = Theme::MUTED;
     input.SetParts(
         Kit::AddLabel(field, "text", Spot::Fill(Insets::All(14)), {}, Voice::Value, Anchor::LEFT),
         &hint);
     home.nameSearch = input;
     home.btnSearch = Kit::AddIconButton(panel, "btnSearch", Spot::TopRight(0, 0, 112, 88),
                                         "clans/search", Tone::Amber);
-    home.noReq =
-        Kit::AddLabel(panel, "noReq", Spot::Top(0, -200, 600, 60), "No clan found", Voice::Note)
-            .Object();
+    home.noReq = Kit::AddLabel(panel, "noReq", Spot::Top(0, -200, 600, 60),
+                               Words("clan_no_clan_found"), Voice::Note)
+                     .Object();
     home.ListClanSearch =
         AddClanList(panel, "ListClanSearch", Spot::Fill({0, 110, 0, 0}), SEARCH_ROWS, false);
 }
@@ -297,7 +295,17 @@ void BuildClanHome(SceneObject& scene) {
     for (const Ref<SceneObject>& panel : home.listObjectMain) {
         panel->SetActive(false);
     }
+    // Under the clan popups, which cover its button while they are open. Its button sits in the
+    // header here, clear of the clan's tiles.
     AddChatPanel(menu.canvas, ScreenLocate::Clan);
+    if (SceneObject* show = menu.canvas.Find("ChatPanel/showButton")) {
+        constexpr Vector2 SIZE{76, 76};
+        const Vector2 corner{-Theme::MARGIN, -22};
+        Widget::Of(*show)
+            .Place(Anchor::TOP_RIGHT, corner, SIZE)
+            .SetPivot(Anchor::CENTRE)
+            .SetAnchoredPosition(corner + (Anchor::CENTRE - Anchor::TOP_RIGHT) * SIZE);
+    }
     AddClanPopups(menu.canvas, home);
 }
 

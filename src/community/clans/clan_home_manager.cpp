@@ -25,10 +25,10 @@
 #include "shop/analytics/analystic_manager.h"
 #include "shop/popup/dialog_inapp.h"
 #include "shop/wallet/gold_inapp.h"
+#include "social/login/ui_input_name.h"
 
 namespace {
 
-constexpr const char* TITLE = "Clan";
 constexpr int COINS_TAB = 0;
 
 struct ContributionCap {
@@ -73,7 +73,13 @@ void ClanHomeManager::HideWaiting(const std::string& text, std::string_view titl
 }
 
 void ClanHomeManager::Open() {
-    WaitScene::Instance().LoadScene("LoadingClan");
+    // The clan server knows a player only by the id that the name popup gives.
+    const auto load = [] { WaitScene::Instance().LoadScene("LoadingClan"); };
+    if (GAMESTATE::user_id.empty()) {
+        UIInputName::EnsureName(load);
+    } else {
+        load();
+    }
 }
 
 bool ClanHomeManager::IsLeader() {
@@ -257,12 +263,12 @@ void ClanHomeManager::HideFeature() {
 
 void ClanHomeManager::ClickBossClan() {
     PlayClick();
-    Confirm(Tr("msg_coming_soon"), TITLE);
+    Confirm(Tr("msg_coming_soon"), Tr("clan_title"));
 }
 
 void ClanHomeManager::ClickPvPClan() {
     PlayClick();
-    Confirm(Tr("msg_coming_soon"), TITLE);
+    Confirm(Tr("msg_coming_soon"), Tr("clan_title"));
 }
 
 void ClanHomeManager::UpdateClanPoint() {
@@ -359,7 +365,8 @@ void ClanHomeManager::ShowWaiting() {
 }
 
 void ClanHomeManager::HideWithText(const std::string& text) {
-    HideWaiting(text, TITLE);
+    // The operations' own word for an empty reply is said in the player's language.
+    HideWaiting(text == "Error" ? Tr("clan_msg_error") : text, Tr("clan_title"));
 }
 
 void ClanHomeManager::CloseWaiting(const Clan::ClanExchange& exchange) {
@@ -369,13 +376,13 @@ void ClanHomeManager::CloseWaiting(const Clan::ClanExchange& exchange) {
     using End = Clan::ClanExchange::End;
     switch (exchange.end) {
         case End::TransportFailed:
-            return HideWaiting(exchange.error, TITLE);
+            return HideWaiting(exchange.error, Tr("clan_title"));
         case End::EmptyReply:
         case End::Undecodable:
-            return HideWaiting("Error", TITLE);
+            return HideWaiting(Tr("clan_msg_error"), Tr("clan_title"));
         case End::Replied:
             if (exchange.status != 0) {
-                return HideWaiting(StatusName(exchange.status), TITLE);
+                return HideWaiting(StatusName(exchange.status), Tr("clan_title"));
             }
             return HideWaiting();
     }
@@ -384,7 +391,7 @@ void ClanHomeManager::CloseWaiting(const Clan::ClanExchange& exchange) {
 void ClanHomeManager::Search() {
     const std::string name = nameSearch->GetText();
     if (name.empty()) {
-        Confirm("You haven't entered Clan's name yet!");
+        Confirm(Tr("clan_msg_enter_name"));
         return;
     }
     Send<Clan::SearchClan>().Request(
@@ -442,7 +449,7 @@ void ClanHomeManager::JoinClan(int feeJoin, int clanId) {
         return;
     }
     if (GAMESTATE::memberInfo.clanId != 0) {
-        Confirm("You need to leave your current Clan to join a new one");
+        Confirm(Tr("clan_msg_leave_first"));
         return;
     }
     Send<Clan::AskJoinClan>().Request(
@@ -469,12 +476,11 @@ void ClanHomeManager::DonateClan(int gold, int goldSpent, int crystalSpent) {
 }
 
 void ClanHomeManager::LeaveClan() {
-    constexpr const char* LEAVE_TEXT =
-        "Are you sure you want to leave your Clan? You have to wait 7 hours to join a new Clan";
+    const std::string LEAVE_TEXT = Tr("clan_msg_sure_leave");
     if (!IsLeader()) {
         DialogConfirm::Instance().Show(LEAVE_TEXT, BoundTo(*this, [this] { SureLeaveClan(); }));
     } else if (GAMESTATE::clanInfo.memberCount > 1) {
-        Confirm("You need to transfer the leadership of your clan before your leave");
+        Confirm(Tr("clan_msg_transfer_first"));
     } else {
         DialogConfirm::Instance().Show(LEAVE_TEXT, BoundTo(*this, [this] { SureDeleteClan(); }));
     }

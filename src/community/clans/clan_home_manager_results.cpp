@@ -2,6 +2,7 @@
 #include "community/clans/clan_lists.h"
 #include "core/dialogs/ui_wating.h"
 #include "core/inventory/item_manager.h"
+#include "core/localization/tr.h"
 #include "core/state/game_state.h"
 #include "core/time/time_from_to_google.h"
 #include "core/utilities/text_extensions.h"
@@ -20,7 +21,7 @@ constexpr int DONATION_POINTS = 100;
 void ClanHomeManager::RequestSearchClan(std::vector<Clan::ClanInfo> list) {
     Log::Info("Count Search {}", list.size());
     if (list.empty()) {
-        HideWaiting("Clan not found!", "");
+        HideWaiting(Tr("clan_msg_not_found"), "");
         return;
     }
     HideWaiting();
@@ -70,7 +71,7 @@ void ClanHomeManager::RequestCreatClanNew(bool result) {
 
 void ClanHomeManager::RequestJoindClan(bool result) {
     if (result) {
-        HideWithText("Succesfully Sent");
+        HideWithText(Tr("clan_msg_sent"));
         ReloadScene();
     }
 }
@@ -115,7 +116,7 @@ void ClanHomeManager::RequestDonate(bool result) {
     GoldInapp& wallet = GoldInapp::Instance();
     wallet.UpdateGold(-std::exchange(pendingDonateGold, 0), SpendGold::DonateClan);
     wallet.UpdateCrystal(-std::exchange(pendingDonateCrystal, 0), SpendCrystal::DonateClan);
-    HideWaiting("You've got 100 Clan Points", "");
+    HideWaiting(Tr("clan_msg_got_points"), "");
     clanGoldInfor->SetText(Grouped(GAMESTATE::clanInfo.clanGold));
     GAMESTATE::memberInfo.point += DONATION_POINTS;
     UpdateClanPoint();
@@ -151,7 +152,7 @@ void ClanHomeManager::RequestGetRewardHistory(std::vector<Clan::MemberRewardHist
             return;
         }
     }
-    HideWithText("Your Clan gets no rewards this month");
+    HideWithText(Tr("clan_msg_no_reward"));
     rewardAttention->SetActive(false);
 }
 

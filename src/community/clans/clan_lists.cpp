@@ -5,6 +5,7 @@
 #include "community/clans/clan_home_manager.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/dialogs/ui_wating.h"
+#include "core/localization/tr.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "core/utilities/text_extensions.h"
@@ -99,7 +100,8 @@ void ShowClanInfor::ShowUi(const Clan::ClanInfo& clan, int rank) {
     }
     const bool mine = GAMESTATE::memberInfo.clanId != 0 && GAMESTATE::memberInfo.clanId == clanid;
     if (joinOrLeaveClan) {
-        joinOrLeaveClan->SetText(mine && ClanHomeManager::IsLeader() ? "Leave" : "Join");
+        joinOrLeaveClan->SetText(
+            mine && ClanHomeManager::IsLeader() ? Tr("clan_leave") : Tr(LocalizationKey::btn_join));
     }
     if (top) {
         top->SetText(std::to_string(rank + 1));
@@ -133,15 +135,14 @@ void HandleListClanInfor::ResetListClan() {
 void ShowMemberInfor::OnFirstFrame() {
     if (kich) {
         kich->onClick.Add(*this, [this] {
-            DialogConfirm::Instance().Show("Are you sure want to expel this member?",
+            DialogConfirm::Instance().Show(Tr("clan_msg_sure_kick"),
                                            BoundTo(*this, [this] { Kich(); }));
         });
     }
     if (tranfer) {
         tranfer->onClick.Add(*this, [this] {
-            DialogConfirm::Instance().Show(
-                "Are you sure you want to transfer your leadership to another?",
-                BoundTo(*this, [this] { Comission(); }));
+            DialogConfirm::Instance().Show(Tr("clan_msg_sure_transfer"),
+                                           BoundTo(*this, [this] { Comission(); }));
         });
     }
     if (avatarButton) {
@@ -184,7 +185,7 @@ void ShowMemberInfor::CallbackKich(bool result) {
     if (!result) {
         return;
     }
-    HideWaiting("Done");
+    HideWaiting(Tr(LocalizationKey::btn_done));
     AnalysticManager::KichUserClan();
     Object().SetActive(false);
     Home().ReloadScene();
@@ -196,7 +197,7 @@ void ShowMemberInfor::CallbackComission(bool result) {
         return;
     }
     Home().BackAction();
-    HideWaiting("Done");
+    HideWaiting(Tr(LocalizationKey::btn_done));
     AnalysticManager::TranferLeaderClan();
     Home().ReloadScene();
 }
@@ -289,7 +290,7 @@ void JoinClanRequets::CancelRequestCallback(bool result) {
         GoldInapp::Instance().UpdateGold(Gold, CollectGold::RefundJoinClan);
         Object().SetActive(false);
     }
-    HideWaiting("Cancel request");
+    HideWaiting(Tr("clan_msg_cancel_request"));
 }
 
 void UIClanInfor::OnFirstFrame() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "community/clans/clan_home_manager.h"
 #include "community/clans/clan_lists.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* TITLE = "Clan";
 constexpr const char* END_EVENT = "EndAnimation";
 constexpr int COINS_TAB = 0;
 constexpr int CRYSTAL_TAB = 3;
@@ -42,7 +42,8 @@ ClanHomeManager& Home() {
 
 void OfferShop(TextKey shortage, int tab, bool overlay) {
     DialogConfirm::Instance().Show(
-        Tr(shortage), [tab, overlay] { DialogInapp::Instance().Show(tab, overlay); }, {}, TITLE);
+        Tr(shortage), [tab, overlay] { DialogInapp::Instance().Show(tab, overlay); }, {},
+        Tr("clan_title"));
 }
 
 void SetShown(const Ref<Button>& button, bool shown) {
@@ -228,7 +229,7 @@ void PopupCreatClan::Creat() {
         return OfferShop("msg_not_enough_crystal", COINS_TAB, true);
     }
     if (nameInput->GetText().empty()) {
-        DialogConfirm::Instance().Show("You must enter your Clan's name", {}, {}, TITLE);
+        DialogConfirm::Instance().Show(Tr("clan_msg_must_name"), {}, {}, Tr("clan_title"));
         return;
     }
     Home().CreatClan(nameInput->GetText(), descriptionInput->GetText(), LevelOfLabel(),
@@ -260,7 +261,7 @@ void PopupEditClan::Show() {
 void PopupEditClan::Edit() {
     PlayClick();
     if (nameLabel->GetText().empty()) {
-        DialogConfirm::Instance().Show("You must enter your Clan's name", {}, {}, TITLE);
+        DialogConfirm::Instance().Show(Tr("clan_msg_must_name"), {}, {}, Tr("clan_title"));
         return;
     }
     const Clan::ClanInfo& clan = GAMESTATE::clanInfo;
@@ -303,7 +304,7 @@ void PopupChooseAvatar::Show(int currentAvatar, int currentType) {
 }
 
 void PopupChooseAvatar::ShowPage() {
-    nextLabel->SetText(typeAvatar == 0 ? "Premium" : "Basic");
+    nextLabel->SetText(typeAvatar == 0 ? Tr("clan_premium") : Tr("clan_basic"));
     basicAvatar->SetActive(typeAvatar == 0);
     premiumAvatar->SetActive(typeAvatar != 0);
     bgPremium->SetActive(typeAvatar != 0);
@@ -440,7 +441,7 @@ void PopupExpandClan::Hide() {
 void PopupExpandClan::ClickExpand() {
     PlayClick();
     if (GAMESTATE::clanInfo.clanGold < GAMESTATE::expandCost) {
-        DialogConfirm::Instance().Show("Not enough Clan Gold", {}, {}, TITLE);
+        DialogConfirm::Instance().Show(Tr("clan_msg_no_clan_gold"), {}, {}, Tr("clan_title"));
         return;
     }
     Home().Send<Clan::ExpandClan>().Request(
@@ -599,7 +600,7 @@ void PopupShop::ConsumeGoldCallBack(bool result) {
     if (!result) {
         return;
     }
-    Home().HideWithText("Done");
+    Home().HideWithText(Tr(LocalizationKey::btn_done));
     AddItem();
     Check();
 }
@@ -610,18 +611,30 @@ void PopupShop::ConsumeGoldCallBack(const std::string& text) {
 
 // The monthly reward.
 
+int ClanPrizeTotal(int prize, float rate) {
+    // The server's share may be 0, tiny or not a number at all.
+    if (!(rate > 0)) {
+        return 0;
+    }
+    const float total = static_cast<float>(prize) / rate;
+    // The nearest floats inside an int's range.
+    constexpr float HIGHEST = 2147483520.0f;
+    constexpr float LOWEST = -2147483648.0f;
+    if (!(total <= HIGHEST)) {
+        return std::numeric_limits<int>::max();
+    }
+    return total < LOWEST ? std::numeric_limits<int>::min() : static_cast<int>(total);
+}
+
 void PopupReward::Show(const Clan::MemberRewardHistory& history) {
     const Clan::ClanInfo& clan = GAMESTATE::clanInfo;
     ShowClanPicture(*avatar, clan.avatar, clan.avatarVip);
     txtNameClan->SetText(clan.name);
     txtPointClan->SetText(std::to_string(clan.clanPoint));
-    // A share of 0 would make the total endless.
-    const int total = history.rate > 0 ? static_cast<int>(history.prize / history.rate) : 0;
-    txtTotalClanGold->SetText(std::to_string(total));
+    txtTotalClanGold->SetText(std::to_string(ClanPrizeTotal(history.prize, history.rate)));
     txtMyClanGold->SetText(std::to_string(history.prize));
-    txtDescription->SetText("Total Clan's Gold");
-    txtDescriptionMyGold->SetText(
-        fmt::format("You've got {:g}% of total Clan's Gold", history.rate * 100));
+    txtDescription->SetText(Tr("clan_total_gold"));
+    txtDescriptionMyGold->SetText(Tr("clan_share", fmt::format("{:g}", history.rate * 100)));
     PopupClan::Show();
 }
 
@@ -661,8 +674,7 @@ void PopupSentListAskJoinClan::Show(const std::vector<Clan::JoinClanReq>& list) 
     }
     PopupClan::Show();
     if (refunded > 0) {
-        DialogConfirm::Instance().Show(
-            fmt::format("Your Clan join fees of {} Gold are refunded!", refunded));
+        DialogConfirm::Instance().Show(Tr("clan_refund", refunded));
     }
 }
 

@@ -226,6 +226,10 @@ public:
     void ConsumeGoldCallBack(const std::string& text);
 };
 
+/// The clan's whole prize from a member's prize and share of it, cut to a whole number. A share
+/// that is not above 0 gives 0, and a total beyond an int's reach stops at its end.
+int ClanPrizeTotal(int prize, float rate);
+
 class PopupReward final : public PopupClan {
 public:
     Ref<Image> avatar;

@@ -6,6 +6,7 @@
 #include "community/clans/clan_lists.h"
 #include "community/clans/clan_popups.h"
 #include "core/dialogs/dialog_parts.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "core/utilities/text_extensions.h"
 #include "engine/motion/animator.h"
@@ -73,8 +74,8 @@ struct Stepper {
 };
 
 Stepper AddStepper(SceneObject& parent, std::string_view name, const Spot& spot,
-                   const char* caption, std::string_view leftName, std::string_view rightName,
-                   const char* start, Sprite icon = {}) {
+                   const Caption& caption, std::string_view leftName, std::string_view rightName,
+                   const std::string& start, Sprite icon = {}) {
     SceneObject& box = Kit::AddBox(parent, name, spot);
     Kit::AddLabel(box, "caption", Spot::Left(0, 0, 200, 60), caption, Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
@@ -87,7 +88,7 @@ Stepper AddStepper(SceneObject& parent, std::string_view name, const Spot& spot,
 }
 
 TextInput& AddField(SceneObject& parent, std::string_view name, const Spot& spot,
-                    const char* hintWords, int limit) {
+                    const Caption& hintWords, int limit) {
     SceneObject& field = Kit::AddPanel(parent, name, spot, Surface::Inset);
     auto& input = field.Add<TextInput>();
     input.characterLimit = limit;
@@ -118,22 +119,24 @@ void AddForm(ClanFormPopup& form, SceneObject& content, PopupEditClan* editing) 
     Kit::AddPicture(picture.Object(), "change", Spot::BottomRight(6, -6, 56, 56), "clans/edit");
     const float right = 170;
     if (editing == nullptr) {
-        form.nameInput =
-            AddField(content, "nameInput", Spot::TopLeft(right, 0, 386, 76), "Clan name", 19);
+        form.nameInput = AddField(content, "nameInput", Spot::TopLeft(right, 0, 386, 76),
+                                  Words("clan_name_hint"), 19);
     } else {
         editing->nameLabel = Kit::AddLabel(content, "nameLabel", Spot::TopLeft(right, 0, 386, 76),
                                            {}, Voice::Title, Anchor::LEFT);
     }
-    form.descriptionInput = AddField(content, "descriptionInput",
-                                     Spot::TopLeft(right, -90, 386, 96), "Description", 199);
+    form.descriptionInput =
+        AddField(content, "descriptionInput", Spot::TopLeft(right, -90, 386, 96),
+                 Words("clan_description"), 199);
     const Stepper level =
-        AddStepper(content, "level", Spot::Top(0, -204, 556, 80), "Required level", "btnLeftLevel",
-                   "btnRightLevel", "0", "icons/upgrade");
+        AddStepper(content, "level", Spot::Top(0, -204, 556, 80), Words("clan_required_level"),
+                   "btnLeftLevel", "btnRightLevel", "0", "icons/upgrade");
     form.btnLeftLevel = level.left;
     form.levelText = level.value;
     form.btnRightLevel = level.right;
-    const Stepper fee = AddStepper(content, "fee", Spot::Top(0, -298, 556, 80), "Join fee",
-                                   "btnLeftJoin", "btnRightJoin", "0", "icons/gold");
+    const Stepper fee =
+        AddStepper(content, "fee", Spot::Top(0, -298, 556, 80), Words("clan_join_fee"),
+                   "btnLeftJoin", "btnRightJoin", "0", "icons/gold");
     form.btnLeftJoin = fee.left;
     form.feeText = fee.value;
     form.btnRightJoin = fee.right;
@@ -144,34 +147,38 @@ void AddForm(ClanFormPopup& form, SceneObject& content, PopupEditClan* editing) 
 }
 
 void AddCreate(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupCreatClan>(layer, "popupCreatClan", "Found a clan", {WIDE, 760});
+    auto& popup =
+        AddPopup<PopupCreatClan>(layer, "popupCreatClan", Words("clan_found_a_clan"), {WIDE, 760});
     home.popupCreatClan = popup;
     SceneObject& content = ContentOf(popup);
     AddForm(popup, content, nullptr);
     SceneObject& price = Kit::AddRow(content, "price", Spot::Bottom(0, 124, 556, 48), 18);
-    Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold", "50,000");
+    Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold",
+                   Grouped(PopupCreatClan::GOLD_NEEDED));
     popup.crystalPrice =
         Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
-    Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30),
-                  "A premium crest costs 15 crystals", Voice::Note);
-    Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
+    Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30), Words("clan_premium_note"),
+                  Voice::Note);
+    Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), Words("clan_found"),
+                   Tone::Amber)
         .onClick.Add(popup, &PopupCreatClan::Creat);
 }
 
 void AddEdit(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupEditClan>(layer, "popupEditClan", "Edit the clan", {WIDE, 720});
+    auto& popup =
+        AddPopup<PopupEditClan>(layer, "popupEditClan", Words("clan_edit_title"), {WIDE, 720});
     home.popupEditClan = popup;
     SceneObject& content = ContentOf(popup);
     AddForm(popup, content, &popup);
-    Kit::AddLabel(content, "pictureFee", Spot::Bottom(0, 110, 556, 56),
-                  "A new crest costs 10,000 gold, or 10 crystals for a premium one", Voice::Note);
-    Kit::AddButton(content, "btnEdit", Spot::Bottom(0, 0, 320, 88), "Save", Tone::Amber)
+    Kit::AddLabel(content, "pictureFee", Spot::Bottom(0, 110, 556, 56), Words("clan_crest_fee"),
+                  Voice::Note);
+    Kit::AddButton(content, "btnEdit", Spot::Bottom(0, 0, 320, 88), Words("clan_save"), Tone::Amber)
         .onClick.Add(popup, &PopupEditClan::Edit);
 }
 
 void AddChooser(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupChooseAvatar>(layer, "PopupChooseAvatar", "Choose a crest", {WIDE, 980});
+    auto& popup = AddPopup<PopupChooseAvatar>(layer, "PopupChooseAvatar",
+                                              Words("clan_choose_crest"), {WIDE, 980});
     home.PopupChooseAvatar = popup;
     SceneObject& content = ContentOf(popup);
     popup.bgPremium = Kit::AddHalo(content, Spot::Top(0, -20, 620, 620));
@@ -205,55 +212,57 @@ void AddChooser(SceneObject& layer, ClanHomeManager& home) {
             page.marks.emplace_back(mark);
         }
     }
-    popup.feeEditBasic =
-        Kit::AddLabel(content, "feeEditBasic", Spot::Bottom(0, 110, 596, 56),
-                      "A new crest costs 10,000 gold, or 10 crystals for a premium one",
-                      Voice::Note)
-            .Object();
-    Button& next =
-        Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip", "Premium");
+    popup.feeEditBasic = Kit::AddLabel(content, "feeEditBasic", Spot::Bottom(0, 110, 596, 56),
+                                       Words("clan_crest_fee"), Voice::Note)
+                             .Object();
+    Button& next = Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip",
+                                  Words("clan_premium"));
     next.onClick.Add(popup, &PopupChooseAvatar::Next);
     popup.nextLabel = Kit::LabelOf(next);
-    Kit::AddButton(content, "btnSelect", Spot::BottomRight(0, 0, 270, 88), "Choose", Tone::Amber)
+    Kit::AddButton(content, "btnSelect", Spot::BottomRight(0, 0, 270, 88), Words("clan_choose"),
+                   Tone::Amber)
         .onClick.Add(popup, &PopupChooseAvatar::Select);
 }
 
 void AddDonate(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupDonate>(layer, "popupDonate", "Donate", {WIDE, 620}, false);
+    auto& popup =
+        AddPopup<PopupDonate>(layer, "popupDonate", Words("clan_donate"), {WIDE, 620}, false);
     home.popupDonate = popup;
     SceneObject& content = ContentOf(popup);
-    Kit::AddLabel(content, "words", Spot::Top(0, 0, 580, 70),
-                  "A donation a day brings you 100 clan points and gives your clan gold.",
+    Kit::AddLabel(content, "words", Spot::Top(0, 0, 580, 70), Words("clan_donate_words"),
                   Voice::Body);
-    const Stepper gold = AddStepper(content, "gold", Spot::Top(0, -96, 580, 80), "Gold",
-                                    "btnLeftGold", "btnRightGold", "10,000", "icons/gold");
+    const Stepper gold =
+        AddStepper(content, "gold", Spot::Top(0, -96, 580, 80), Words("clan_gold"), "btnLeftGold",
+                   "btnRightGold", Grouped(PopupDonate::listDonateGold.front()), "icons/gold");
     popup.btnLeftGold = gold.left;
     popup.goldText = gold.value;
     popup.btnRightGold = gold.right;
-    const Stepper crystal = AddStepper(content, "crystal", Spot::Top(0, -190, 580, 80), "Crystals",
-                                       "btnLeftCrystal", "btnRightCrystal", "1", "icons/crystal");
+    const Stepper crystal =
+        AddStepper(content, "crystal", Spot::Top(0, -190, 580, 80), Words("clan_crystals"),
+                   "btnLeftCrystal", "btnRightCrystal", "1", "icons/crystal");
     popup.btnLeftCrystal = crystal.left;
     popup.crystalText = crystal.value;
     popup.btnRightCrystal = crystal.right;
     SceneObject& preview =
         Kit::AddPanel(content, "preview", Spot::Top(0, -296, 580, 80), Surface::Inset);
-    Kit::AddLabel(preview, "caption", Spot::Left(24, 0, 300, 60), "Clan gold", Voice::Body,
-                  Anchor::LEFT)
+    Kit::AddLabel(preview, "caption", Spot::Left(24, 0, 300, 60), Words("clan_clan_gold"),
+                  Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
     popup.valueClanGold = Kit::AddAmount(preview, "valueClanGold", Spot::Right(-24, 0, 160, 52),
                                          "clans/clan_gold", "3");
-    Kit::AddButton(content, "btnDonateClan", Spot::Bottom(0, 0, 320, 88), "clans/donate", "Donate",
-                   Tone::Amber)
+    Kit::AddButton(content, "btnDonateClan", Spot::Bottom(0, 0, 320, 88), "clans/donate",
+                   Words("clan_donate"), Tone::Amber)
         .onClick.Add(popup, &PopupDonate::BtnDonate);
 }
 
 void AddExpand(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupExpandClan>(layer, "popupExpand", "Expand", {WIDE, 560}, false);
+    auto& popup =
+        AddPopup<PopupExpandClan>(layer, "popupExpand", Words("clan_expand"), {WIDE, 560}, false);
     home.popupExpand = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& expand = Kit::AddBox(content, "Expand");
     popup.Expand = expand;
-    Kit::AddLabel(expand, "words", Spot::Top(0, 0, 580, 60), "Room for one more pilot",
+    Kit::AddLabel(expand, "words", Spot::Top(0, 0, 580, 60), Words("clan_expand_words"),
                   Voice::Body);
     SceneObject& sizes = Kit::AddRow(expand, "sizes", Spot::Top(0, -76, 580, 110), 24);
     popup.currentMember =
@@ -262,39 +271,31 @@ void AddExpand(SceneObject& layer, ClanHomeManager& home) {
     popup.nexttMember = Kit::AddAmount(sizes, "nexttMember", Spot::Sized(170, 80), "clans/members");
     popup.valueExpand =
         Kit::AddAmount(expand, "valueExpand", Spot::Top(0, -206, 260, 56), "clans/clan_gold");
-    popup.btnExpand =
-        Kit::AddButton(expand, "btnExpand", Spot::Bottom(0, 0, 320, 88), "Expand", Tone::Amber);
+    popup.btnExpand = Kit::AddButton(expand, "btnExpand", Spot::Bottom(0, 0, 320, 88),
+                                     Words("clan_expand"), Tone::Amber);
     SceneObject& most = Kit::AddBox(content, "Maximun");
     popup.Maximun = most;
     Kit::AddPicture(most, "trophy", Spot::Top(0, -20, 140, 140), "icons/trophy");
-    Kit::AddLabel(most, "words", Spot::Top(0, -190, 560, 100),
-                  "Your clan has reached its largest size", Voice::Body);
+    Kit::AddLabel(most, "words", Spot::Top(0, -190, 560, 100), Words("clan_expand_most"),
+                  Voice::Body);
     most.SetActive(false);
 }
 
-std::string TierWords(int tier) {
+Caption TierWords(int tier) {
     constexpr const char* WORDS[] = {
-        "1,000 gold",
-        "2,000 gold",
-        "3,000 gold",
-        "2,000 gold, 2 crystals",
-        "1 chest",
-        "5,000 gold, 50 clan gold",
-        "2 crystals, 100 clan gold",
-        "2 chests, 200 clan gold",
-        "1 epic chest, 500 clan gold",
-        "2 epic chests, 1,000 clan gold",
+        "clan_tier1", "clan_tier2", "clan_tier3", "clan_tier4", "clan_tier5",
+        "clan_tier6", "clan_tier7", "clan_tier8", "clan_tier9", "clan_tier10",
     };
-    return WORDS[tier];
+    return Words(WORDS[tier]);
 }
 
 void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupClanPointReward>(layer, "popupClanPointReward", "Point rewards",
-                                                 {WIDE, 1016});
+    auto& popup = AddPopup<PopupClanPointReward>(layer, "popupClanPointReward",
+                                                 Words("clan_point_rewards"), {WIDE, 1016});
     home.popupClanPointReward = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
-    Kit::AddLabel(mine, "caption", Spot::Left(22, 0, 300, 56), "My points", Voice::Body,
+    Kit::AddLabel(mine, "caption", Spot::Left(22, 0, 300, 56), Words("clan_my_points"), Voice::Body,
                   Anchor::LEFT)
         .color = Theme::MUTED;
     popup.myPoint =
@@ -310,8 +311,9 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
                        Grouped(PopupClanPointReward::targetAward[i]));
         Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70), TierWords(i), Voice::Note,
                       Anchor::LEFT);
-        Button& claim = Kit::AddButton(row, fmt::format("btnReceive{}", i + 1),
-                                       Spot::Right(-4, 0, 150, 72), "Claim", Tone::Amber);
+        Button& claim =
+            Kit::AddButton(row, fmt::format("btnReceive{}", i + 1), Spot::Right(-4, 0, 150, 72),
+                           Words("btn_claim"), Tone::Amber);
         SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-4, 0, 150, 72));
         Kit::AddPanel(received, "plate", Spot::Fill(), Surface::SelectedCard);
         Kit::AddPicture(received, "check", Spot::Fill(Insets::All(10)), "icons/check", Theme::GOOD);
@@ -329,9 +331,15 @@ struct ShopGoods {
     int price;
 };
 
+/// Skins go by their names in every language; the other goods are said in the player's.
+Caption GoodsWords(const ShopGoods& goods) {
+    const std::string_view words = goods.words;
+    return words.starts_with("clan_") ? Words(words) : Caption(words);
+}
+
 constexpr ShopGoods SHOP_GOODS[] = {
-    {"packs/gold1", "5,000 gold", 60},
-    {"packs/crystal1", "1 crystal", 25},
+    {"packs/gold1", "clan_goods_gold", 60},
+    {"packs/crystal1", "clan_goods_crystal", 25},
     {"ships/ship1_skin2", "Night Swift", 500},
     {"ships/ship2_skin1", "Venom Dart", 500},
     {"ships/ship3_skin1", "Iron Dusk", 550},
@@ -346,19 +354,20 @@ constexpr ShopGoods SHOP_GOODS[] = {
     {"ships/ship5_skin2", "Prism Ray", 800},
     {"ships/ship7_skin2", "Blood Moon", 900},
     {"ships/ship8_skin2", "Dread Corsair", 950},
-    {"cards/slow_enemy", "Slow enemy card", 400},
-    {"cards/slow_bullet", "Slow bullet card", 400},
-    {"cards/shield_time", "Shield card", 450},
-    {"cards/bomb_damage", "Bomb card", 450},
+    {"cards/slow_enemy", "clan_card_slow_enemy", 400},
+    {"cards/slow_bullet", "clan_card_slow_bullet", 400},
+    {"cards/shield_time", "clan_card_shield", 450},
+    {"cards/bomb_damage", "clan_card_bomb", 450},
 };
 
 void AddShop(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupShop>(layer, "popupShop", "Clan shop", {WIDE, 1000}, false);
+    auto& popup =
+        AddPopup<PopupShop>(layer, "popupShop", Words("clan_shop_title"), {WIDE, 1000}, false);
     home.popupShop = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
-    Kit::AddLabel(mine, "caption", Spot::Left(22, 0, 300, 56), "My clan gold", Voice::Body,
-                  Anchor::LEFT)
+    Kit::AddLabel(mine, "caption", Spot::Left(22, 0, 300, 56), Words("clan_my_clan_gold"),
+                  Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
     popup.txtMyClanGold =
         Kit::AddAmount(mine, "txtMyClanGold", Spot::Right(-22, 0, 200, 48), "clans/clan_gold");
@@ -371,7 +380,7 @@ void AddShop(SceneObject& layer, ClanHomeManager& home) {
         row.idpack = i + 1;
         row.price = goods.price;
         Kit::AddPicture(card, "picture", Spot::Top(0, -14, 150, 116), goods.picture);
-        Kit::AddLabel(card, "words", Spot::Top(0, -134, 260, 32), goods.words, Voice::Note);
+        Kit::AddLabel(card, "words", Spot::Top(0, -134, 260, 32), GoodsWords(goods), Voice::Note);
         Button& buy =
             Kit::AddButton(card, fmt::format("btnBuy{}", i + 1), Spot::Bottom(0, 14, 240, 76),
                            "clans/clan_gold", {}, Tone::Blue);
@@ -388,7 +397,8 @@ void AddShop(SceneObject& layer, ClanHomeManager& home) {
 }
 
 void AddMonthlyReward(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupReward>(layer, "popupReward", "Monthly reward", {WIDE, 820});
+    auto& popup =
+        AddPopup<PopupReward>(layer, "popupReward", Words("clan_monthly_reward"), {WIDE, 820});
     home.popupReward = popup;
     SceneObject& content = ContentOf(popup);
     Kit::AddHalo(content, Spot::Top(0, 40, 420, 420));
@@ -409,7 +419,7 @@ void AddMonthlyReward(SceneObject& layer, ClanHomeManager& home) {
         .onClick.Add(popup, [] { Home().BackAction(); });
 }
 
-SceneObject& AddNoRequests(SceneObject& content, const char* words) {
+SceneObject& AddNoRequests(SceneObject& content, const Caption& words) {
     SceneObject& none = Kit::AddBox(content, "noReq", Spot::Top(0, -80, 560, 260));
     Kit::AddHalo(none, Spot::Top(0, 40, 320, 320), Theme::BLUE);
     Kit::AddPicture(none, "icon", Spot::Top(0, -20, 120, 120), "clans/requests");
@@ -418,12 +428,12 @@ SceneObject& AddNoRequests(SceneObject& content, const char* words) {
 }
 
 void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupListAskJoinClan>(layer, "popupListAskJoinClan", "Join requests",
-                                                 {WIDE, 1000});
+    auto& popup = AddPopup<PopupListAskJoinClan>(layer, "popupListAskJoinClan",
+                                                 Words("clan_join_requests"), {WIDE, 1000});
     home.popupListAskJoinClan = popup;
     SceneObject& content = ContentOf(popup);
     ScrollView& list = Kit::AddList(content, "rows", Spot::Fill(), 10);
-    popup.noReq = AddNoRequests(content, "No pilot has asked to join");
+    popup.noReq = AddNoRequests(content, Words("clan_no_requests"));
     for (int i = 0; i < RECEIVED_ROWS; ++i) {
         SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("request{}", i),
                                          Spot::Sized(CLAN_ROW_WIDTH, MEMBER_ROW), Surface::Inset);
@@ -433,7 +443,8 @@ void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
         view.name = Kit::AddLabel(row, "name", Spot::TopLeft(104, -12, 250, 44), {}, Voice::Value,
                                   Anchor::LEFT);
         SceneObject& power = Kit::AddBox(row, "power", Spot::BottomLeft(104, 10, 250, 36));
-        Kit::AddLabel(power, "caption", Spot::Left(0, 0, 60, 32), "CP", Voice::Note, Anchor::LEFT);
+        Kit::AddLabel(power, "caption", Spot::Left(0, 0, 60, 32), Words("clan_cp"), Voice::Note,
+                      Anchor::LEFT);
         view.cp =
             Kit::AddLabel(power, "cp", Spot::Left(50, 0, 190, 36), {}, Voice::Value, Anchor::LEFT);
         view.btnAccept =
@@ -448,11 +459,11 @@ void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
 
 void AddSentRequests(SceneObject& layer, ClanHomeManager& home) {
     auto& popup = AddPopup<PopupSentListAskJoinClan>(layer, "popupSentListAskJoinClan",
-                                                     "Sent requests", {WIDE, 1000});
+                                                     Words("clan_sent_requests"), {WIDE, 1000});
     home.popupSentListAskJoinClan = popup;
     SceneObject& content = ContentOf(popup);
     ScrollView& list = Kit::AddList(content, "rows", Spot::Fill(), 10);
-    popup.noReq = AddNoRequests(content, "You have no request waiting");
+    popup.noReq = AddNoRequests(content, Words("clan_no_sent"));
     for (int i = 0; i < SENT_ROWS; ++i) {
         SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("sent{}", i),
                                          Spot::Sized(CLAN_ROW_WIDTH, CLAN_ROW), Surface::Inset);
@@ -466,28 +477,30 @@ void AddSentRequests(SceneObject& layer, ClanHomeManager& home) {
         view.fee = Kit::AddAmount(row, "fee", Spot::BottomLeft(130, 18, 160, 40), "icons/gold");
         view.btnCancelRequestJoinClan =
             Kit::AddButton(row, fmt::format("btnCancelRequestJoinClan{}", i),
-                           Spot::Right(-12, 0, 170, 80), "Cancel", Tone::Red);
+                           Spot::Right(-12, 0, 170, 80), Words("clan_cancel"), Tone::Red);
         popup.rows.emplace_back(view);
         row.SetActive(false);
     }
 }
 
 void AddTopClans(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupTopClan>(layer, "popupTopClan", "Top clans", {WIDE, 1000});
+    auto& popup =
+        AddPopup<PopupTopClan>(layer, "popupTopClan", Words("clan_top_clans"), {WIDE, 1000});
     home.popupTopClan = popup;
     popup.list = AddClanList(ContentOf(popup), "list", Spot::Fill(), TOP_ROWS, true);
-    AddPopup<PopupTopClan1>(layer, "popupTopClan1", "Top clans", {WIDE, 600});
+    AddPopup<PopupTopClan1>(layer, "popupTopClan1", Words("clan_top_clans"), {WIDE, 600});
 }
 
 void AddTopMembers(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupTopMember>(layer, "popupTopMember", "Members", {WIDE, 1000});
+    auto& popup =
+        AddPopup<PopupTopMember>(layer, "popupTopMember", Words("clan_members"), {WIDE, 1000});
     home.popupTopMember = popup;
     popup.list = AddMemberList(ContentOf(popup), "list", Spot::Fill(), MEMBER_ROWS);
 }
 
 void AddOtherClan(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<ShowClanDetailInfor>(layer, "popupTopMemberOtherClan", "Clan", {WIDE, 1000});
+    auto& popup = AddPopup<ShowClanDetailInfor>(layer, "popupTopMemberOtherClan",
+                                                Words("clan_title"), {WIDE, 1000});
     home.popupTopMemberOtherClan = popup;
     SceneObject& content = ContentOf(popup);
     popup.avatar = AddCrest(content, "avatar", Spot::TopLeft(0, 0, 130, 130));
@@ -505,7 +518,7 @@ void AddOtherClan(SceneObject& layer, ClanHomeManager& home) {
 }
 
 void AddNotification(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupNotification>(layer, "popupNotification", "Clan",
+    auto& popup = AddPopup<PopupNotification>(layer, "popupNotification", Words("clan_title"),
                                               {WIDE, MESSAGE_POPUP_HEIGHT});
     home.popupNotification = popup;
     SceneObject& content = ContentOf(popup);
@@ -517,8 +530,8 @@ void AddNotification(SceneObject& layer, ClanHomeManager& home) {
     answers.yes.onClick.Add(popup, &PopupNotification::ButtonYes);
 }
 
-Ref<PopupClan> AddExplanation(SceneObject& layer, std::string_view name, const char* title,
-                              Sprite icon, const char* words) {
+Ref<PopupClan> AddExplanation(SceneObject& layer, std::string_view name, const Caption& title,
+                              Sprite icon, const Caption& words) {
     auto& popup = AddPopup<PopupClan>(layer, name, title, {WIDE, 640});
     SceneObject& content = ContentOf(popup);
     Kit::AddHalo(content, Spot::Top(0, 30, 300, 300));
@@ -592,7 +605,7 @@ HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, con
         view.joinFee = Kit::AddAmount(terms, "joinFee", Spot::Sized(130, 30), "icons/gold");
         view.reqLevel = Kit::AddAmount(terms, "reqLevel", Spot::Sized(90, 30), "icons/upgrade");
         Button& join = Kit::AddButton(row, fmt::format("joinOrLeaveClan{}", i),
-                                      Spot::Right(-12, 0, 128, 80), "Join");
+                                      Spot::Right(-12, 0, 160, 80), Words("btn_join"));
         join.onClick.Add(view, &ShowClanInfor::JoinOrLeaveClan);
         view.joinOrLeaveClan = Kit::LabelOf(join);
         list.listClan.emplace_back(view);
@@ -644,18 +657,11 @@ void AddClanPopups(SceneObject& layer, ClanHomeManager& home) {
     AddPointReward(layer, home);
     AddDonate(layer, home);
     AddExpand(layer, home);
-    home.popupWhatIsClanPoint = AddExplanation(
-        layer, "popupWhatIsClanPoint", "Clan points", "clans/clan_point",
-        "Clan points measure how hard a clan flies. You earn them for your clan by donating, by "
-        "finishing daily and weekly quests, in tournaments, in duels and against the world boss. "
-        "Each source has a daily limit. Your own points unlock the point rewards, and at the end "
-        "of "
-        "the month the best clans share a prize of clan gold.");
-    home.popupWhatIsClanGold = AddExplanation(
-        layer, "popupWhatIsClanGold", "Clan gold", "clans/clan_gold",
-        "Clan gold is the clan's own money. Donations fill the clan's purse, which the leader "
-        "spends to make room for more pilots. Your own clan gold comes from point rewards and the "
-        "monthly prize, and buys skins, cards, gold and crystals in the clan shop.");
+    home.popupWhatIsClanPoint =
+        AddExplanation(layer, "popupWhatIsClanPoint", Words("clan_clan_points"), "clans/clan_point",
+                       Words("clan_points_about"));
+    home.popupWhatIsClanGold = AddExplanation(layer, "popupWhatIsClanGold", Words("clan_clan_gold"),
+                                              "clans/clan_gold", Words("clan_gold_about"));
     AddCreate(layer, home);
     AddEdit(layer, home);
     AddChooser(layer, home);
@@ -664,7 +670,7 @@ void AddClanPopups(SceneObject& layer, ClanHomeManager& home) {
 
 void BuildUIClanInfor(SceneObject& root) {
     auto& popup = root.Add<UIClanInfor>();
-    const PopupFrame frame = AddPopupFrame(popup, "Clan", 1000, WIDE);
+    const PopupFrame frame = AddPopupFrame(popup, Words("clan_title"), 1000, WIDE);
     SceneObject& content = frame.content;
     popup.clanAvatar = AddCrest(content, "clanAvatar", Spot::TopLeft(0, 0, 130, 130));
     popup.clanName = Kit::AddLabel(content, "clanName", Spot::TopLeft(146, 0, 450, 52), {},

@@ -26,7 +26,9 @@ struct Range {
     float high;
 };
 constexpr Range HEALTH_RANGE{0.1f, 5};
-constexpr Range ANIM_RANGE{0.1f, 3};
+// The boss waits (2 - multiplier) times as long between shots, so past 2 it would wait less than
+// nothing.
+constexpr Range ANIM_RANGE{0.1f, 2};
 // Bullets may stand still.
 constexpr Range BULLET_RANGE{0, 3};
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "home/screen/menu_scene.h"
 #include "kit/kit.h"
+#include "pvp/arena/arena_leader_board.h"
 #include "pvp/arena/ui_arena_home.h"
 #include "pvp/pvp_builders.h"
 
@@ -126,6 +127,7 @@ void BuildArenaLeaderBoard(SceneObject& scene) {
     AddMenuTitle(menu.screen, Words("pvp_arena"));
     SceneObject& board =
         Kit::AddPanel(menu.screen, "Content", Spot::Fill({30, MENU_HEADER_HEIGHT, 30, 40}));
+    menu.screen.Add<ArenaLeaderBoard>().Content = board;
     Kit::AddPicture(board, "spinner", Spot::Centre(0, 40, 96, 96), "ui/ring")
         .Object()
         .Add<Spinning>(120);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/math/random.h"
+#include "engine/scene/templates.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ constexpr int LAST_BOSS_BLOCK_LAST = 28;
 constexpr int MIN_LEVEL = 1;
 constexpr int MAX_LEVEL = 140;
 constexpr int MAX_WAVE_IN_LEVEL = 10;
-constexpr int MAX_BOSS_MODE = 3;
+// A boss wave is only ever one the master could have drawn: the draw stops at the last block, and
+// the leagues it serves (1 to 5) ask for the first two modes at most.
+constexpr int MAX_BOSS_LEVEL = LAST_BOSS_BLOCK_LAST * PvPLevelGenerator::CAMPAIN_BOSS_WAVE_DELTA;
+constexpr int MAX_BOSS_MODE = 2;
 
 /// Both ends included.
 int Draw(int low, int high) {
@@ -122,9 +126,13 @@ std::optional<std::vector<PvPLevelData>> ReadLevel(std::string_view json) {
         }
         PvPLevelData data{entry["L"].get<int>(), entry["W"].get<int>(), entry["B"].get<bool>()};
         const bool bossOk = data.L % PvPLevelGenerator::CAMPAIN_BOSS_WAVE_DELTA == 0 &&
-                            data.W >= 1 && data.W <= MAX_BOSS_MODE;
+                            data.L <= MAX_BOSS_LEVEL && data.W >= 1 && data.W <= MAX_BOSS_MODE;
         const bool waveOk = data.W >= 1 && data.W <= MAX_WAVE_IN_LEVEL;
         if (data.L < MIN_LEVEL || data.L > MAX_LEVEL || !(data.B ? bossOk : waveOk)) {
+            return std::nullopt;
+        }
+        // In range is not enough: a wave the game does not have would never load.
+        if (!Templates::Exists(data.ToLevelNamePath())) {
             return std::nullopt;
         }
         level.push_back(data);

@@ -135,7 +135,7 @@ void BuildUIQuickPlay1vs1(SceneObject& root) {
 
 void BuildUIQuickPlay1vs3(SceneObject& root) {
     auto& popup = root.Add<UIQuickPlay1vs3>();
-    const PopupFrame frame = AddPopupFrame(popup, Words("btn_quick_play"), 520);
+    const PopupFrame frame = AddPopupFrame(popup, Words("btn_quick_play"), 580);
     popup.txtTitle = frame.title;
     popup.btnClose = Kit::AddCloseButton(frame.panel);
     SceneObject& buttons = Kit::AddBox(frame.content, "groupButton");

@@ -50,7 +50,7 @@ PVPPlayerInGame& AddRow(SceneObject& column, int seat, int lives) {
     row.watingText = Kit::AddLabel(plate, "watingText", Spot::TopLeft(70, -4, 170, 30),
                                    Words("pvp_waiting"), Voice::Tag, Anchor::LEFT);
     row.watingText->Object().SetActive(false);
-    row.nickname = Kit::AddLabel(plate, "nickname", Spot::TopLeft(70, -4, 170, 30), {}, Voice::Tag,
+    row.nickname = Kit::AddLabel(plate, "nickname", Spot::TopLeft(70, -4, 110, 30), {}, Voice::Tag,
                                  Anchor::LEFT);
     row.nickname->richText = false;
     row.wave = Kit::AddLabel(plate, "wave", Spot::BottomLeft(70, 4, 80, 30), "W: 00", Voice::Tag,

@@ -238,6 +238,7 @@ void PvPGameManager::CheckAutoNextAction() {
     }
     if (chat && chat->IsGoChatAfterMatch()) {
         Schedule("GoChat", 4, [opponent = chat->optChatSenderId] {
+            LeaveSuperLeague();
             PvPGameFlowHandler::Instance().LeaveRoom([opponent] {
                 ItemManager::fromChat = true;
                 PvPKeys::OPPONENT_CHAT_ID.Set(opponent);

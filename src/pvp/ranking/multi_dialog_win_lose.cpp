@@ -2,6 +2,7 @@
 
 #include "battle/hud/ui_gameplay.h"
 #include "battle/waves/level_manager.h"
+#include "community/chat/match/in_game_chat_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/standing.h"
 #include "core/sound/sound_manager.h"
@@ -9,13 +10,16 @@
 #include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/screen/event_back_button.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
 #include "rewards/achievements/achiverment_manager.h"
+#include "rewards/panel/ui_reward_all.h"
 #include "rewards/quests/daily_quest_manager.h"
+#include "social/share/share.h"
 
 namespace {
 
@@ -28,6 +32,12 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 }
 
 }  // namespace
+
+void MultiDialogWinLose::OnCreate() {
+    if (btnShareWin) {
+        btnShareWin->onClick.Add(*this, &MultiDialogWinLose::ShareWin);
+    }
+}
 
 void MultiDialogWinLose::OnFirstFrame() {
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
@@ -46,6 +56,10 @@ void MultiDialogWinLose::OnFirstFrame() {
         SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_DEFEAT);
     }
     AchivermentManager::UpdateData();
+    if (isWin && UIRewardAll::instance) {
+        UIRewardAll::instance->ShowOnlyAnim(
+            config.betType == BetType::Crystal ? TypeRewardAll::CRYSTAL : TypeRewardAll::GOLD);
+    }
     if (const LevelManager* waves = Scenes::FindFirst<LevelManager>()) {
         SetText(wave, std::to_string(waves->GetWave()));
     }
@@ -63,7 +77,11 @@ void MultiDialogWinLose::OnFirstFrame() {
     SetText(totalPoint, std::to_string(PvPStanding::RANK_POINTS.Get()));
     ++AchivermentManager::timesPlayPVP;
     AchivermentManager::UpdateData();
-    const bool settled = config.maxPlayer == 2 && ItemManager::pvpMode == PvPMode::PVPArena;
+    // In a duel the next step may already be agreed: the arena's, or both asking for the same.
+    const Ref<InGameChatManager> chat = InGameChatManager::Instance();
+    const bool agreed = chat && (chat->IsGoChatAfterMatch() || chat->IsReplayAfterMatch());
+    const bool settled =
+        config.maxPlayer == 2 && (ItemManager::pvpMode == PvPMode::PVPArena || agreed);
     if (normalGroup) {
         normalGroup->SetActive(!settled);
     }
@@ -74,6 +92,10 @@ Sequence MultiDialogWinLose::AllowBackLater() {
     if (EventBackButton* router = EventBackButton::Existing()) {
         router->endGameSuccess = true;
     }
+}
+
+void MultiDialogWinLose::ShareWin() {
+    Share::Instance().ShareScreenshotWithText(Share::WithLink(""));
 }
 
 void MultiDialogWinLose::OnDisable() {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/sequence.h"
 
+class Button;
 class ImageChange;
 class Text;
 
@@ -20,10 +21,14 @@ public:
     Ref<Text> bonusPoint;
     /// Picture 0 is the crystal, 1 the coin.
     Ref<ImageChange> awardIcon;
+    /// Shares a picture of the result with the game's page; the win dialog has one.
+    Ref<Button> btnShareWin;
     bool isWin = false;
 
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisable() override;
+    void ShareWin();
 
 private:
     Sequence AllowBackLater();

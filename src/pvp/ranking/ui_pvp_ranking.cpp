@@ -19,6 +19,7 @@
 #include "rewards/panel/type_reward_all.h"
 #include "rewards/panel/ui_reward_all.h"
 #include "shop/wallet/gold_inapp.h"
+#include "social/share/share.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr std::array<std::string_view, 5> BADGE_TITLES{"title_rank_bronze", "tit
                                                        "title_rank_gold", "title_rank_platinum",
                                                        "title_rank_diamond"};
 /// Where the game can be had; shared with the player's rank.
-constexpr std::string_view GAME_PAGE = "https://vexmoor.game/";
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) {
@@ -243,8 +243,7 @@ void UIPVPRanking::ClaimRewardRank() {
 
 void UIPVPRanking::ClickShare() {
     PlayClick();
-    // Sharing has no destination on this platform; the text is what would be shared.
-    Log::Info("share: Hey, This is my pvp ranking in Vexmoor\n{}", GAME_PAGE);
+    Share::Instance().ShareScreenshotWithText(Share::WithLink(Share::PVP_TEXT));
 }
 
 void UIPVPRanking::SetOwnerRank(const std::string& rank) {

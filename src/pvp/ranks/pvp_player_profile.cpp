@@ -6,10 +6,12 @@
 #include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "engine/math/random.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "pvp/arena/pvp_arena_controler.h"
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/ranks/pvp_point_calculator.h"
+#include "social/flags/flag_manager.h"
 
 namespace {
 
@@ -26,6 +28,16 @@ void SetText(const Ref<Text>& text, std::string value) {
     if (text) {
         text->SetText(std::move(value));
     }
+}
+
+void ShowFlag(const Ref<Image>& image, std::string_view countryCode) {
+    if (!image) {
+        return;
+    }
+    const Sprite flag = FlagManager::Instance().GetCountryFlag(countryCode);
+    const Sprite shown = flag ? flag : FlagManager::Instance().GetCountryFlag(FlagManager::UNKNOWN);
+    image->Object().SetActive(static_cast<bool>(shown));
+    image->sprite = shown;
 }
 
 void ShowPicture(const Ref<ImageChange>& picture, int index) {
@@ -72,6 +84,7 @@ void PvPPlayerProfile::SetData(const PvPPlayerData& playerData) {
     SetText(cp, Grouped(playerData.cp));
     SetText(win, fmt::format("{}%", playerData.winPercent));
     SetText(pvpPoint, Grouped(playerData.pvpPoint));
+    ShowFlag(flagCountry, playerData.countryCode);
     if (!InArena() && vip) {
         vip->Object().SetActive(playerData.vip != 0);
         vip->SetText(fmt::format("VIP {}", playerData.vip));
@@ -107,6 +120,7 @@ void PvPPlayerProfile::ClearData() {
     }
     ShowPicture(avata, 0);
     ShowRank(0);
+    ShowFlag(flagCountry, FlagManager::UNKNOWN);
     if (InArena()) {
         StartAnimateFlag();
     } else {
@@ -143,8 +157,9 @@ Sequence PvPPlayerProfile::AnimateAvatar() {
         if (!picture || picture->listSprite.empty()) {
             co_return;
         }
+        // From the first picture on, so that every step of the cycle is shown.
+        picture->ChangeImageUI(index % static_cast<int>(picture->listSprite.size()));
         index = (index + 1) % static_cast<int>(picture->listSprite.size());
-        picture->ChangeImageUI(index);
         co_await Seconds(AVATAR_STEP_SECONDS);
     }
 }

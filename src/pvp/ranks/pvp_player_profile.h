@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/sequence.h"
 
+class Image;
 class ImageChange;
 class Text;
 struct PvPPlayerData;
@@ -19,6 +20,7 @@ public:
     /// Picture 0 is the unknown pilot, picture n ship type n.
     Ref<ImageChange> avata;
     Ref<ImageChange> flag;
+    Ref<Image> flagCountry;
     Ref<Text> nickname;
     Ref<Text> cp;
     Ref<Text> win;

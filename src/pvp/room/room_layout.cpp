@@ -57,8 +57,9 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
                           bool compact) {
     SceneObject& card = Kit::AddPanel(parent, name, spot, Surface::Card);
     auto& profile = card.Add<PvPPlayerProfile>();
-    const float portrait = compact ? 110 : 150;
-    SceneObject& face = Kit::AddBox(card, "face", Spot::Top(0, -18, portrait, portrait));
+    const float portrait = compact ? 84 : 170;
+    SceneObject& face =
+        Kit::AddBox(card, "face", Spot::Top(0, compact ? -12 : -24, portrait, portrait));
     profile.avata = Switcher(
         Kit::AddPicture(face, "avatar", Spot::Fill({10, 10, 10, 10}), "pvp/unknown"), Avatars());
     profile.rankLayout = Switcher(Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1"),
@@ -66,25 +67,31 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
     profile.medal =
         Switcher(Kit::AddPicture(face, "medal", Spot::BottomRight(-12, -14, 56, 62), "pvp/badge1"),
                  Numbered("pvp/badge", BADGES));
-    const float below = -30 - portrait;
-    SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 120, 36), 4);
+    profile.flagCountry = Kit::AddPicture(card, "flagCountry", Spot::TopLeft(12, -12, 48, 32), {});
+    profile.flagCountry->Object().SetActive(false);
+    const float below = (compact ? -18 : -30) - portrait;
+    const float star = compact ? 28 : 34;
+    SceneObject& stars = Kit::AddRow(card, "stars", Spot::Top(0, below, 3 * star + 8, star), 4);
     for (int index = 0; index < 3; ++index) {
-        profile.stars[index] = Switcher(Kit::AddPicture(stars, fmt::format("star{}", index),
-                                                        Spot::Sized(34, 34), "ui/star_off"),
-                                        {Sprite("ui/star_on"), Sprite("ui/star_off")});
+        Image& picture = Kit::AddPicture(stars, fmt::format("star{}", index),
+                                         Spot::Sized(star, star), "ui/star_off");
+        profile.stars[index] = Switcher(picture, {Sprite("ui/star_on"), Sprite("ui/star_off")});
+        // Picture 0 is an earned star; an empty seat has none.
+        picture.sprite = "ui/star_off";
     }
+    const float nameY = below - star - 4;
     profile.nickname =
-        Kit::AddLabel(card, "nickname", Spot::Top(0, below - 40, 260, 44), "...", Voice::Value);
+        Kit::AddLabel(card, "nickname", Spot::Top(0, nameY, 260, 40), "...", Voice::Value);
     profile.nickname->richText = false;
     if (compact) {
         profile.pvpPoint =
-            AddFigure(card, "pvpPoint", below - 86, Words("pvp_points"), "ui/star_on");
-        profile.cp = AddFigure(card, "cp", below - 128, Words("pvp_power"), "icons/upgrade");
+            AddFigure(card, "pvpPoint", nameY - 42, Words("pvp_points"), "ui/star_on");
+        profile.cp = AddFigure(card, "cp", nameY - 80, Words("pvp_power"), "icons/upgrade");
         return profile;
     }
-    profile.cp = AddFigure(card, "cp", below - 90, Words("pvp_power"), "icons/upgrade");
-    profile.win = AddFigure(card, "win", below - 134, Words("pvp_win_rate"), "icons/trophy");
-    profile.pvpPoint = AddFigure(card, "pvpPoint", below - 178, Words("pvp_points"), "ui/star_on");
+    profile.cp = AddFigure(card, "cp", below - 96, Words("pvp_power"), "icons/upgrade");
+    profile.win = AddFigure(card, "win", below - 150, Words("pvp_win_rate"), "icons/trophy");
+    profile.pvpPoint = AddFigure(card, "pvpPoint", below - 204, Words("pvp_points"), "ui/star_on");
     profile.vip = Kit::AddLabel(card, "vip", Spot::TopRight(-10, -10, 90, 34), {}, Voice::Tag);
     profile.vip->color = Theme::GOLD;
     profile.vip->Object().SetActive(false);
@@ -110,9 +117,9 @@ void AddLeague(SceneObject& screen, RoomManager& room) {
 void AddCards(SceneObject& screen, RoomManager& room, const RoomLook& look) {
     SceneObject& seats = Kit::AddBox(screen, "seats", Spot::Top(0, -320, 680, 560));
     if (look.players == 2) {
-        room.playerProfiles.push_back(AddCard(seats, "player0", Spot::Left(0, 0, 300, 520), false));
+        room.playerProfiles.push_back(AddCard(seats, "player0", Spot::Left(0, 0, 300, 480), false));
         room.playerProfiles.push_back(
-            AddCard(seats, "player1", Spot::Right(0, 0, 300, 520), false));
+            AddCard(seats, "player1", Spot::Right(0, 0, 300, 480), false));
         Text& versus =
             Kit::AddLabel(seats, "versus", Spot::Sized(90, 80), Words("pvp_versus"), Voice::Banner);
         versus.size = 54;
@@ -163,12 +170,14 @@ void AddCodeGroups(SceneObject& screen, RoomManager& room) {
 
     SceneObject& search = Kit::AddBox(screen, "noRoomCodeUIGroup", Spot::Bottom(0, 170, 660, 190));
     room.noRoomCodeUIGroup = search;
-    Kit::AddPicture(search, "radar", Spot::Top(0, -10, 120, 120), "ui/ring")
+    SceneObject& waiting = Kit::AddBox(search, "waitingOptText");
+    room.waitingOptText = waiting;
+    // The search goes with its caption once the room is full.
+    Kit::AddPicture(waiting, "radar", Spot::Top(0, -10, 120, 120), "ui/ring")
         .Object()
         .Add<Spinning>(40);
-    room.waitingOptText = Kit::AddLabel(search, "waitingOptText", Spot::Bottom(0, 10, 620, 44),
-                                        Words("pvp_find_opponent"), Voice::Body)
-                              .Object();
+    Kit::AddLabel(waiting, "caption", Spot::Bottom(0, 10, 620, 44), Words("pvp_find_opponent"),
+                  Voice::Body);
 }
 
 void BuildRoom(SceneObject& scene, const RoomLook& look) {

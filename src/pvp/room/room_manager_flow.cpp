@@ -29,6 +29,8 @@
 #include "pvp/ranking/vyn_pvp_leader_board.h"
 #include "pvp/ranks/pvp_player_profile.h"
 #include "pvp/room/room_manager.h"
+#include "social/flags/flag_manager.h"
+#include "social/share/share.h"
 
 namespace {
 
@@ -39,8 +41,6 @@ constexpr int FIRST_RANKED_SHIP = 4;
 constexpr int LAST_SHIP = 10;
 constexpr int TWO_PLAYER_LIVES = 3;
 constexpr int FOUR_PLAYER_LIVES = 1;
-/// Until the country lookup exists, every player flies the unknown flag.
-constexpr std::string_view UNKNOWN_COUNTRY = "unknown";
 
 void Load(std::string_view scene) {
     WaitScene::Instance().LoadScene(scene);
@@ -123,6 +123,7 @@ void RoomManager::OnCountdownTick(const std::string& time) {
 }
 
 void RoomManager::OnCountDownTimeOut() {
+    LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom([] { Load("EndLessChose"); });
 }
 
@@ -134,7 +135,7 @@ std::optional<PvPPlayerData> RoomManager::InitLocalPlayerData() {
     data.pvpPoint = PvPStanding::RANK_POINTS.Get();
     data.cp = ItemManager::combatPower;
     data.winPercent = ItemManager::GetWLPercent(maxPlayer);
-    data.countryCode = std::string(UNKNOWN_COUNTRY);
+    data.countryCode = FlagManager::Instance().GetMyContryCode();
     data.wave = 0;
     data.waveTime = 0;
     data.vip = VipStatus::LEVEL.Get();
@@ -299,8 +300,8 @@ void RoomManager::OnSubOrAddBetEvent(int betAmount, BetType type) {
 }
 
 void RoomManager::InviteFr() {
-    // Sharing has no destination on this platform; the text is what would be shared.
-    Log::Info("share: Room Code: {}", roomCode ? roomCode->GetText() : std::string());
+    Share::Instance().ShareScreenshotWithText(std::string(Share::ROOM_CODE_TEXT) +
+                                              (roomCode ? roomCode->GetText() : std::string()));
 }
 
 void RoomManager::OnClickInvite() {

@@ -12,6 +12,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "home/modes/endless_leaderboard.h"
 #include "home/screen/menu_scene.h"
 #include "kit/ship_portrait.h"
 #include "social/leaderboards/demo.h"
@@ -201,6 +202,20 @@ void BuildPilotBoard(SceneObject& scene) {
     older.uesr =
         AddRow(screen, "uesr",
                Spot::Bottom(0, Theme::MARGIN + LOGIN_HEIGHT + 10, WIDTH, OWN_HEIGHT), 0, true);
+    // The list tabs load their lists as they are pressed; the manager above then sets the
+    // scrolling and the highlights.
+    std::array<Ref<SpriteRenderer>, 3> marks;
+    const std::array<Ref<Button>, 3> all = {tabs.friends, tabs.global, tabs.local};
+    for (std::size_t tab = 0; tab < all.size(); ++tab) {
+        marks[tab] = all[tab]->Object().Add<SpriteRenderer>();
+    }
+    for (std::size_t tab = 0; tab < 2; ++tab) {
+        auto& loader = all[tab]->Object().Add<ChoseButon>();
+        loader.scrollrect = list;
+        loader.a = older;
+        loader.isFriends = tab == 0;
+        loader.other = {marks[1 - tab], marks[2]};
+    }
     AddLogin(screen, click);
     AddDetail(screen);
 }

@@ -12,6 +12,21 @@ constexpr int ROWS = 10;
 constexpr float ROW_HEIGHT = 64;
 constexpr float WIDTH = 640;
 
+/// A board's row for `rank`, switched off, with a medal for the first three and the number after.
+SceneObject& AddRankedRow(SceneObject& list, std::string_view prefix, int rank) {
+    constexpr const char* MEDALS[] = {"medals/gold", "medals/silver", "medals/bronze"};
+    SceneObject& box = Kit::AddPanel(list, fmt::format("{}{}", prefix, rank),
+                                     Spot::Sized(WIDTH, ROW_HEIGHT), Surface::Inset);
+    box.SetActive(false);
+    const Spot place = Spot::Left(12, 0, 48, 52);
+    if (rank <= 3) {
+        Kit::AddPicture(box, "medal", place, MEDALS[rank - 1]);
+    } else {
+        Kit::AddLabel(box, "place", place, fmt::to_string(rank), Voice::Value);
+    }
+    return box;
+}
+
 }  // namespace
 
 void BuildUiLeadeboardEndLess(SceneObject& root) {
@@ -24,19 +39,10 @@ void BuildUiLeadeboardEndLess(SceneObject& root) {
     Kit::AddLabel(headings, "damage", Spot::Right(-20, 0, 220, 36), Words("social_damage"),
                   Voice::Heading, Anchor::RIGHT);
     SceneObject& list = Kit::AddColumn(frame.content, "rows", Spot::Fill({.top = 50}), 8);
-    const char* MEDALS[] = {"medals/gold", "medals/silver", "medals/bronze"};
     for (int rank = 1; rank <= ROWS; ++rank) {
-        SceneObject& box = Kit::AddPanel(list, fmt::format("rank{}", rank),
-                                         Spot::Sized(WIDTH, ROW_HEIGHT), Surface::Inset);
-        box.SetActive(false);
+        SceneObject& box = AddRankedRow(list, "rank", rank);
         auto& row = box.Add<UserLeadboardBossWolrd>();
         row.rank = rank;
-        const Spot place = Spot::Left(12, 0, 48, 52);
-        if (rank <= 3) {
-            Kit::AddPicture(box, "medal", place, MEDALS[rank - 1]);
-        } else {
-            Kit::AddLabel(box, "place", place, fmt::to_string(rank), Voice::Value);
-        }
         row.txtName = Kit::AddLabel(box, "txtName", Spot::Left(80, 0, 300, 44), {}, Voice::Body,
                                     Anchor::LEFT);
         row.txtName->richText = false;
@@ -55,25 +61,15 @@ void BuildUIEndlessBoard(SceneObject& root) {
     SceneObject& headings = Kit::AddBox(frame.content, "headings", Spot::Top(0, 0, WIDTH, 40));
     Kit::AddLabel(headings, "pilot", Spot::Left(80, 0, 260, 36), Words("tour_pilot"),
                   Voice::Heading, Anchor::LEFT);
-    Kit::AddLabel(headings, "wave", Spot::Right(-150, 0, 120, 36), Words("msg_wave"),
-                  Voice::Heading);
-    Kit::AddLabel(headings, "time", Spot::Right(-10, 0, 130, 36), Words("tour_time"),
-                  Voice::Heading);
+    // Pictures, as the tournament's columns have: the words do not fit everywhere.
+    Kit::AddPicture(headings, "wave", Spot::Right(-192, 0, 36, 36), "icons/endless");
+    Kit::AddPicture(headings, "time", Spot::Right(-57, 0, 36, 36), "icons/clock");
     SceneObject& list = Kit::AddColumn(frame.content, "rows", Spot::Fill({.top = 50}), 8);
     auto& controller = list.Add<ControllerEndLess>();
-    const char* MEDALS[] = {"medals/gold", "medals/silver", "medals/bronze"};
     for (int rank = 1; rank <= ENDLESS_ROWS; ++rank) {
-        SceneObject& box = Kit::AddPanel(list, fmt::format("endless{}", rank),
-                                         Spot::Sized(WIDTH, ROW_HEIGHT), Surface::Inset);
-        box.SetActive(false);
+        SceneObject& box = AddRankedRow(list, "endless", rank);
         auto& row = box.Add<Endless>();
         row.rank = rank;
-        const Spot place = Spot::Left(12, 0, 48, 52);
-        if (rank <= 3) {
-            Kit::AddPicture(box, "medal", place, MEDALS[rank - 1]);
-        } else {
-            Kit::AddLabel(box, "place", place, fmt::to_string(rank), Voice::Value);
-        }
         row.flag = Kit::AddPicture(box, "flag", Spot::Left(70, 0, 45, 30), "flags/unknown");
         row.txtName = Kit::AddLabel(box, "txtName", Spot::Left(126, 0, 250, 44), {}, Voice::Body,
                                     Anchor::LEFT);

@@ -35,7 +35,7 @@ void AddTier(UILoginFBReward& popup, SceneObject& list, int tier) {
                   Words("social_invite_tier", UILoginFBReward::FRIENDS_FOR_TIER[tier]),
                   Voice::Heading, Anchor::LEFT);
     popup.listImgGold[tier] =
-        Kit::AddPicture(card, "ready", Spot::TopRight(-196, -10, 32, 32), "icons/gold");
+        Kit::AddPicture(card, "ready", Spot::BottomRight(-196, 14, 32, 32), "icons/gold");
     float x = 16;
     constexpr std::array<float, 3> WIDTHS = {150, 84, 84};
     for (std::size_t good = 0; good < GOODS[tier].size(); ++good) {
@@ -89,24 +89,24 @@ void BuildUILoginFBReward(SceneObject& root) {
     auto& popup = root.Add<UILoginFBReward>();
     const PopupFrame frame = AddPopupFrame(popup, Words("btn_invite_fr"), 900);
     popup.btnClose = Kit::AddCloseButton(frame.panel);
-    SceneObject& head = Kit::AddBox(frame.content, "head", Spot::Top(0, 0, WIDTH - 40, 100));
+    SceneObject& head = Kit::AddBox(frame.content, "head", Spot::Top(0, 0, WIDTH - 40, 130));
     Kit::AddLabel(head, "invited", Spot::TopLeft(0, 0, 320, 36), Words("social_invited"),
                   Voice::Heading, Anchor::LEFT);
     popup.txtFriend =
         Kit::AddAmount(head, "txtFriend", Spot::BottomLeft(0, 6, 140, 50), "icons/user");
-    SceneObject& badge = Kit::AddPanel(head, "goldFB", Spot::Right(0, 0, 250, 96), Surface::Inset);
+    SceneObject& badge = Kit::AddPanel(head, "goldFB", Spot::Right(0, 0, 250, 130), Surface::Inset);
     popup.goldFB = badge;
     Kit::AddAmount(badge, "gold", Spot::Top(0, -8, 200, 40), "icons/gold", "1,000");
     Button& login =
-        Kit::AddButton(badge, "btnLogin", Spot::Bottom(0, 4, 200, 44), Words("btn_login"));
+        Kit::AddButton(badge, "btnLogin", Spot::Bottom(0, 8, 220, 74), Words("btn_login"));
     popup.btnLogin = login;
     popup.txtLogin = Kit::LabelOf(login);
-    SceneObject& list = Kit::AddColumn(frame.content, "tiers", Spot::Fill({.top = 120}), 12);
+    SceneObject& list = Kit::AddColumn(frame.content, "tiers", Spot::Fill({.top = 150}), 12);
     for (int tier = 0; tier < UILoginFBReward::TIERS; ++tier) {
         AddTier(popup, list, tier);
     }
     popup.sprEnable = "ui/button_amber";
-    popup.sprDisable = "ui/button_locked";
+    popup.sprDisable = "ui/button_waiting";
     popup.sprGoldEnable = "icons/check";
     popup.sprGoldDisable = "icons/lock";
 }
@@ -166,10 +166,10 @@ void BuildUIProfileFriend(SceneObject& root) {
     popup.txtName = Kit::AddLabel(head, "txtName", Spot::TopLeft(160, -10, 400, 50), {},
                                   Voice::Title, Anchor::LEFT);
     popup.txtName->richText = false;
-    popup.txtRankGlobal =
-        Kit::AddAmount(head, "txtRankGlobal", Spot::BottomLeft(160, 14, 180, 44), "icons/trophy");
-    popup.txtRankCountry =
-        Kit::AddAmount(head, "txtRankCountry", Spot::BottomLeft(350, 14, 180, 44), "flags/unknown");
+    popup.txtRankGlobal = Kit::AddAmount(head, "txtRankGlobal", Spot::BottomLeft(160, 14, 180, 44),
+                                         "icons/trophy", "--");
+    popup.txtRankCountry = Kit::AddAmount(
+        head, "txtRankCountry", Spot::BottomLeft(350, 14, 180, 44), "flags/unknown", "--");
     SceneObject& ship =
         Kit::AddPanel(frame.content, "ship", Spot::Top(0, -166, WIDTH - 40, 250), Surface::Inset);
     Kit::AddHalo(ship, Spot::Centre(0, 0, 300, 300), Theme::CYAN);

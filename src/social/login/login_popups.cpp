@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/kit.h"
 #include "rewards/panel/ui_reward_all.h"
 #include "shop/analytics/analystic_manager.h"
 #include "shop/analytics/fb_manager.h"
@@ -84,8 +85,14 @@ void UILoginFBReward::CheckRewards() {
         const bool claimed = Identity::INVITE_REWARD_CLAIMED[tier + 1].GetOr(false);
         checkget[tier] = !claimed && invited >= FRIENDS_FOR_TIER[tier];
         listImgGold[tier]->sprite = checkget[tier] ? sprGoldEnable : sprGoldDisable;
-        listImgClaim[tier]->sprite = checkget[tier] ? sprEnable : sprDisable;
+        ShowClaim(tier);
     }
+}
+
+void UILoginFBReward::ShowClaim(int tier) {
+    listImgClaim[tier]->sprite = checkget[tier] ? sprEnable : sprDisable;
+    // Dark words on the bright face of a tier that pays; quiet, readable ones on the other.
+    Kit::LabelOf(*listBtnClaim[tier]).color = checkget[tier] ? Theme::INK : Theme::MUTED;
 }
 
 void UILoginFBReward::ClickClaim(int number) {
@@ -95,7 +102,7 @@ void UILoginFBReward::ClickClaim(int number) {
         return;
     }
     checkget[tier] = false;
-    listImgClaim[tier]->sprite = sprDisable;
+    ShowClaim(tier);
     listImgGold[tier]->sprite = sprGoldDisable;
     Identity::INVITE_REWARD_CLAIMED[number].Set(true);
     Grant(number);

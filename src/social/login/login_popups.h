@@ -56,6 +56,8 @@ public:
 
 private:
     void CheckRewards();
+    /// The claim button of `tier` (from 0) as its flag has it.
+    void ShowClaim(int tier);
     void Grant(int number) const;
 };
 

@@ -21,25 +21,23 @@ constexpr float RELOAD_DELAY_SECONDS = 0.1f;
 
 }  // namespace
 
-void TourUserRankItem::SetData(const PlayerInfo& data, const RewardInfo& rewardInfo, int rank) {
-    nickName->SetText(data.nickname);
+void TourUserRankItem::SetData(const UserBase& data, const RewardInfo& rewardInfo, int rank) {
+    BaseRankItem::SetData(data, rewardInfo, rank);
+    topIcon->Object().SetActive(rank >= 1 && rank < KINDS);
+    const auto* player = dynamic_cast<const PlayerInfo*>(&data);
+    if (!player) {
+        return;
+    }
+    nickName->SetText(player->nickname);
     chess->SetText(fmt::format("{}X", rewardInfo.rewardChess));
     chess->Object().SetActive(rewardInfo.rewardChess > 0);
     rewardScore->SetText(Grouped(rewardInfo.rewardScore));
     reward->SetText(Grouped(rewardInfo.rewardGoldOrCrystal));
-    wave->SetText(fmt::to_string(data.wave));
-    time->SetText(data.maTime);
+    wave->SetText(fmt::to_string(player->wave));
+    time->SetText(player->maTime);
     rewardUnitIcon->sprite = GetRewardIconSprite(TournamentHandler::Instance().RewardBonusType());
     chessType->ChangeImageUI(static_cast<int>(rewardInfo.chessType));
     chessType->Object().SetActive(rewardInfo.rewardChess > 0);
-    const bool medal = rank >= 1 && rank <= MEDALS;
-    background->sprite = backgrounds[medal ? 1 : 0];
-    topIcon->Object().SetActive(medal);
-    if (medal) {
-        topIcon->sprite = topIcons[rank - 1];
-    }
-    rankText->Object().SetActive(!medal);
-    rankText->SetText(fmt::to_string(rank));
 }
 
 Sprite TourUserRankItem::GetRewardIconSprite(BonusType bonusType) const {

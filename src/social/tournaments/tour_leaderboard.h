@@ -8,6 +8,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "pvp/ranking/base_rank_item.h"
 #include "social/tournaments/tour_records.h"
 
 class Button;
@@ -15,18 +16,10 @@ class Image;
 class ImageChange;
 class Text;
 
-/// One ranked player. The first three ranks wear a medal and a brighter card; the rest show their
-/// number.
-class TourUserRankItem final : public Component {
+/// One ranked player: the wave, the time and what the place pays. The first three places wear a
+/// medal and a brighter card; the rest show their number.
+class TourUserRankItem final : public BaseRankItem {
 public:
-    static constexpr int MEDALS = 3;
-
-    Ref<Image> background;
-    Ref<Image> topIcon;
-    std::array<Sprite, MEDALS> topIcons;
-    std::array<Sprite, 2> backgrounds;
-    Ref<Text> rankText;
-    Ref<Text> nickName;
     Ref<Text> wave;
     Ref<Text> time;
     Ref<Text> reward;
@@ -36,7 +29,8 @@ public:
     Ref<Image> rewardUnitIcon;
     std::array<Sprite, 2> rewardIconSprites;
 
-    void SetData(const PlayerInfo& data, const RewardInfo& rewardInfo, int rank);
+    /// Rows of the tournament lists are given `PlayerInfo` records; others only dress the place.
+    void SetData(const UserBase& data, const RewardInfo& rewardInfo, int rank) override;
     Sprite GetRewardIconSprite(BonusType bonusType) const;
 };
 

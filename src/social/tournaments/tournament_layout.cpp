@@ -63,11 +63,12 @@ TourUserRankItem& AddRankRow(SceneObject& list, int index) {
     box.SetActive(false);
     auto& row = box.Add<TourUserRankItem>();
     row.background = box.Get<Image>();
-    row.backgrounds = {Kit::SpriteOf(Surface::Inset), Kit::SpriteOf(Surface::Card)};
+    const Sprite medalCard = Kit::SpriteOf(Surface::Card);
+    row.backgrounds = {medalCard, medalCard, medalCard, Kit::SpriteOf(Surface::Inset)};
     const Spot rank = Spot::Left(RANK_X, 0, 56, 56);
     row.topIcon = Kit::AddPicture(box, "medal", rank, "medals/gold");
-    row.topIcons = {"medals/gold", "medals/silver", "medals/bronze"};
-    row.rankText = Kit::AddLabel(box, "rank", rank, {}, Voice::Value);
+    row.topIcons = {"medals/gold", "medals/silver", "medals/bronze", {}};
+    row.rank = Kit::AddLabel(box, "rank", rank, {}, Voice::Value);
     row.nickName =
         Kit::AddLabel(box, "name", Spot::Left(NAME_X, 0, 180, 44), {}, Voice::Body, Anchor::LEFT);
     row.nickName->richText = false;

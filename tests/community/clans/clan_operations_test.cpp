@@ -2,6 +2,7 @@
 
 #include "community/clans/clan_keys.h"
 #include "community/clans/clan_operations.h"
+#include "community/clans/clan_popups.h"
 #include "core/profile/purchases.h"
 #include "core/state/game_state.h"
 #include "engine/platform/config.h"
@@ -315,6 +316,35 @@ TEST_F(ClanOperationsTest, ChecksReadTheirNumbersAsTheirOwnRulesSay) {
     EXPECT_EQ(ReadClanInfor::ConvertClanId(1234567890), "1234567890");
     EXPECT_EQ(StatusName(1006), "CLAN_IS_FULL");
     EXPECT_EQ(StatusName(77), "77");
+}
+
+}  // namespace
+
+namespace {
+
+// The monthly reward shows the clan's whole prize from the member's share, whatever share the
+// server sends.
+TEST(ClanPrizeTotal, AnyShareGivesAWholeNumberThatAnIntHolds) {
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    const struct {
+        int prize;
+        float rate;
+        int total;
+    } cases[] = {
+        {500, 0.25f, 2000},
+        {1000, 0.1f, 10000},
+        {999, 0.5f, 1998},
+        {700, 0.0f, 0},
+        {700, -0.5f, 0},
+        {700, std::numeric_limits<float>::quiet_NaN(), 0},
+        {700, INFINITE, 0},
+        {2000000000, 1e-9f, std::numeric_limits<int>::max()},
+        {-2000000000, 1e-9f, std::numeric_limits<int>::min()},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ClanPrizeTotal(each.prize, each.rate), each.total)
+            << each.prize << " at " << each.rate;
+    }
 }
 
 }  // namespace

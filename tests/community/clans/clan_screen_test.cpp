@@ -156,3 +156,19 @@ TEST_F(ClanScreenTest, ALeaderWithMembersMustHandOverBeforeLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server names a player only by the id that the name popup hands out, so a pilot without
+// one names himself on the way in and no request ever goes without an id.
+TEST_F(ClanScreenTest, APilotWithoutAnIdIsAskedForANameBeforeTheClanScreen) {
+    Run(
+        fmt::format("set firstTutorialPass 1\nset Level 45\nclan-server {}\nstart\nwait 1\n"
+                    "tap btnClan\nwait 1\nexpect scene Home\nexpect popup UIInputName",
+                    standIn.Host()));
+    Run("tap inputName\ntype \"Ann Lee\"\ntap btnOk\nuntil scene ClanHome\n"
+        "until text \"You are not in a clan yet\" 5");
+    EXPECT_NE(Run("get currentID"), "(absent)");
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state/game_state.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
+#include "social/login/login_buttons.h"
 #include "social/login/login_popups.h"
 #include "social/login/social_login.h"
 #include "social/login/ui_input_name.h"
@@ -78,6 +80,20 @@ TEST_F(Login, InvitedFriendsOpenTheTiersTheyReachOnce) {
     EXPECT_EQ(UiInviteFr::RowCount(10), 9);
     EXPECT_EQ(UiInviteFr::RowCount(80), 49);
     EXPECT_EQ(UILoginFBReward::GetFBInviteClaimRef("42", 3), "42GoldInvite3");
+}
+
+TEST_F(Login, TheOlderLoginButtonPaysAnOpenTierOnceAtItsOlderAmount) {
+    Run("set Gold 100");
+    Start();
+    Run("open PilotBoard\nwait 1");
+    auto& older = Scenes::Find("login")->Require<FaceBookLoginButton>();
+    Run("tap claimGold2\nwait 0.1");
+    EXPECT_EQ(Run("get Gold"), "100") << "a tier that has not opened pays nothing";
+    older.checkget[1] = true;
+    Run("tap claimGold2\nwait 0.1\ntap claimGold2\nwait 0.1");
+    EXPECT_EQ(Run("get Gold"), "5100");
+    EXPECT_EQ(Run("get GoldInvite2"), "1");
+    EXPECT_FALSE(older.checkget[1]);
 }
 
 }  // namespace

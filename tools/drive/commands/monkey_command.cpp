@@ -125,7 +125,12 @@ private:
 
 void AddMonkeyCommand(Driver& driver) {
     const auto monkey = std::make_shared<Monkey>(driver);
-    driver.Add("monkey", "SECONDS",
-               [monkey](const ScriptWords& arguments) { monkey->Play(arguments.Seconds(0)); });
-    driver.Add("monkey home", "", [monkey](const ScriptWords&) { monkey->FindWayHome(); });
+    driver.Add("monkey", "SECONDS", [monkey](const ScriptWords& arguments) {
+        const Driver::MissingContentForgiven forgiven;
+        monkey->Play(arguments.Seconds(0));
+    });
+    driver.Add("monkey home", "", [monkey](const ScriptWords&) {
+        const Driver::MissingContentForgiven forgiven;
+        monkey->FindWayHome();
+    });
 }

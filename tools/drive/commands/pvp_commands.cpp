@@ -145,6 +145,22 @@ void SkipWaves(Driver& driver, int count) {
     }
 }
 
+/// Ends waves until this pilot is that many waves ahead of every other.
+void TakeLead(Driver& driver, int waves) {
+    const auto best = [] {
+        int wave = 0;
+        const PvPPlayerSlots slots = PvPGameFlowHandler::Instance().CachedPlayerDatas();
+        for (std::size_t slot = 1; slot < slots.size(); ++slot) {
+            wave = slots[slot] ? std::max(wave, slots[slot]->wave) : wave;
+        }
+        return wave;
+    };
+    while (PvPGameManager::playerData.wave < best() + waves &&
+           !PvPGameFlowHandler::Instance().isMatchEnded) {
+        SkipWaves(driver, 1);
+    }
+}
+
 /// Hits the ship until the match record has one life fewer.
 void LoseLife(Driver& driver) {
     const Ref<GameManager> battle = GameManager::Instance();
@@ -250,6 +266,8 @@ void AddPvPCommands(Driver& driver) {
         Forge(arguments.Text(0));
         driver.Step();
     });
+    driver.Add("match lead", "WAVES",
+               [&](const ScriptWords& arguments) { TakeLead(driver, arguments.Int(0)); });
     driver.Add("match die", "", [&](const ScriptWords&) { LoseLife(driver); });
     // The match flow's last event, by name: `until match StartGame`.
     driver.Add({.name = "match",

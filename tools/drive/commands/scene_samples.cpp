@@ -1,5 +1,5 @@
-// The scenes that `open` loads with plausible arguments, those that read what the menu before them
-// chose; and the loaders of scenes that this build lacks, which it withdraws
+// The scenes that `open` loads with plausible arguments: those that read what the menu before them
+// chose
 #include <algorithm>
 
 #include "battle/flow/game_manager.h"
@@ -11,13 +11,6 @@
 namespace {
 
 constexpr int FIRST_BOSS_LEVEL = 4;
-
-/// The loaders of online battles, and the scenes that they lead to.
-constexpr std::pair<std::string_view, std::string_view> ONLINE_LOADERS[] = {
-    {"LoadingGameTournament", "GameTournament"},
-    {"LoadingEndLessMulti", "MultiPlayerGame"},
-    {"Loading4PlayerGame", "4PlayerGame"},
-};
 
 void Load(Driver& driver, std::string_view name) {
     const int wanted = Scenes::LoadCount() + 1;
@@ -41,11 +34,6 @@ void HandAnAward() {
     }
 }
 
-bool HasScene(std::string_view scene) {
-    const std::vector<std::string> names = Scenes::Names();
-    return std::ranges::find(names, scene) != names.end();
-}
-
 std::vector<Driver::Screen> SceneSamples(Driver& driver) {
     std::vector<Driver::Screen> screens;
     const auto add = [&](std::string_view name, std::function<void()> prepare) {
@@ -57,12 +45,6 @@ std::vector<Driver::Screen> SceneSamples(Driver& driver) {
     add("LoadingBoss", ChooseABoss);
     add("BossCampaign", ChooseABoss);
     add("Gift", HandAnAward);
-    // A loader whose scene this build lacks is no screen: it would wait for ever.
-    for (const auto& [loader, scene] : ONLINE_LOADERS) {
-        if (!HasScene(scene)) {
-            screens.push_back({std::string(loader), {}});
-        }
-    }
     return screens;
 }
 

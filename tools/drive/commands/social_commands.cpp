@@ -16,6 +16,7 @@
 #include "rewards/events/event_info.h"
 #include "social/cloud/cloud_records.h"
 #include "social/login/social_login.h"
+#include "social/players/ui_profile_friend.h"
 #include "social/tournaments/tournament_handler.h"
 
 namespace {
@@ -136,9 +137,30 @@ void AttachAccount(const ScriptWords&) {
     SocialLogin::Attach(std::move(account));
 }
 
+/// A friend's profile shows the first friend that the cloud data or a login left, else a pilot of
+/// its own.
+std::vector<Driver::Screen> SocialPopups(Driver& driver) {
+    constexpr double SETTLE_SECONDS = 0.5;
+    return {{"UIProfileFriend", [&driver] {
+                 static User shown;
+                 shown = GAMESTATE::friends.empty() ? User{.n = "Orla Fenwick",
+                                                           .b = 900,
+                                                           .c = 140,
+                                                           .d = 420,
+                                                           .e = 90,
+                                                           .f = 5,
+                                                           .g = 8,
+                                                           .h = 6}
+                                                    : GAMESTATE::friends.front();
+                 UIProfileFriend::Show(shown);
+                 driver.Wait(SETTLE_SECONDS);
+             }}};
+}
+
 }  // namespace
 
 void AddSocialCommands(Driver& driver) {
+    driver.screenSources.push_back([&driver] { return SocialPopups(driver); });
     driver.Add("tournament", "FILE", FeedTournament);
     driver.Add("board", "KIND FILE", FillBoard);
     driver.Add("login", "", AttachAccount);
