@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/pvp_keys.h"
+#include "pvp/ranking/ui_pvp_ranking.h"
 #include "pvp/ranks/panel_cp_info.h"
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
@@ -147,6 +148,13 @@ Sequence UIMultiplayer::LoadArenaLater() {
     co_await Seconds(ARENA_DELAY_SECONDS);
     WaitScene::Instance().HideLoading();
     WaitScene::Instance().LoadScene("ArenaHome");
+}
+
+void MultiChoseLevel::OnFirstFrame() {
+    const PvPRankUser own = UIPVPRanking::OwnerRank();
+    if (!own.userId.empty()) {
+        IsSendTimePassed();
+    }
 }
 
 bool MultiChoseLevel::IsSendTimePassed() {
