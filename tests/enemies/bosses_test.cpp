@@ -65,7 +65,7 @@ TEST_F(BossTest, EveryFileLoadsAndIsTougherAtEachDifficulty) {
 }
 
 TEST_F(BossTest, EveryBossRestsClearOfTheHeadsUpDisplay) {
-    constexpr float HEADS_UP_HEIGHT = 1.4f;
+    constexpr float HEADS_UP_HEIGHT = 1.3f;
     constexpr float ENTRY_SECONDS = 4;
     for (const std::string name : {"boss06", "boss22", "boss35"}) {
         const Enemy& boss = Spawn(name, FileOf(name));

@@ -75,7 +75,7 @@ struct Stepper {
 
 Stepper AddStepper(SceneObject& parent, std::string_view name, const Spot& spot,
                    const Caption& caption, std::string_view leftName, std::string_view rightName,
-                   const char* start, Sprite icon = {}) {
+                   const std::string& start, Sprite icon = {}) {
     SceneObject& box = Kit::AddBox(parent, name, spot);
     Kit::AddLabel(box, "caption", Spot::Left(0, 0, 200, 60), caption, Voice::Body, Anchor::LEFT)
         .color = Theme::MUTED;
@@ -153,7 +153,8 @@ void AddCreate(SceneObject& layer, ClanHomeManager& home) {
     SceneObject& content = ContentOf(popup);
     AddForm(popup, content, nullptr);
     SceneObject& price = Kit::AddRow(content, "price", Spot::Bottom(0, 124, 556, 48), 18);
-    Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold", "50,000");
+    Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold",
+                   Grouped(PopupCreatClan::GOLD_NEEDED));
     popup.crystalPrice =
         Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
     Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30), Words("clan_premium_note"),
@@ -230,8 +231,9 @@ void AddDonate(SceneObject& layer, ClanHomeManager& home) {
     SceneObject& content = ContentOf(popup);
     Kit::AddLabel(content, "words", Spot::Top(0, 0, 580, 70), Words("clan_donate_words"),
                   Voice::Body);
-    const Stepper gold = AddStepper(content, "gold", Spot::Top(0, -96, 580, 80), Words("clan_gold"),
-                                    "btnLeftGold", "btnRightGold", "10,000", "icons/gold");
+    const Stepper gold =
+        AddStepper(content, "gold", Spot::Top(0, -96, 580, 80), Words("clan_gold"), "btnLeftGold",
+                   "btnRightGold", Grouped(PopupDonate::listDonateGold.front()), "icons/gold");
     popup.btnLeftGold = gold.left;
     popup.goldText = gold.value;
     popup.btnRightGold = gold.right;

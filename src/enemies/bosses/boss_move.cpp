@@ -18,7 +18,7 @@ constexpr float SQUARE_SIZE = 1;
 constexpr int SQUARE_SIDES = 4;
 /// The band of the heads-up display at the top of the screen, in world units, which a boss must
 /// not reach into: its pictures would hide the figures and it would hide part of itself.
-constexpr float HEADS_UP_HEIGHT = 1.4f;
+constexpr float HEADS_UP_HEIGHT = 1.3f;
 
 /// How far the boss's pictures reach above its origin; glows, which are only light, do not count.
 float ReachAbove(const SceneObject& boss) {
@@ -46,18 +46,19 @@ void BossMove::OnFirstFrame() {
     if (speed == 0) {
         speed = DEFAULT_ENTRY_SECONDS;
     }
-    // Every place the boss rests at comes down by as much as its highest one reaches too high.
-    const float highest = Camera::View().max.y - HEADS_UP_HEIGHT;
-    float restsAt = startPoint->Position().y;
-    for (const Vector2& waypoint : listvector) {
-        restsAt = std::max(restsAt, waypoint.y);
-    }
-    const float lowering = std::max(0.0f, restsAt + ReachAbove(Object()) - highest);
-    Log::Info("{} rests {:.2f} lower, clear of the heads-up display", Object().name, lowering);
+    // A place that the boss rests at comes down only as far as its pictures would reach too high;
+    // the places below that stay where they are.
+    const float highest = Camera::View().max.y - HEADS_UP_HEIGHT - ReachAbove(Object());
+    float lowering = 0;
     for (Vector2& waypoint : listvector) {
-        waypoint.y -= lowering;
+        lowering = std::max(lowering, waypoint.y - highest);
+        waypoint.y = std::min(waypoint.y, highest);
     }
-    const Vector2 start = startPoint->Position() - Vector2(0, lowering);
+    Vector2 start = startPoint->Position();
+    lowering = std::max(lowering, start.y - highest);
+    start.y = std::min(start.y, highest);
+    Log::Info("{} rests up to {:.2f} lower, clear of the heads-up display", Object().name,
+              lowering);
     x1 = start.x + coutMove;
     x2 = start.x - coutMove;
     currentMove = Approach(start).OnComplete(*this, [this] {
