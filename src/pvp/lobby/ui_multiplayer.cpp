@@ -18,6 +18,7 @@
 #include "pvp/ranks/panel_cp_info.h"
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
+#include "rewards/quests/daily_quest_manager.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void UIMultiplayer::OnFirstFrame() {
     }
     CheckNotiRewardPVP();
     Start(ShowEffectLater());
+    if (DailyQuestManager::isGoChat) {
+        DailyQuestManager::UpdateData(1, TypeDailyQuest::PVP, IDDailyQuest::LETS_CHAT);
+        DailyQuestManager::isGoChat = false;
+    }
     if (ItemManager::fromChat) {
         ItemManager::fromChat = false;
         // Back from a chat challenge's match: the chat opens again where the challenge was.
