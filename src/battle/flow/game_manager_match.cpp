@@ -11,6 +11,8 @@
 #include "pvp/match/pvp_game_manager.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/room/room_manager.h"
+#include "rewards/quests/daily_quest_manager.h"
+#include "rewards/tasks/daily_task_manager.h"
 #include "shop/wallet/gold_inapp.h"
 
 namespace {
@@ -35,6 +37,8 @@ void PayPrize(int players) {
         GoldInapp::Instance().UpdateCrystal(prize, CollectCrystal::PvP);
     } else {
         GoldInapp::Instance().UpdateGold(prize, CollectGold::PvP);
+        // Gold won in a match counts toward the day's PvP task.
+        DailyTaskManager::UpdateData(0, 0, 0, prize);
     }
 }
 
@@ -92,6 +96,8 @@ void GameManager::CountMatch(bool won, int players) {
     const StoredInt points = PvPStanding::RANK_POINTS;
     if (won) {
         points.Set(points.Get() + RoomManager::winPointEnd);
+        DailyQuestManager::UpdateData(points.Get(), TypeDailyQuest::PVP,
+                                      IDDailyQuest::PVP_WIN_50_POINT);
         PvPStanding::WINS[players].Add(1);
     } else {
         points.Set(std::max(0, points.Get() - RoomManager::losePointEnd));

@@ -14,6 +14,7 @@
 #include "engine/ui/text_input.h"
 #include "home/screen/menu_scene.h"
 #include "kit/effects.h"
+#include "pvp/room/click_leave_room.h"
 
 namespace {
 
@@ -275,6 +276,8 @@ void BuildClanHome(SceneObject& scene) {
     AddMenuTitle(screen, Words("title_clans"));
     auto& home = screen.Add<ClanHomeManager>();
     home.client = scene.AddChild("ClanClient");
+    // A challenge accepted from the chat panel here starts its match from here.
+    scene.AddChild("PvPModeManager").Add<PvPModeManager>();
 
     const float tabsTop = 6 - MENU_HEADER_HEIGHT;
     const char* names[] = {"btnMainMyclan", "btnMainClans", "btnMainSearch"};

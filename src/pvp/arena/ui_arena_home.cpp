@@ -161,8 +161,7 @@ void UIArenaProgress::OnClickPlay() {
     PlayClick();
     std::string id;
     VynPvPLeaderBoard::GetOrRandomUserId(id);
-    // The arena's own match is not played yet: the overlay shows, and no match is asked for.
-    WaitScene::Instance().ShowLoading();
+    // The arena's own match is not played yet: nothing is asked for, and the screen stays usable.
 }
 
 void UIArenaEnd::OnFirstFrame() {

@@ -84,6 +84,7 @@ Button& AddBet(SceneObject& parent, std::string_view name, Sprite icon, std::str
 
 void BuildEndLessChose(SceneObject& scene) {
     scene.AddChild("PvPModeManager").Add<PvPModeManager>();
+    scene.AddChild("MultiChoseLevel").Add<MultiChoseLevel>();
     const MenuScene menu = AddMenuScene(scene, BackType::CHAT);
     SceneObject& screen = menu.screen;
     AddMenuTitle(screen, Words("btn_multiplayer"));

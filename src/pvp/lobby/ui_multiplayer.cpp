@@ -14,9 +14,11 @@
 #include "engine/ui/button.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/pvp_keys.h"
+#include "pvp/ranking/ui_pvp_ranking.h"
 #include "pvp/ranks/panel_cp_info.h"
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
+#include "rewards/quests/daily_quest_manager.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ void UIMultiplayer::OnFirstFrame() {
     }
     CheckNotiRewardPVP();
     Start(ShowEffectLater());
+    if (DailyQuestManager::isGoChat) {
+        DailyQuestManager::UpdateData(1, TypeDailyQuest::PVP, IDDailyQuest::LETS_CHAT);
+        DailyQuestManager::isGoChat = false;
+    }
     if (ItemManager::fromChat) {
         ItemManager::fromChat = false;
         // Back from a chat challenge's match: the chat opens again where the challenge was.
@@ -147,6 +153,13 @@ Sequence UIMultiplayer::LoadArenaLater() {
     co_await Seconds(ARENA_DELAY_SECONDS);
     WaitScene::Instance().HideLoading();
     WaitScene::Instance().LoadScene("ArenaHome");
+}
+
+void MultiChoseLevel::OnFirstFrame() {
+    const PvPRankUser own = UIPVPRanking::OwnerRank();
+    if (!own.userId.empty()) {
+        IsSendTimePassed();
+    }
 }
 
 bool MultiChoseLevel::IsSendTimePassed() {

@@ -120,7 +120,12 @@ public:
     void OnValueChange(const std::string& text);
 };
 
-/// Once an hour at most, the time to report the player's standing.
-struct MultiChoseLevel {
+/// The lobby's hourly look at the player's standing. Opening the lobby makes sure the player has
+/// a ranking id; a signed-in player's hour is then counted. Nothing is reported yet.
+class MultiChoseLevel final : public Component {
+public:
+    void OnFirstFrame() override;
+
+    /// Once an hour at most: true, and the hour starts again from now.
     static bool IsSendTimePassed();
 };
