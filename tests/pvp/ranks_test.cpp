@@ -4,6 +4,7 @@
 #include "core/profile/standing.h"
 #include "pvp/arena/pvp_arena_controler.h"
 #include "pvp/pvp_keys.h"
+#include "social/tournaments/tour_records.h"
 
 #include "pvp/ranking/vyn_pvp_leader_board.h"
 #include "pvp/ranks/pvp_player_profile.h"

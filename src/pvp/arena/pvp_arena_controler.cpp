@@ -1,4 +1,5 @@
 #include "pvp/arena/pvp_arena_controler.h"
+#include "social/tournaments/tour_records.h"
 
 #include <algorithm>
 

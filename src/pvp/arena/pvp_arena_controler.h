@@ -6,12 +6,13 @@
 
 #include <array>
 
-enum class BonusType { Gold = 0, Crystal = 1 };
+// The prize kinds are the tournaments' (social/tournaments/tour_records.h).
+enum class BonusType;
 
 enum class ArenaState { Joinable = 0, InProgess = 1, WinFinish = 2, LoseFinish = 3 };
 
 struct ArenaReward {
-    BonusType bonusType = BonusType::Gold;
+    BonusType bonusType{};  // Gold
     int quality = 0;
 };
 

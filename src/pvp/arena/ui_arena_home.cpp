@@ -1,4 +1,5 @@
 #include "pvp/arena/ui_arena_home.h"
+#include "social/tournaments/tour_records.h"
 
 #include <fmt/format.h>
 
