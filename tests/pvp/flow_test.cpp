@@ -2,6 +2,8 @@
 // hostile peer can and cannot do.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
@@ -288,6 +290,34 @@ TEST_F(PvPFlowTest, ARecordThatDoesNotReadIsAnEmptySeat) {
     ASSERT_EQ(slots.size(), 2U);
     EXPECT_TRUE(slots[0]);
     EXPECT_FALSE(slots[1]);
+}
+
+TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
+    EnterRoom(true);
+    FillAndLoad();
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    ASSERT_EQ(game->events.back(), Event::StartGame);
+    PvPPlayerData mine = *Flow().LocalPlayer();
+    mine.wave = 3;
+    Flow().FireGameEvent(Code::GameDataChange, mine);
+
+    // The rival goes out on the same wave, claiming the longest time there is.
+    PvPPlayerData fallen = *PvPPlayerData::Parse(RecordOf("rival", 3));
+    fallen.waveTime = std::numeric_limits<int>::max();
+    fallen.isDefeat = true;
+    PropTable lead = Update(Code::GameDataChange, "rival", 3, true);
+    lead.Set(PvPConst::KEY_PLAYER_DATA, PvPPlayerData::CreateData(fallen));
+    Service().Say(2, lead);
+    PropTable out = lead;
+    out.Set(PvPConst::KEY_EVENT_CODE, PropValue::Byte(static_cast<std::uint8_t>(Code::Death)));
+    out.Set(PvPConst::KEY_PLAYER_DEATH, 1);
+    out.Set(PvPConst::KEY_DEATH_PLAYER_DATA, PvPPlayerData::CreateData(fallen));
+    Service().Say(2, out);
+
+    EXPECT_EQ(game->events.back(), Event::WinGame);
+    ASSERT_TRUE(Flow().LocalPlayer());
+    EXPECT_EQ(Flow().LocalPlayer()->waveTime, std::numeric_limits<int>::max());
+    EXPECT_EQ(Gold(), PURSE - STAKE);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/log.h"
 
 #include <charconv>
+#include <limits>
 
 #include "pvp/protocol/match_service.h"
 #include "pvp/protocol/pvp_const.h"
@@ -328,7 +329,8 @@ void PvPGameFlowHandler::OnOpponentDeath(const PvPPlayerData& deathPlayer) {
                 highest = record ? std::max(highest, record->waveTime) : highest;
             }
             PvPPlayerData adjusted = *LocalPlayer();
-            adjusted.waveTime = highest + 1;
+            // A peer's time is its own to claim; one second more must not wrap round.
+            adjusted.waveTime = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
             mCachedPlayerDatas[0] = adjusted;
             FireGameEvent(Code::DumpGameDataChange, adjusted);
             DispatchGameFlowEvent(Event::WinGame);
