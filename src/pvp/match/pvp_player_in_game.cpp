@@ -22,10 +22,22 @@ void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarte
     }
     // Names are the peers' own: shown as they are, never as markup.
     nickname->richText = false;
+    // A pilot who has left has no lives to show: the word takes the whole line, in a quiet colour
+    // that no enemy fire has.
+    const bool isGone = !playerData && isGameStarted;
+    if (watingText) {
+        watingText->Object().SetActive(isGone);
+        nickname->Object().SetActive(!isGone);
+    }
     if (!playerData) {
-        if (isGameStarted) {
-            nickname->SetText(Tr("txt_disconnected"));
-            nickname->color = Theme::DANGER;
+        if (isGone) {
+            (watingText ? *watingText : *nickname).SetText(Tr("txt_disconnected"));
+            (watingText ? *watingText : *nickname).color = Theme::MUTED;
+            for (const Ref<SceneObject>& life : lifes) {
+                if (life) {
+                    life->SetActive(false);
+                }
+            }
         }
         return;
     }
