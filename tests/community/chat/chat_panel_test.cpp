@@ -2,6 +2,7 @@
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
 #include "community/chat/chat_panel_scale_manager.h"
+#include "community/chat/emotion_manager.h"
 #include "community/chat/ui_channel_manager.h"
 #include "community/chat/ui_chat_channel.h"
 #include "community/chat/ui_chat_rows.h"
@@ -103,6 +104,10 @@ TEST_F(ChatPanelTest, APrivateMessageOpensAConversationWithABadge) {
     EXPECT_FALSE(info.chatHead->notification->IsShown());
     Run("wait 0.1\n" + Shot("private.png"));
     EXPECT_EQ(Run("layout"), "");
+    // Too soon after start-up to send: the emotion is refused, and the picker has gone.
+    Run("tap emotionButton\nwait 0.3\ntap emotion3\nwait 0.5\nexpect text seconds\n"
+        "tap OkButton\nwait 0.5");
+    EXPECT_FALSE(EmotionManager::Instance().panel->IsActiveSelf());
 
     EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, 695);
     for (int i = 0; i < 21; ++i) {
