@@ -12,13 +12,13 @@ const unpackr = new Unpackr({ mapsAsObjects: false, useRecords: false });
 // Reads one MessagePack string header at `at`; returns [text, next] or null.
 function readType(buffer, at) {
   if (at >= buffer.length) return null;
-  const lead = buffer[at];
+  const first = buffer[at];
   let length;
   let start;
-  if (lead >= 0xa0 && lead <= 0xbf) {
-    length = lead & 0x1f;
+  if (first >= 0xa0 && first <= 0xbf) {
+    length = first & 0x1f;
     start = at + 1;
-  } else if (lead === 0xd9 && at + 1 < buffer.length) {
+  } else if (first === 0xd9 && at + 1 < buffer.length) {
     length = buffer[at + 1];
     start = at + 2;
   } else {

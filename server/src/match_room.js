@@ -57,9 +57,9 @@ class MatchRoom extends GuardedRoom {
     return { version: this.version, name: this.name, open: this.open, visible: this.visible, lobby, ...extra };
   }
 
-  // A seat is held for the creator alone until it has come in, and none is given while closed.
+  // A seat is held for the creator alone until it has come in, and no other is given while closed.
   _reserveSeat(sessionId, joinOptions, authData, ...rest) {
-    if (!this.open || (!this.creatorJoined && !authData?.creator)) return false;
+    if (!authData?.creator && (!this.open || !this.creatorJoined)) return false;
     return super._reserveSeat(sessionId, joinOptions, authData, ...rest);
   }
 

@@ -38,26 +38,28 @@ function watchSilence(wss, pingMs, silenceMs) {
   return timer;
 }
 
-// Refuses matchmaking requests whose body is larger than a frame.
+// Refuses matchmaking requests whose body is larger than a frame, and answers any other request
+// with 404 at once rather than leaving it open.
 function limitBodies(httpServer) {
   const listeners = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
   httpServer.on('request', (req, res) => {
+    if (!req.url.startsWith('/matchmake/')) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const refuse = () => {
+      if (!res.headersSent) res.writeHead(413, { Connection: 'close' });
+      res.end();
+      req.destroy();
+    };
     let size = 0;
     req.on('data', (chunk) => {
       size += chunk.length;
-      if (size > MAX_FRAME) {
-        res.writeHead(413);
-        res.end();
-        req.destroy();
-      }
+      if (size > MAX_FRAME) refuse();
     });
-    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) {
-      res.writeHead(413);
-      res.end();
-      req.destroy();
-      return;
-    }
+    if (Number(req.headers['content-length'] || 0) > MAX_FRAME) return refuse();
     for (const listener of listeners) listener.call(httpServer, req, res);
   });
 }

@@ -52,7 +52,8 @@ function post(port, route, body) {
         try { resolve(JSON.parse(text)); } catch { resolve({ status: res.statusCode, text }); }
       });
     });
-    req.on('error', reject);
+    // A server that refuses a body may cut the connection while it is still being written.
+    req.on('error', (error) => (error.code === 'ECONNRESET' || error.code === 'EPIPE' ? resolve({ error: error.code }) : reject(error)));
     req.end(data);
   });
 }

@@ -2,6 +2,7 @@
 // The match service, rule by rule, against a real server on a free port.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const http = require('node:http');
 const { startServer, post, Player, value, frame } = require('./client');
 
 let server;
@@ -46,6 +47,9 @@ test('2: names are unique and case-sensitive; joins fail when absent, full or cl
   c.room.send('room_props', { props: {}, open: false });
   assert.deepEqual((await c.room.next('room_props')).open, false);
   assert.deepEqual(await (await connect('erin')).join('room'), { req: 1, reason: 'closed' });
+  const shut = await connect('shut');
+  assert.equal((await shut.create('Shut', { open: false })).open, false);
+  assert.deepEqual(await (await connect('fred')).join('Shut'), { req: 1, reason: 'closed' });
 
   // Random join: open, visible, unnamed, the same size and the same lobby-visible values.
   const host = await connect('host');
@@ -252,4 +256,8 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
   }
   const huge = await post(server.port, '/matchmake/joinOrCreate/hub', { version: '1.0', userId: 'x'.repeat(100000) });
   assert.equal(huge.sessionId, undefined);
+  const status = await new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port: server.port, path: '/' }, (res) => resolve(res.statusCode)).on('error', reject);
+  });
+  assert.equal(status, 404);
 });

@@ -235,6 +235,8 @@ void RegisterSocial() {
         {"PopupLoginFB", BuildPopupLoginFB},
         {"UILoginFBReward", BuildUILoginFBReward},
         {"UiInviteFr", BuildUiInviteFr},
+        {"UIProfileFriend", BuildUIProfileFriend},
+        {"UIEndlessBoard", BuildUIEndlessBoard},
     });
     AddTemplates({
         {"flags", BuildFlags},

@@ -17,6 +17,12 @@ void BuildUIInputName(SceneObject& root);
 void BuildPopupLoginFB(SceneObject& root);
 void BuildUILoginFBReward(SceneObject& root);
 void BuildUiInviteFr(SceneObject& root);
+void BuildUIProfileFriend(SceneObject& root);
+void BuildUIEndlessBoard(SceneObject& root);
+
+// Pieces of other scenes
+/// The friends panel of the campaign map.
+void BuildGroupFriendsView(SceneObject& canvas);
 
 // Templates
 void BuildFlags(SceneObject& root);

@@ -159,9 +159,12 @@ TEST_F(DevtoolsGameTest, EachBattleStartsWithTheStoredGunAndBulletLevel) {
     Run("battle boss 24 1 ship=1\nwait 1");
     EXPECT_EQ(PlayerController::Instance()->typeBull, 2);
     EXPECT_EQ(PlayerController::Instance()->levelBull, 4);
-    // Gun types past super mode are not guns.
+    // Gun types past super mode are not guns, nor is one stored past it.
     overlay.OnSetGunType(13);
     EXPECT_EQ(Run("get cheatGunType"), "2");
+    Run("set cheatGunType 40\nbattle boss 24 1 ship=1\nwait 1");
+    EXPECT_EQ(PlayerController::Instance()->typeBull, 0);
+    EXPECT_EQ(Run("get cheatGunType"), "40");
 }
 
 }  // namespace

@@ -171,6 +171,13 @@ std::vector<std::string> ClanStandIn::Heads() const {
     return heads;
 }
 
+void ClanStandIn::Enlist(const std::string& userId, int seededClan) {
+    const std::scoped_lock lock(mutex);
+    MemberInfo& member = MemberOf(userId);
+    member.name = userId;
+    Join(member, clans.begin()->first + seededClan, WELCOME_POINTS);
+}
+
 MemberInfo ClanStandIn::Member(const std::string& userId) {
     const std::scoped_lock lock(mutex);
     return MemberOf(userId);

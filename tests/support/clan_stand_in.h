@@ -49,6 +49,9 @@ public:
     /// The request lines and headers so far.
     std::vector<std::string> Heads() const;
 
+    /// Puts a player in one of the clans that were there from the start, 0 to 2.
+    void Enlist(const std::string& userId, int seededClan);
+
     /// A copy of the server's record of a player, or of a clan.
     Clan::MemberInfo Member(const std::string& userId);
     Clan::ClanInfo ClanById(int clanId);

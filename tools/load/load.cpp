@@ -5,6 +5,7 @@
 // arrived, and how long deliveries took. Given two servers on one Redis, the two players of each
 // room come in through different ones.
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,11 @@ void RaiseFileLimit() {
     }
 }
 
+struct Figures {
+    float p50 = 0;
+    float p99 = 0;
+};
+
 float Percentile(std::vector<float>& values, double fraction) {
     if (values.empty()) {
         return 0;
@@ -75,13 +81,22 @@ public:
         }
     }
 
-    void Play() {
+    void Play(int resultFd, int goFd) {
         double started = LoadClock::Seconds();
         while (!AllReady() && LoadClock::Seconds() - started < options.setupLimitSeconds) {
             Turn(false);
         }
         rooms = static_cast<int>(std::ranges::count_if(
             players, [](const auto& each) { return each->IsCreator() && each->IsPlaying(); }));
+        // Every process opens its window at once, when all are ready, so that what one sends in
+        // its window finds the others still counting.
+        const char ready = 'r';
+        if (write(resultFd, &ready, 1) != 1) {
+            return;
+        }
+        for (pollfd go{.fd = goFd, .events = POLLIN}; poll(&go, 1, 0) == 0;) {
+            Turn(false);
+        }
         started = LoadClock::Seconds();
         while (LoadClock::Seconds() - started < options.seconds) {
             Turn(true);
@@ -176,7 +191,10 @@ struct Share {
     std::int64_t received = 0;
     std::int64_t failures = 0;
     std::int64_t rooms = 0;
+    std::int64_t chatOwed = 0;
+    std::int64_t chatReceived = 0;
     std::int64_t timings = 0;
+    std::int64_t chatTimings = 0;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -205,16 +223,23 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     return true;
 }
 
-[[noreturn]] void PlayShare(Options options, const std::string& channel, int fd) {
+[[noreturn]] void PlayShare(Options options, const std::string& channel, int fd, int goFd) {
     Http::UseNetwork(true);
     Run run(options, channel);
-    run.Play();
+    run.Play(fd, goFd);
     LoadTally& tally = run.Tally();
-    const Share share{tally.owed, tally.received, tally.failures, run.Rooms(),
-                      static_cast<std::int64_t>(tally.milliseconds.size())};
+    const Share share{tally.owed,
+                      tally.received,
+                      tally.failures,
+                      run.Rooms(),
+                      tally.chatOwed,
+                      tally.chatReceived,
+                      static_cast<std::int64_t>(tally.milliseconds.size()),
+                      static_cast<std::int64_t>(tally.chatMilliseconds.size())};
     const bool sent =
         WriteAll(fd, &share, sizeof share) &&
-        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float));
+        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float)) &&
+        WriteAll(fd, tally.chatMilliseconds.data(), tally.chatMilliseconds.size() * sizeof(float));
     _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
@@ -247,19 +272,32 @@ int main(int argc, char** argv) {
     LoadClock::Now();
     const std::string channel = fmt::format("load-world-{}", getpid());
     std::vector<std::pair<pid_t, int>> shares;
+    std::vector<int> goes;
     for (int share = 0; share < options.processes; ++share) {
         int ends[2];
-        if (pipe(ends) != 0) {
+        int go[2];
+        if (pipe(ends) != 0 || pipe(go) != 0) {
             return EXIT_FAILURE;
         }
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
+            close(go[1]);
             options.share = share;
-            PlayShare(options, channel, ends[1]);
+            PlayShare(options, channel, ends[1], go[0]);
         }
         close(ends[1]);
+        close(go[0]);
         shares.emplace_back(child, ends[0]);
+        goes.push_back(go[1]);
+    }
+    for (const auto& [child, fd] : shares) {
+        char ready = 0;
+        ReadAll(fd, &ready, 1);
+    }
+    for (int go : goes) {
+        WriteAll(go, "g", 1);
+        close(go);
     }
 
     LoadTally total;
@@ -272,21 +310,40 @@ int main(int argc, char** argv) {
             continue;
         }
         std::vector<float> timings(static_cast<std::size_t>(share.timings));
-        complete = ReadAll(fd, timings.data(), timings.size() * sizeof(float)) && complete;
+        std::vector<float> chatTimings(static_cast<std::size_t>(share.chatTimings));
+        complete = ReadAll(fd, timings.data(), timings.size() * sizeof(float)) &&
+                   ReadAll(fd, chatTimings.data(), chatTimings.size() * sizeof(float)) && complete;
+        total.chatMilliseconds.insert(total.chatMilliseconds.end(), chatTimings.begin(),
+                                      chatTimings.end());
         total.owed += share.owed;
         total.received += share.received;
         total.failures += static_cast<int>(share.failures);
+        total.chatOwed += share.chatOwed;
+        total.chatReceived += share.chatReceived;
         total.milliseconds.insert(total.milliseconds.end(), timings.begin(), timings.end());
         rooms += static_cast<int>(share.rooms);
         close(fd);
         waitpid(child, nullptr, 0);
     }
+    // The rooms' figures alone, then the world channel's, then all of them together.
+    const Figures roomFigures = {Percentile(total.milliseconds, 0.5),
+                                 Percentile(total.milliseconds, 0.99)};
+    const Figures chat = {Percentile(total.chatMilliseconds, 0.5),
+                          Percentile(total.chatMilliseconds, 0.99)};
+    std::vector<float>& all = total.milliseconds;
+    all.insert(all.end(), total.chatMilliseconds.begin(), total.chatMilliseconds.end());
     fmt::print(
         "clients={} rooms={} sent={} received={} lost={} p50_ms={:.2f} p99_ms={:.2f} "
         "server_rss_mb={:.0f}\n",
         options.clients / 2 * 2, rooms, total.owed, total.received, total.owed - total.received,
-        Percentile(total.milliseconds, 0.5), Percentile(total.milliseconds, 0.99),
-        ServerMegabytes(options.servers));
+        Percentile(all, 0.5), Percentile(all, 0.99), ServerMegabytes(options.servers));
+    fmt::print(stderr, "rooms alone: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
+               total.owed - total.chatOwed, total.received - total.chatReceived, roomFigures.p50,
+               roomFigures.p99);
+    if (total.chatOwed > 0) {
+        fmt::print(stderr, "world channel: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
+                   total.chatOwed, total.chatReceived, chat.p50, chat.p99);
+    }
     if (total.failures > 0) {
         fmt::print(stderr, "{} connections or rooms failed\n", total.failures);
     }

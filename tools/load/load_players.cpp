@@ -135,6 +135,7 @@ void LoadChatter::Publish(bool inWindow, int subscribers) {
     // A text that says when it left and whether it counts.
     if (client.Publish(channel, fmt::format("{} {}", inWindow ? 'w' : '-', LoadClock::Now()))) {
         tally.owed += inWindow ? subscribers : 0;
+        tally.chatOwed += inWindow ? subscribers : 0;
     }
 }
 
@@ -147,6 +148,7 @@ void LoadChatter::OnPublicMessages(const std::string&, const std::vector<std::st
             continue;
         }
         ++tally.received;
-        tally.milliseconds.push_back(static_cast<float>(LoadClock::Now() - sentAt) / 1000.0f);
+        ++tally.chatReceived;
+        tally.chatMilliseconds.push_back(static_cast<float>(LoadClock::Now() - sentAt) / 1000.0f);
     }
 }

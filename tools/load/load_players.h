@@ -16,7 +16,10 @@ struct LoadTally {
     std::int64_t owed = 0;      // Deliveries that the messages sent in the window owe.
     std::int64_t received = 0;  // Deliveries of those messages that arrived.
     std::vector<float> milliseconds;
-    int failures = 0;  // Connections or joins that failed, and connections lost.
+    int failures = 0;           // Connections or joins that failed, and connections lost.
+    std::int64_t chatOwed = 0;  // Of the above, what the world channel owes and delivered.
+    std::int64_t chatReceived = 0;
+    std::vector<float> chatMilliseconds;  // The world channel's deliveries, apart from the rooms'.
 };
 
 class LoadClock {

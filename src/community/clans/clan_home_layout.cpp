@@ -43,25 +43,30 @@ void AddHeaderCard(SceneObject& panel, ClanHomeManager& home) {
     home.avatarDecorClan =
         Kit::AddPicture(card, "avatarDecorClan", Spot::TopRight(-18, -18, 230, 230), {},
                         Theme::CYAN.WithAlpha(0.12f));
-    home.avatarClanInfor = AddCrest(card, "avatarClanInfor", Spot::TopLeft(30, -34, 156, 156));
+    Button& crest = Kit::AddBareButton(card, "btnClanInfor", Spot::TopLeft(30, -34, 156, 156));
+    crest.onClick.Add(home, [&home] {
+        PlayClick();
+        home.ShowFullClanInfor();
+    });
+    home.avatarClanInfor = AddCrest(crest.Object(), "avatarClanInfor", Spot::Fill());
     home.clanName = Kit::AddLabel(card, "clanName", Spot::TopLeft(206, -30, 440, 58), {},
                                   Voice::Title, Anchor::LEFT);
-    SceneObject& leader = Kit::AddBox(card, "leader", Spot::TopLeft(206, -94, 440, 40));
+    SceneObject& leader = Kit::AddBox(card, "leader", Spot::TopLeft(206, -88, 440, 40));
     Kit::AddPicture(leader, "crown", Spot::Left(0, 0, 36, 36), "icons/vip");
     home.leaderName = Kit::AddLabel(leader, "leaderName", Spot::Left(46, 0, 390, 40), {},
                                     Voice::Value, Anchor::LEFT);
-    SceneObject& facts = Kit::AddRow(card, "facts", Spot::TopLeft(206, -146, 440, 48), 10);
+    SceneObject& facts = Kit::AddRow(card, "facts", Spot::TopLeft(206, -132, 440, 48), 10);
     home.memberInfor = Kit::AddAmount(facts, "memberInfor", Spot::Sized(132, 40), "clans/members");
     home.levelRequireInfor =
         Kit::AddAmount(facts, "levelRequireInfor", Spot::Sized(96, 40), "icons/upgrade");
     home.feeJoinInfor = Kit::AddAmount(facts, "feeJoinInfor", Spot::Sized(180, 40), "icons/gold");
-    SceneObject& rank = Kit::AddBox(card, "rank", Spot::TopLeft(206, -198, 440, 40));
+    SceneObject& rank = Kit::AddBox(card, "rank", Spot::TopLeft(206, -178, 440, 40));
     Kit::AddPicture(rank, "trophy", Spot::Left(0, 0, 36, 36), "icons/trophy");
     Kit::AddLabel(rank, "rankCaption", Spot::Left(46, 0, 110, 36), "Rank", Voice::Note,
                   Anchor::LEFT);
     home.clanRank = Kit::AddLabel(rank, "clanRank", Spot::Left(160, 0, 260, 40), {}, Voice::Value,
                                   Anchor::LEFT);
-    home.descriptions = Kit::AddLabel(card, "descriptions", Spot::Bottom(0, 18, 612, 60), {},
+    home.descriptions = Kit::AddLabel(card, "descriptions", Spot::Bottom(0, 14, 612, 52), {},
                                       Voice::Note, Anchor::TOP_LEFT);
 }
 

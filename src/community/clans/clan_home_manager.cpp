@@ -526,6 +526,14 @@ void ClanHomeManager::Commission(const std::string& /*idUserCommission*/) {}
 
 void ClanHomeManager::ApproveJoinClan(const std::string& /*reqId*/, bool /*decide*/) {}
 
+void ClanHomeManager::ShowFullClanInfor() {
+    Send<Clan::ReadFullClanInfor>().Request(
+        GAMESTATE::user_id, BoundTo(*this, [](const Clan::ReadFullClanInfoResponse& data) {
+            HideWaiting();
+            UIClanInfor::Instance().ShowInfor(data);
+        }));
+}
+
 void ClanHomeManager::ReloadScene() {
     const auto refill = [this] {
         if (clanState == ClanState::MyClan) {

@@ -176,6 +176,8 @@ public:
     void GetRewardClan();
     void Commission(const std::string& idUserCommission);
     void ApproveJoinClan(const std::string& reqId, bool decide);
+    /// The whole of the player's clan, with its members, in `UIClanInfor`.
+    void ShowFullClanInfor();
     /// Reads the player's clan again and shows it.
     void ReloadScene();
 

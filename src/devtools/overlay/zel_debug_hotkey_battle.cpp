@@ -48,6 +48,10 @@ void ZelDebugHotkey::ApplyBattleSettings() {
 
 void ZelDebugHotkey::ApplyStoredGun() {
     const int type = DebugKeys::GUN_TYPE.Get();
+    // The slider would hold a type past its end at super mode.
+    if (type < 0 || type > SUPER_TYPE) {
+        return;
+    }
     const auto value = static_cast<float>(type + 1);
     // The overlay outlives the battle, so its slider may already stand at the stored gun, and a
     // slider that does not move tells no one: the next battle's ship would keep its own gun.

@@ -17,7 +17,8 @@ namespace {
 
 constexpr float PANEL_WIDTH = 340;
 constexpr float INNER_WIDTH = PANEL_WIDTH - 2 * Theme::MARGIN;
-constexpr float PANEL_TOP = -128;
+// Below the menus' titles and the battle's score line.
+constexpr float PANEL_TOP = -200;
 constexpr float MENU_HEIGHT = 330;
 constexpr float GAME_HEIGHT = 720;
 constexpr float SLIDER_HEIGHT = 80;

@@ -66,6 +66,34 @@ struct ChatClient::Inner {
         return true;
     }
 
+    // A message of one list of names.
+    bool SendList(std::string_view type, std::string_view key,
+                  const std::vector<std::string>& names) {
+        if (!Usable(names)) {
+            return false;
+        }
+        MsgpackWriter writer;
+        writer.Map(1);
+        writer.String(key);
+        WriteTexts(writer, names);
+        return Send(type, writer);
+    }
+
+    // A message of a text and whom it is for.
+    bool SendText(std::string_view type, std::string_view key, std::string_view to,
+                  std::string_view text) {
+        if (text.size() > MAX_TEXT_BYTES) {
+            return false;
+        }
+        MsgpackWriter writer;
+        writer.Map(2);
+        writer.String(key);
+        writer.String(to);
+        writer.String("text");
+        writer.String(text);
+        return Send(type, writer);
+    }
+
     void Receive() {
         if (disconnectPending) {
             disconnectPending = false;
@@ -231,41 +259,21 @@ bool ChatClient::Subscribe(const std::vector<std::string>& channels, int history
 }
 
 bool ChatClient::Unsubscribe(const std::vector<std::string>& channels) {
-    if (!Usable(channels)) {
-        return false;
-    }
-    MsgpackWriter writer;
-    writer.Map(1);
-    writer.String("channels");
-    WriteTexts(writer, channels);
-    return inner->Send("unsubscribe", writer);
+    return inner->SendList("unsubscribe", "channels", channels);
 }
 
 bool ChatClient::Publish(std::string_view channel, std::string_view text) {
-    if (channel.empty() || channel.size() > MAX_NAME_BYTES || text.size() > MAX_TEXT_BYTES) {
+    if (channel.empty() || channel.size() > MAX_NAME_BYTES) {
         return false;
     }
-    MsgpackWriter writer;
-    writer.Map(2);
-    writer.String("channel");
-    writer.String(channel);
-    writer.String("text");
-    writer.String(text);
-    return inner->Send("publish", writer);
+    return inner->SendText("publish", "channel", channel, text);
 }
 
 bool ChatClient::SendPrivateMessage(std::string_view target, std::string_view text) {
-    if (target.size() < ID_LENGTH || target.size() > MAX_NAME_BYTES ||
-        text.size() > MAX_TEXT_BYTES) {
+    if (target.size() < ID_LENGTH || target.size() > MAX_NAME_BYTES) {
         return false;
     }
-    MsgpackWriter writer;
-    writer.Map(2);
-    writer.String("to");
-    writer.String(target);
-    writer.String("text");
-    writer.String(text);
-    return inner->Send("private", writer);
+    return inner->SendText("private", "to", target, text);
 }
 
 bool ChatClient::SetOnlineStatus(int status) {
@@ -277,23 +285,9 @@ bool ChatClient::SetOnlineStatus(int status) {
 }
 
 bool ChatClient::AddFriends(const std::vector<std::string>& ids) {
-    if (!Usable(ids)) {
-        return false;
-    }
-    MsgpackWriter writer;
-    writer.Map(1);
-    writer.String("ids");
-    WriteTexts(writer, ids);
-    return inner->Send("add_friends", writer);
+    return inner->SendList("add_friends", "ids", ids);
 }
 
 bool ChatClient::RemoveFriends(const std::vector<std::string>& ids) {
-    if (!Usable(ids)) {
-        return false;
-    }
-    MsgpackWriter writer;
-    writer.Map(1);
-    writer.String("ids");
-    WriteTexts(writer, ids);
-    return inner->Send("remove_friends", writer);
+    return inner->SendList("remove_friends", "ids", ids);
 }

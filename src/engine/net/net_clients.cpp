@@ -11,8 +11,9 @@ struct Registry {
     std::map<int, NetClients::Entry> entries;
 };
 
+// Never destroyed, for the same reason as the sockets' service: a static client may leave last.
 Registry& Clients() {
-    static Registry registry;
+    static Registry& registry = *new Registry;
     return registry;
 }
 

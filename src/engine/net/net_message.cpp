@@ -1,20 +1,9 @@
 #include "engine/net/net_message.h"
 
-#include "engine/net/msgpack_reader.h"
-
-namespace {
-
-// One value's item, when the bytes are exactly that one value.
-std::optional<MsgpackItem> Single(std::string_view bytes, MsgpackKind kind) {
-    MsgpackReader reader(bytes);
+struct NetMessage::Opened {
+    MsgpackReader reader;
     MsgpackItem item;
-    if (!reader.Read(item) || item.kind != kind) {
-        return std::nullopt;
-    }
-    return item;
-}
-
-}  // namespace
+};
 
 std::optional<NetMessage> NetMessage::Parse(std::string_view payload) {
     MsgpackReader reader(payload);
@@ -48,58 +37,55 @@ std::optional<std::string_view> NetMessage::Raw(std::string_view key) const {
     return found->second;
 }
 
-std::optional<std::int64_t> NetMessage::Int(std::string_view key, std::int64_t least,
-                                            std::int64_t most) const {
-    const auto raw = Raw(key);
-    const auto item = raw ? Single(*raw, MsgpackKind::Int) : std::nullopt;
-    if (!item || (item->isUnsigned && item->integer < 0) || item->integer < least ||
-        item->integer > most) {
-        return std::nullopt;
-    }
-    return item->integer;
-}
-
-std::optional<bool> NetMessage::Bool(std::string_view key) const {
-    const auto raw = Raw(key);
-    const auto item = raw ? Single(*raw, MsgpackKind::Bool) : std::nullopt;
-    if (!item) {
-        return std::nullopt;
-    }
-    return item->boolean;
-}
-
-std::optional<std::string> NetMessage::Text(std::string_view key) const {
-    const auto raw = Raw(key);
-    const auto item = raw ? Single(*raw, MsgpackKind::String) : std::nullopt;
-    if (!item) {
-        return std::nullopt;
-    }
-    return std::string(item->bytes);
-}
-
-std::optional<std::string> NetMessage::Bin(std::string_view key) const {
-    const auto raw = Raw(key);
-    const auto item = raw ? Single(*raw, MsgpackKind::Binary) : std::nullopt;
-    if (!item) {
-        return std::nullopt;
-    }
-    return std::string(item->bytes);
-}
-
-std::optional<std::vector<std::string>> NetMessage::Texts(std::string_view key) const {
+std::optional<NetMessage::Opened> NetMessage::Open(std::string_view key, MsgpackKind kind) const {
     const auto raw = Raw(key);
     if (!raw) {
         return std::nullopt;
     }
-    MsgpackReader reader(*raw);
-    MsgpackItem array;
-    if (!reader.Read(array) || array.kind != MsgpackKind::Array) {
+    Opened opened{MsgpackReader(*raw), {}};
+    if (!opened.reader.Read(opened.item) || opened.item.kind != kind) {
+        return std::nullopt;
+    }
+    return opened;
+}
+
+std::optional<std::int64_t> NetMessage::Int(std::string_view key, std::int64_t least,
+                                            std::int64_t most) const {
+    const auto opened = Open(key, MsgpackKind::Int);
+    if (!opened) {
+        return std::nullopt;
+    }
+    const MsgpackItem& item = opened->item;
+    if ((item.isUnsigned && item.integer < 0) || item.integer < least || item.integer > most) {
+        return std::nullopt;
+    }
+    return item.integer;
+}
+
+std::optional<bool> NetMessage::Bool(std::string_view key) const {
+    const auto opened = Open(key, MsgpackKind::Bool);
+    return opened ? std::optional(opened->item.boolean) : std::nullopt;
+}
+
+std::optional<std::string> NetMessage::Text(std::string_view key) const {
+    const auto opened = Open(key, MsgpackKind::String);
+    return opened ? std::optional(std::string(opened->item.bytes)) : std::nullopt;
+}
+
+std::optional<std::string> NetMessage::Bin(std::string_view key) const {
+    const auto opened = Open(key, MsgpackKind::Binary);
+    return opened ? std::optional(std::string(opened->item.bytes)) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> NetMessage::Texts(std::string_view key) const {
+    auto opened = Open(key, MsgpackKind::Array);
+    if (!opened) {
         return std::nullopt;
     }
     std::vector<std::string> texts;
-    for (std::uint32_t i = 0; i < array.count; ++i) {
+    for (std::uint32_t i = 0; i < opened->item.count; ++i) {
         MsgpackItem item;
-        if (!reader.Read(item) || item.kind != MsgpackKind::String) {
+        if (!opened->reader.Read(item) || item.kind != MsgpackKind::String) {
             return std::nullopt;
         }
         texts.emplace_back(item.bytes);
@@ -108,22 +94,19 @@ std::optional<std::vector<std::string>> NetMessage::Texts(std::string_view key) 
 }
 
 std::optional<std::vector<NetMessage>> NetMessage::Messages(std::string_view key) const {
-    const auto raw = Raw(key);
-    if (!raw) {
+    auto opened = Open(key, MsgpackKind::Array);
+    if (!opened) {
         return std::nullopt;
     }
-    MsgpackReader reader(*raw);
-    MsgpackItem array;
-    if (!reader.Read(array) || array.kind != MsgpackKind::Array) {
-        return std::nullopt;
-    }
+    MsgpackReader& reader = opened->reader;
+    const std::string_view raw = *Raw(key);
     std::vector<NetMessage> messages;
-    for (std::uint32_t i = 0; i < array.count; ++i) {
+    for (std::uint32_t i = 0; i < opened->item.count; ++i) {
         const std::size_t start = reader.Position();
         if (!reader.Skip()) {
             return std::nullopt;
         }
-        std::optional<NetMessage> each = Parse(raw->substr(start, reader.Position() - start));
+        std::optional<NetMessage> each = Parse(raw.substr(start, reader.Position() - start));
         if (!each) {
             return std::nullopt;
         }
@@ -133,20 +116,16 @@ std::optional<std::vector<NetMessage>> NetMessage::Messages(std::string_view key
 }
 
 std::optional<NetMessage::BinMap> NetMessage::Bins(std::string_view key, bool nilAllowed) const {
-    const auto raw = Raw(key);
-    if (!raw) {
-        return std::nullopt;
-    }
-    MsgpackReader reader(*raw);
-    MsgpackItem map;
-    if (!reader.Read(map) || map.kind != MsgpackKind::Map) {
+    auto opened = Open(key, MsgpackKind::Map);
+    if (!opened) {
         return std::nullopt;
     }
     BinMap bins;
-    for (std::uint32_t i = 0; i < map.count; ++i) {
+    for (std::uint32_t i = 0; i < opened->item.count; ++i) {
         MsgpackItem name;
         MsgpackItem value;
-        if (!reader.Read(name) || name.kind != MsgpackKind::String || !reader.Read(value)) {
+        if (!opened->reader.Read(name) || name.kind != MsgpackKind::String ||
+            !opened->reader.Read(value)) {
             return std::nullopt;
         }
         if (value.kind == MsgpackKind::Binary) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/msgpack_reader.h"
+
 class NetMessage {
 public:
     // Nothing unless the bytes are exactly one map with string keys.
@@ -33,6 +35,10 @@ public:
     std::optional<std::string_view> Raw(std::string_view key) const;
 
 private:
-    std::map<std::string, std::string_view, std::less<>>
-        fields;  // Each value's bytes, in the payload.
+    struct Opened;
+    // The field as one item of that kind; an array's or a map's items are next to read.
+    std::optional<Opened> Open(std::string_view key, MsgpackKind kind) const;
+
+    // Each value's bytes, in the payload.
+    std::map<std::string, std::string_view, std::less<>> fields;
 };

@@ -1,28 +1,17 @@
 #include "engine/net/room_client.h"
 
-#include <algorithm>
-#include <functional>
-#include <limits>
-#include <map>
-
-#include "engine/net/msgpack_writer.h"
 #include "engine/net/net_clients.h"
-#include "engine/net/net_message.h"
-#include "engine/net/room_link.h"
+#include "engine/net/room_state.h"
 #include "engine/platform/json.h"
-#include "engine/platform/log.h"
 
 namespace {
 
-constexpr int KICKED = 4101;  // The close code of a member the master sent away.
-constexpr int MAX_ROOM_SIZE = 16;
-constexpr std::size_t MAX_NAME_LENGTH = 128;
-constexpr std::int64_t MAX_ACTOR = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t MAX_REQUEST = std::numeric_limits<std::int32_t>::max();
-
-enum class Connection { Disconnected, Connecting, Connected };
-enum class Seeking { None, Random, Create, Join };
-
+using Seeking = RoomClient::State::Seeking;
+using Connection = RoomClient::State::Connection;
+constexpr int MAX_ROOM_SIZE = RoomClient::State::MAX_ROOM_SIZE;
+constexpr std::size_t MAX_NAME_LENGTH = RoomClient::State::MAX_NAME_LENGTH;
+constexpr std::int64_t MAX_REQUEST = RoomClient::State::MAX_REQUEST;
+constexpr int KICKED = RoomClient::State::KICKED;
 RoomCause CauseOf(const RoomLink::Report& report) {
     if (report.closeCode == KICKED) {
         return RoomCause::Kicked;
@@ -54,128 +43,7 @@ void WriteBinTable(MsgpackWriter& writer, const NetTable& table) {
     }
 }
 
-// A bin map of values, each decoded; nothing when any value is not one of ours.
-std::optional<NetTable> DecodeBins(const NetMessage::BinMap& bins) {
-    NetTable table;
-    for (const auto& [key, bytes] : bins) {
-        if (!bytes) {
-            table.Set(key, NetValue());
-            continue;
-        }
-        std::optional<NetValue> value = Decode(*bytes);
-        if (!value) {
-            return std::nullopt;
-        }
-        table.Set(key, std::move(*value));
-    }
-    return table;
-}
-
-std::optional<NetTable> DecodeTable(const std::optional<std::string>& bytes) {
-    if (!bytes) {
-        return std::nullopt;
-    }
-    std::optional<NetValue> value = Decode(*bytes);
-    if (!value || value->Kind() != NetKind::Table) {
-        return std::nullopt;
-    }
-    return value->AsTable();
-}
-
 }  // namespace
-
-struct RoomClient::State {
-    RoomListener& listener;
-    int registration = 0;
-    Connection connection = Connection::Disconnected;
-    WebAddress server;
-    std::string version;
-    std::unique_ptr<RoomLink> hub;
-    std::unique_ptr<RoomLink> match;
-    std::chrono::steady_clock::time_point connectStarted;
-
-    // The request that is waiting for its seat, and what it was.
-    Seeking seeking = Seeking::None;
-    std::int64_t request = 0;
-    bool leaving = false;
-
-    // The room, once joined.
-    bool inRoom = false;
-    std::string roomName;
-    int maxPlayers = 0;
-    bool open = false;
-    NetTable roomProperties;
-    int master = 0;
-    int localActor = 0;
-    std::vector<RoomPlayer> players;
-    RoomPlayer outside{.isLocal = true};
-    std::vector<std::function<void()>> deferred;
-
-    explicit State(RoomListener& listener) : listener(listener) {}
-
-    RoomPlayer* Find(int actor) {
-        const auto found = std::ranges::find(players, actor, &RoomPlayer::actor);
-        return found == players.end() ? nullptr : &*found;
-    }
-
-    RoomPlayer& Local() {
-        RoomPlayer* local = inRoom ? Find(localActor) : nullptr;
-        return local != nullptr ? *local : outside;
-    }
-
-    void SetMaster(int actor) {
-        master = actor;
-        for (RoomPlayer& each : players) {
-            each.isMaster = each.actor == actor;
-        }
-    }
-
-    void Send(std::string_view type, const MsgpackWriter& writer) {
-        if (match && match->IsJoined()) {
-            match->Send(type, writer.Bytes());
-        }
-    }
-
-    void Ask(std::string_view type, Seeking kind, MsgpackWriter& fields, std::uint32_t count) {
-        MsgpackWriter writer;
-        writer.Map(count + 1);
-        writer.String("req");
-        request = request >= MAX_REQUEST ? 1 : request + 1;
-        writer.Int(request);
-        writer.Raw(fields.Bytes());
-        hub->Send(type, writer.Bytes());
-        seeking = kind;
-    }
-
-    void ForgetRoom() {
-        inRoom = false;
-        leaving = false;
-        outside.properties = Local().properties;
-        players.clear();
-        roomProperties = NetTable();
-        roomName.clear();
-        maxPlayers = 0;
-        master = 0;
-        localActor = 0;
-    }
-
-    void Drop(std::string_view what) { Log::Warn("Dropped a match server report: {}", what); }
-
-    void Receive();
-    void ReceiveHub(const RoomLink::Report& report);
-    void ReceiveMatch(const RoomLink::Report& report);
-    void SeatFailed();
-    void Lose(RoomCause cause);
-    void TakeHubMessage(const std::string& type, const NetMessage& message);
-    void TakeMatchMessage(const std::string& type, const NetMessage& message);
-    bool TakeJoined(const NetMessage& message);
-    bool TakeEntered(const NetMessage& message);
-    bool TakeLeft(const NetMessage& message);
-    bool TakeMaster(const NetMessage& message);
-    bool TakePlayerProperties(const NetMessage& message);
-    bool TakeRoomProperties(const NetMessage& message);
-    bool TakeEvent(const NetMessage& message);
-};
 
 void RoomClient::State::Receive() {
     for (const std::function<void()>& report : std::exchange(deferred, {})) {
@@ -317,183 +185,6 @@ void RoomClient::State::ReceiveMatch(const RoomLink::Report& report) {
             }
             return Lose(CauseOf(report));
     }
-}
-
-void RoomClient::State::TakeMatchMessage(const std::string& type, const NetMessage& message) {
-    using Handler = bool (State::*)(const NetMessage&);
-    static const std::pair<std::string_view, Handler> HANDLERS[] = {
-        {"joined", &State::TakeJoined},
-        {"entered", &State::TakeEntered},
-        {"left", &State::TakeLeft},
-        {"master", &State::TakeMaster},
-        {"player_props", &State::TakePlayerProperties},
-        {"room_props", &State::TakeRoomProperties},
-        {"event", &State::TakeEvent},
-    };
-    if (leaving) {
-        return;
-    }
-    const bool isJoined = type == "joined";
-    if (isJoined == inRoom) {
-        return Drop(type + (inRoom ? " while in the room" : " before joining"));
-    }
-    for (const auto& [name, handler] : HANDLERS) {
-        if (name == type) {
-            if (!(this->*handler)(message)) {
-                Drop(type + " of the wrong shape");
-            }
-            return;
-        }
-    }
-    Drop("an unknown " + type);
-}
-
-bool RoomClient::State::TakeJoined(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto masterActor = message.Int("master", 0, MAX_ACTOR);
-    const auto name = message.Text("name");
-    const auto size = message.Int("size", 1, MAX_ROOM_SIZE);
-    const auto isOpen = message.Bool("open");
-    const auto bins = message.Bins("props", true);
-    const auto members = message.Messages("players");
-    const auto properties = bins ? DecodeBins(*bins) : std::nullopt;
-    if (!actor || !masterActor || !name || name->size() > MAX_NAME_LENGTH || !size || !isOpen ||
-        !properties || !members || members->empty() ||
-        static_cast<std::int64_t>(members->size()) > *size) {
-        return false;
-    }
-    std::vector<RoomPlayer> joined;
-    for (const NetMessage& member : *members) {
-        const auto each = member.Int("actor", 1, MAX_ACTOR);
-        const auto userId = member.Text("userId");
-        const auto table = DecodeTable(member.Bin("props"));
-        const bool repeated = each && std::ranges::any_of(joined, [&](const RoomPlayer& seen) {
-                                  return seen.actor == *each;
-                              });
-        if (!each || !userId || userId->size() > MAX_NAME_LENGTH || !table || repeated) {
-            return false;
-        }
-        joined.push_back(
-            {.actor = static_cast<int>(*each), .userId = *userId, .properties = *table});
-    }
-    const auto self = std::ranges::find(joined, static_cast<int>(*actor), &RoomPlayer::actor);
-    if (self == joined.end()) {
-        return false;
-    }
-    self->isLocal = true;
-    // The own id is known here, and the own table is the one this client keeps.
-    self->userId = outside.userId;
-    self->properties = outside.properties;
-
-    const Seeking was = seeking;
-    seeking = Seeking::None;
-    inRoom = true;
-    players = std::move(joined);
-    localActor = static_cast<int>(*actor);
-    roomName = *name;
-    maxPlayers = static_cast<int>(*size);
-    open = *isOpen;
-    roomProperties = NetTable();
-    for (const auto& [key, value] : *properties) {
-        if (!value.IsNull()) {
-            roomProperties.Set(key, value);
-        }
-    }
-    SetMaster(Find(static_cast<int>(*masterActor)) != nullptr ? static_cast<int>(*masterActor) : 0);
-    if (was == Seeking::Create) {
-        listener.OnRoomCreated();
-    }
-    listener.OnRoomJoined();
-    return true;
-}
-
-bool RoomClient::State::TakeEntered(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto userId = message.Text("userId");
-    const auto table = DecodeTable(message.Bin("props"));
-    if (!actor || !userId || userId->size() > MAX_NAME_LENGTH || !table ||
-        Find(static_cast<int>(*actor))) {
-        return false;
-    }
-    players.push_back({.actor = static_cast<int>(*actor), .userId = *userId, .properties = *table});
-    const RoomPlayer entered = players.back();
-    listener.OnPlayerEntered(entered);
-    return true;
-}
-
-bool RoomClient::State::TakeLeft(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto masterActor = message.Int("master", 0, MAX_ACTOR);
-    if (!actor || !masterActor || *actor == localActor || !Find(static_cast<int>(*actor))) {
-        return false;
-    }
-    const auto gone = std::ranges::find(players, static_cast<int>(*actor), &RoomPlayer::actor);
-    const RoomPlayer leaver = *gone;
-    players.erase(gone);
-    listener.OnPlayerLeft(leaver);
-    if (*masterActor != master && Find(static_cast<int>(*masterActor)) != nullptr) {
-        SetMaster(static_cast<int>(*masterActor));
-        listener.OnMasterSwitched(*Find(master));
-    }
-    return true;
-}
-
-bool RoomClient::State::TakeMaster(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    if (!actor || !Find(static_cast<int>(*actor))) {
-        return false;
-    }
-    SetMaster(static_cast<int>(*actor));
-    listener.OnMasterSwitched(*Find(master));
-    return true;
-}
-
-bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto table = DecodeTable(message.Bin("props"));
-    RoomPlayer* player = actor ? Find(static_cast<int>(*actor)) : nullptr;
-    // The own table was reported when it was set; the server never echoes it.
-    if (player == nullptr || player->isLocal || !table) {
-        return false;
-    }
-    player->properties = *table;
-    const RoomPlayer copy = *player;
-    listener.OnPlayerPropertiesChanged(copy, copy.properties);
-    return true;
-}
-
-bool RoomClient::State::TakeRoomProperties(const NetMessage& message) {
-    const auto bins = message.Bins("props", true);
-    const auto changed = bins ? DecodeBins(*bins) : std::nullopt;
-    const bool badOpen = message.Has("open") && !message.Bool("open");
-    const bool badVisible = message.Has("visible") && !message.Bool("visible");
-    if (!changed || badOpen || badVisible) {
-        return false;
-    }
-    for (const auto& [key, value] : *changed) {
-        if (value.IsNull()) {
-            roomProperties.Erase(key);
-        } else {
-            roomProperties.Set(key, value);
-        }
-    }
-    if (const auto isOpen = message.Bool("open")) {
-        open = *isOpen;
-    }
-    listener.OnRoomPropertiesChanged(*changed);
-    return true;
-}
-
-bool RoomClient::State::TakeEvent(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto code = message.Int("code", 0, 255);
-    const auto bytes = message.Bin("content");
-    const std::optional<NetValue> content = bytes ? Decode(*bytes) : std::nullopt;
-    if (!actor || !code || !content) {
-        return false;
-    }
-    listener.OnEvent(static_cast<std::uint8_t>(*code), *content, static_cast<int>(*actor));
-    return true;
 }
 
 RoomClient::RoomClient(RoomListener& listener) : state(std::make_unique<State>(listener)) {
@@ -712,7 +403,9 @@ bool RoomClient::IsMaster() const {
 }
 
 bool RoomClient::SetMaster(int actor) {
-    if (!state->inRoom || state->leaving || state->Find(actor) == nullptr) {
+    // A member may claim it for itself; only the master may hand it to another.
+    const bool allowed = actor == state->localActor || IsMaster();
+    if (!state->inRoom || state->leaving || state->Find(actor) == nullptr || !allowed) {
         return false;
     }
     MsgpackWriter writer;

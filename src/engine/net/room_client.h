@@ -105,6 +105,7 @@ public:
     std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
     std::vector<const RoomPlayer*> Others() const;   // In join order.
     bool IsMaster() const;
+    // The master hands mastership to anyone; any other member may only claim it for itself.
     bool SetMaster(int actor);
     bool Kick(int actor);  // The master's alone.
     // Reliable, to the others, in the room's order.

@@ -15,8 +15,10 @@ using Tcp = asio::ip::tcp;
 
 namespace {
 
+// Never destroyed: a client that lives in a static of its own may still close its socket as the
+// program exits, after every static made later than it is gone.
 asio::io_context& Io() {
-    static asio::io_context io;
+    static asio::io_context& io = *new asio::io_context;
     return io;
 }
 

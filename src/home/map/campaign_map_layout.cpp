@@ -117,6 +117,10 @@ LevelItem& AddLevel(SceneObject& layer, int level, int next) {
     node.star = stars.Add<StarOfLevel>();
     node.star->stars = {AddStar(stars, 0), AddStar(stars, 0), AddStar(stars, 0)};
     node.star->HiddenAll();
+    Button& friends = Kit::AddBareButton(object, "btnFriends", Spot::Centre(84, 40, 76, 76));
+    Kit::AddPicture(friends.Object(), "avatar", Spot::Sized(60, 60), "avatars/pilot2");
+    friends.Object().SetActive(false);
+    node.btnFriends = friends;
     if (level == next) {
         Kit::AddPicture(object, "marker", Spot::Centre(0, 88, 56, 72), "map/marker")
             .Object()

@@ -9,6 +9,7 @@
 #include "home/modes/mode_tabs.h"
 #include "home/screen/home_controller.h"
 #include "home/screen/menu_scene.h"
+#include "social/social_builders.h"
 
 namespace {
 
@@ -84,4 +85,5 @@ void BuildChoseLevel(SceneObject& scene) {
     chooser.groupBoss->SetActive(false);
     BuildBossTab(*chooser.groupBoss);
     AddTabs(menu.screen, chooser);
+    BuildGroupFriendsView(menu.canvas);
 }

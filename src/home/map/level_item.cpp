@@ -11,6 +11,7 @@
 #include "core/save/sync_data_util.h"
 #include "core/scenes/game_context.h"
 #include "core/sound/sound_manager.h"
+#include "core/state/game_state.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -76,9 +77,18 @@ std::string LevelItem::Getpicture(std::string_view facebookID, std::optional<int
 void LevelItem::OnCreate() {
     passlevel = std::max(Progress::LEVEL.GetOr(1), 1);
     btnLevel->onClick.Add(*this, &LevelItem::ClickLevel);
+    if (btnFriends) {
+        btnFriends->onClick.Add(*this, [this] { ShowListFriend(); });
+    }
 }
 
 void LevelItem::OnFirstFrame() {
+    if (std::optional<std::vector<User>> found = GAMESTATE::GetFriendByLevel(level)) {
+        friends = std::move(*found);
+        if (btnFriends) {
+            btnFriends->Object().SetActive(true);
+        }
+    }
     ScrollItem();
     star->Show(StarsOf(level));
 }

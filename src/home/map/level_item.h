@@ -44,8 +44,9 @@ public:
     Ref<Text> mesh;
     Ref<StarOfLevel> star;
     Ref<Button> btnLevel;
-    // TODO(social): nothing fills these yet.
+    /// The friends who have reached this level, and the button that lists them.
     std::vector<User> friends;
+    Ref<Button> btnFriends;
     Sprite avatar;
 
     void ClickLevel();

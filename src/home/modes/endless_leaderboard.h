@@ -1,5 +1,4 @@
 // The rows and the tabs of the endless mode's leaderboard.
-// TODO(social): place them once the leaderboard has a source.
 #pragma once
 
 #include <array>

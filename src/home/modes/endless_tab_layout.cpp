@@ -1,6 +1,7 @@
 #include "core/screens/screens.h"
 #include "home/modes/mode_tabs.h"
 #include "home/modes/ui_endless_manager.h"
+#include "social/leaderboards/ui_endless_board.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ void AddProgress(SceneObject& card, UIEndlessManager& panel) {
 Button& BuildEndlessTab(SceneObject& page) {
     auto& panel = page.Add<UIEndlessManager>();
     Kit::AddLabel(page, "title", Spot::Top(0, -14, 640, 60), Words("title_endless"), Voice::Title);
+    Kit::AddIconButton(page, "btnEndlessBoard", Spot::TopRight(-Theme::MARGIN, -6, 76, 76),
+                       "icons/trophy", Tone::Blue)
+        .onClick.Add(panel, [] { UIEndlessBoard::Show(); });
     Kit::AddLabel(page, "about", Spot::Top(0, -76, 620, 68), Words("endless_about"), Voice::Note)
         .color = Theme::TEXT;
     AddRewards(Kit::AddBox(page, "stage", Spot::Fill({0, 150, 0, 370})), panel);

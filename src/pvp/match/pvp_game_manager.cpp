@@ -142,8 +142,10 @@ void PvPGameManager::LeaveRoomAndGoPvPHome() {
 
 void PvPGameManager::ShowDialogThenHome(std::string_view key) {
     LeaveSuperLeague();
-    DialogConfirm::Instance().Show(
-        Tr(key), [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); }); });
+    // One OK, which runs the no action.
+    DialogConfirm::Instance().Show(Tr(key), {}, [] {
+        PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); });
+    });
 }
 
 void PvPGameManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {

@@ -474,6 +474,7 @@ void PvPGameFlowHandler::CheckStartGame() {
         return;
     }
     awaitingLevelData = false;
+    Log::Info("match: the room is full; sending the level");
     service.RaiseEvent(static_cast<std::uint8_t>(PvPSyncDataCode::LevelData),
                        PropValue(roomCallback->CreateLevelData()));
     DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
@@ -496,6 +497,7 @@ void PvPGameFlowHandler::OnParseJsonLevelData(const PropValue& data, int senderA
         return;
     }
     awaitingLevelData = false;
+    Log::Info("match: the level came from player {}", senderActor);
     roomCallback->OnReceivedSyncLevelDataEvent(*json);
     DispatchGameFlowEvent(Event::AllPlayerJoinedRoomDone);
     StartLoadingGame(K::DELAY_BEFORE_START_LOADING_GAME);
@@ -641,7 +643,9 @@ void PvPGameFlowHandler::OnOpponentLoadGameCompleted() {
     if (isGameStarted || loadGaveUp) {
         return;
     }
-    if (CountPlayersWithFlag(K::KEY_LOAD_COMPLETED) == mPvPGameConfig.maxPlayer) {
+    const int loaded = CountPlayersWithFlag(K::KEY_LOAD_COMPLETED);
+    Log::Info("match: {} of {} have loaded", loaded, mPvPGameConfig.maxPlayer);
+    if (loaded == mPvPGameConfig.maxPlayer) {
         StartMatch();
     }
 }

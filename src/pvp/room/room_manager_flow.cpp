@@ -247,7 +247,8 @@ void RoomManager::ClearPreview() {
 void RoomManager::LeaveWithDialog(std::string_view key) {
     LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom();
-    DialogConfirm::Instance().Show(Tr(key), [] { Load("EndLessChose"); });
+    // One OK, which runs the no action.
+    DialogConfirm::Instance().Show(Tr(key), {}, [] { Load("EndLessChose"); });
 }
 
 void RoomManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {

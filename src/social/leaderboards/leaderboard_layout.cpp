@@ -6,6 +6,7 @@
 #include "home/screen/menu_scene.h"
 #include "social/leaderboards/manager_leader_board.h"
 #include "social/login/login_popups.h"
+#include "social/players/user_display.h"
 #include "social/social_builders.h"
 
 namespace {
@@ -15,10 +16,6 @@ constexpr float ROW_HEIGHT = 132;
 constexpr float OWN_HEIGHT = 132;
 constexpr float TAB_HEIGHT = 84;
 constexpr int AVATARS = 8;
-/// Looked up on use: a sprite named at start-up would read the atlas before the data is checked.
-std::vector<Sprite> Medals() {
-    return {"medals/bronze", "medals/silver", "medals/gold", "medals/duel", "medals/tournament"};
-}
 
 Text& AddFigure(SceneObject& row, std::string_view name, float x, Sprite icon) {
     return Kit::AddAmount(row, name, Spot::BottomLeft(x, 10, 112, 36), std::move(icon));
@@ -68,8 +65,9 @@ NewLeaerBoard& AddRow(SceneObject& parent, std::string_view name, const Spot& sp
         row.loginFB = login;
         return row;
     }
-    row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-34, -10, 50, 60), Medals()[0]);
-    row.typeMedal = Medals();
+    row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-34, -10, 50, 60),
+                                UserDisplay::MedalPictures().front());
+    row.typeMedal = UserDisplay::MedalPictures();
     row.activeStar = "ui/star_on";
     row.unActiveStar = "ui/star_off";
     for (int star = 0; star < NewLeaerBoard::PVP_STARS; ++star) {

@@ -7,6 +7,8 @@
 #include "social/login/login_popups.h"
 #include "social/login/ui_input_name.h"
 #include "social/players/friend_views.h"
+#include "social/players/ui_profile_friend.h"
+#include "social/players/user_display.h"
 #include "social/social_builders.h"
 
 namespace {
@@ -14,10 +16,6 @@ namespace {
 constexpr float WIDTH = 620;
 constexpr int NAME_LIMIT = 16;
 constexpr int AVATARS = 8;
-/// Looked up on use: a sprite named at start-up would read the atlas before the data is checked.
-std::vector<Sprite> Medals() {
-    return {"medals/bronze", "medals/silver", "medals/gold", "medals/duel", "medals/tournament"};
-}
 
 /// A tier's card: its rewards, and a claim button that lights when the tier can be claimed.
 void AddTier(UILoginFBReward& popup, SceneObject& list, int tier) {
@@ -141,8 +139,9 @@ void BuildUiInviteFr(SceneObject& root) {
         row.Star = Kit::AddAmount(box, "Star", Spot::BottomLeft(280, 8, 110, 36), "ui/star_on");
         row.EndLess =
             Kit::AddAmount(box, "EndLess", Spot::BottomLeft(394, 8, 120, 36), "icons/endless");
-        row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-20, -8, 44, 54), Medals()[0]);
-        row.typeMedal = Medals();
+        row.medal = Kit::AddPicture(box, "medal", Spot::TopRight(-20, -8, 44, 54),
+                                    UserDisplay::MedalPictures().front());
+        row.typeMedal = UserDisplay::MedalPictures();
         row.activeStar = "ui/star_on";
         row.unActiveStar = "ui/star_off";
         for (int star = 0; star < UserFrFacebook::PVP_STARS; ++star) {
@@ -154,4 +153,68 @@ void BuildUiInviteFr(SceneObject& root) {
     }
     popup.btnInvite =
         AddAnswer(AddAnswerRow(frame.content), "btnInvite", Words("btn_invite_fr"), Tone::Amber);
+}
+
+void BuildUIProfileFriend(SceneObject& root) {
+    constexpr int SHIPS = 10;
+    auto& popup = root.Add<UIProfileFriend>();
+    const PopupFrame frame = AddPopupFrame(popup, Words("social_profile"), 1000);
+    popup.btnClose = Kit::AddCloseButton(frame.panel);
+    SceneObject& head = Kit::AddBox(frame.content, "head", Spot::Top(0, 0, WIDTH - 40, 150));
+    popup.imgAvatar =
+        Kit::AddPicture(head, "imgAvatar", Spot::Left(0, 0, 140, 140), "avatars/pilot3");
+    popup.txtName = Kit::AddLabel(head, "txtName", Spot::TopLeft(160, -10, 400, 50), {},
+                                  Voice::Title, Anchor::LEFT);
+    popup.txtName->richText = false;
+    popup.txtRankGlobal =
+        Kit::AddAmount(head, "txtRankGlobal", Spot::BottomLeft(160, 14, 180, 44), "icons/trophy");
+    popup.txtRankCountry =
+        Kit::AddAmount(head, "txtRankCountry", Spot::BottomLeft(350, 14, 180, 44), "flags/unknown");
+    SceneObject& ship =
+        Kit::AddPanel(frame.content, "ship", Spot::Top(0, -166, WIDTH - 40, 250), Surface::Inset);
+    Kit::AddHalo(ship, Spot::Centre(0, 0, 300, 300), Theme::CYAN);
+    popup.imgSpaceship =
+        Kit::AddPicture(ship, "imgSpaceship", Spot::Centre(0, 0, 230, 230), ShipArt::Portrait(3));
+    for (int number = 1; number <= SHIPS; ++number) {
+        popup.listSpaceship.push_back(ShipArt::Portrait(number));
+    }
+    SceneObject& figures = Kit::AddColumn(frame.content, "figures", Spot::Fill({.top = 430}), 10);
+    const Spot row = Spot::Sized(WIDTH - 40, Theme::ROW_HEIGHT);
+    popup.txtCampaign =
+        Kit::AddFigureRow(figures, "txtCampaign", row, Words("btn_campaign"), "icons/map");
+    popup.txtEndless =
+        Kit::AddFigureRow(figures, "txtEndless", row, Words("btn_endless"), "icons/endless");
+    popup.txtLimit =
+        Kit::AddFigureRow(figures, "txtLimit", row, Words("social_limit"), "icons/upgrade");
+    popup.txtPower =
+        Kit::AddFigureRow(figures, "txtPower", row, Words("social_power"), "items/power");
+    popup.txtCombat =
+        Kit::AddFigureRow(figures, "txtCombat", row, Words("social_combat"), "icons/boss");
+}
+
+void BuildGroupFriendsView(SceneObject& canvas) {
+    constexpr float WIDTH_OF_PANEL = 210;
+    constexpr float SLOT_HEIGHT = 132;
+    SceneObject& holder =
+        Kit::AddBox(canvas, "friendsHolder", Spot::Left(WIDTH_OF_PANEL / 2 + 12, 40, 0, 0));
+    SceneObject& panel =
+        Kit::AddPanel(holder, "GroupFriendsView", Spot::Sized(WIDTH_OF_PANEL, 6 * SLOT_HEIGHT + 40),
+                      Surface::Frame);
+    // Hidden beyond the left edge; showing moves it to x = 0, where it stands clear of the edge.
+    panel.SetLocalPosition({-WIDTH_OF_PANEL - 40, 0});
+    auto& view = holder.Add<GroupFriendsView>();
+    view.panel = panel;
+    view.btnClose = Kit::AddIconButton(panel, "btnClose", Spot::Top(0, -14, 76, 76), "icons/close");
+    SceneObject& column =
+        Kit::AddColumn(panel, "friends", Spot::Fill({.top = 100, .bottom = 12}), 8);
+    for (int slot = 0; slot < GroupFriendsView::SLOTS; ++slot) {
+        Button& button = Kit::AddBareButton(column, fmt::format("friend{}", slot + 1),
+                                            Spot::Sized(WIDTH_OF_PANEL - 30, SLOT_HEIGHT - 10));
+        view.listFriend[slot] = button;
+        view.avataList[slot] = Kit::AddPicture(button.Object(), "avatar", Spot::Top(0, 0, 86, 86),
+                                               fmt::format("avatars/pilot{}", slot + 1));
+        view.names[slot] =
+            Kit::AddLabel(button.Object(), "name", Spot::Bottom(0, 0, 170, 30), {}, Voice::Note);
+        view.names[slot]->richText = false;
+    }
 }

@@ -61,4 +61,8 @@ Badge BadgeOfLevel(int level) {
     return {medal, level - STARS_PER_MEDAL * medal};
 }
 
+std::vector<Sprite> MedalPictures() {
+    return {"medals/bronze", "medals/silver", "medals/gold", "medals/duel", "medals/tournament"};
+}
+
 }  // namespace UserDisplay

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
 
 #include "social/players/user.h"
 
@@ -34,5 +37,7 @@ std::string VipLabel(int vip, bool ownRow);
 Badge BadgeOf(int pvpPoint);
 /// By level: 0 is the lowest medal, and the first star of a level lights at once.
 Badge BadgeOfLevel(int level);
+/// The medal pictures, by medal number.
+std::vector<Sprite> MedalPictures();
 
 }  // namespace UserDisplay

@@ -18,6 +18,8 @@ constexpr int MAX_PERIOD_MINUTES = 24 * 60;
 // One slot a minute at most: a larger count is not a day's configuration.
 constexpr int MAX_SLOTS = 24 * 60;
 constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
+// A tournament's list is ranked and shown by the top; a longer one is cut.
+constexpr std::size_t MAX_PLAYERS = 1000;
 
 const Json* Find(const Json& dictionary, std::string_view key) {
     if (!dictionary.is_object()) {
@@ -211,6 +213,9 @@ std::vector<PlayerInfo> TournamentDetail::ParsePlayerInfoList(const Json& dictio
         return players;
     }
     for (const Json& value : dictionary) {
+        if (players.size() >= MAX_PLAYERS) {
+            break;
+        }
         PlayerInfo& player = players.emplace_back();
         player.Parse(value);
     }

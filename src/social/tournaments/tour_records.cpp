@@ -8,8 +8,19 @@
 
 namespace {
 
-int ByHigher(int mine, int theirs) {
-    return mine > theirs ? -1 : (mine < theirs ? 1 : 0);
+/// The higher key first; nothing comes after every record, and another kind is refused.
+template <class Record, class Key>
+int CompareByHigher(const Record& mine, const UserBase* other, Key key, const char* refusal) {
+    if (!other) {
+        return 1;
+    }
+    const auto* theirs = dynamic_cast<const Record*>(other);
+    if (!theirs) {
+        throw std::invalid_argument(refusal);
+    }
+    const int a = mine.*key;
+    const int b = theirs->*key;
+    return a > b ? -1 : (a < b ? 1 : 0);
 }
 
 }  // namespace
@@ -24,14 +35,7 @@ PlayerInfo::PlayerInfo(std::string id, std::string userId, std::string nickname,
       countryCode(FlagManager::Instance().GetMyContryCode()) {}
 
 int PlayerInfo::CompareTo(const UserBase* other) const {
-    if (!other) {
-        return 1;
-    }
-    const auto* player = dynamic_cast<const PlayerInfo*>(other);
-    if (!player) {
-        throw std::invalid_argument("Object is not a PlayerInfo");
-    }
-    return ByHigher(wave, player->wave);
+    return CompareByHigher(*this, other, &PlayerInfo::wave, "Object is not a PlayerInfo");
 }
 
 void PlayerInfo::Parse(const Json& dictionary) {
@@ -55,14 +59,7 @@ TopPlayerInfo::TopPlayerInfo(std::string id, std::string nickname, std::string u
       countryCode(std::move(countryCode)) {}
 
 int TopPlayerInfo::CompareTo(const UserBase* other) const {
-    if (!other) {
-        return 1;
-    }
-    const auto* player = dynamic_cast<const TopPlayerInfo*>(other);
-    if (!player) {
-        throw std::invalid_argument("Object is not a TopPlayerInfo");
-    }
-    return ByHigher(score, player->score);
+    return CompareByHigher(*this, other, &TopPlayerInfo::score, "Object is not a TopPlayerInfo");
 }
 
 void TopPlayerInfo::Parse(const Json& dictionary) {

@@ -3,8 +3,8 @@
 #include "battle/staged_battle.h"
 #include "battle/waves/level_manager.h"
 #include "home/screen/event_back_button.h"
-#include "pvp/match/pvp_game_manager.h"
 #include "pvp/levels/pvp_level_generator.h"
+#include "pvp/match/pvp_game_manager.h"
 #include "social/tournaments/tournament_level_generator.h"
 
 namespace {

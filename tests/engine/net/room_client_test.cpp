@@ -272,17 +272,24 @@ TEST_F(RoomClientTest, LeavingMovesTheMasterAndKickingLosesTheConnection) {
     Player anna("anna"), ben("ben"), cleo("cleo");
     Pair(anna, ben);
     Connect(cleo);
+    EXPECT_FALSE(ben.client.SetMaster(1));
     ASSERT_TRUE(anna.client.SetMaster(2));
     ASSERT_TRUE(Await([&] { return anna.Heard("master 2") && ben.Heard("master 2"); }));
     EXPECT_TRUE(ben.client.IsMaster());
     EXPECT_FALSE(anna.client.Kick(2));
+    // Any member may claim it back for itself.
+    ASSERT_TRUE(anna.client.SetMaster(1));
+    ASSERT_TRUE(Await([&] { return ben.Heard("master 1"); }));
+    ASSERT_TRUE(ben.client.SetMaster(2));
+    ASSERT_TRUE(Await([&] { return anna.Heard("master 2") && ben.client.IsMaster(); }));
+    anna.Take();
 
     ASSERT_TRUE(ben.client.LeaveRoom(true));
     EXPECT_FALSE(ben.client.IsConnectedAndReady());
     ASSERT_TRUE(Await([&] { return ben.Heard("left room") && anna.Heard("master 1"); }));
     EXPECT_FALSE(ben.client.InRoom());
     EXPECT_TRUE(ben.client.IsConnectedAndReady());
-    EXPECT_THAT(anna.Take(), ElementsAre("master 2", "player left 2 count 1", "master 1"));
+    EXPECT_THAT(anna.Take(), ElementsAre("player left 2 count 1", "master 1"));
 
     Join(cleo, "duel");
     ASSERT_TRUE(Await([&] { return anna.client.PlayerCount() == 2; }));

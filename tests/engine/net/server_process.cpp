@@ -1,5 +1,6 @@
 #include "server_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,7 +31,7 @@ bool ServerProcess::IsAvailable() {
 
 ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return;
     }
     std::vector<std::string> words = {Program(), "--port", "0"};
@@ -67,6 +68,11 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
         const std::size_t end = at == said.npos ? said.npos : said.find('\n', at);
         if (end != said.npos) {
             url = said.substr(at + LISTENING.size(), end - at - LISTENING.size());
+            drain = std::thread([fd = output] {
+                char ignored[4096];
+                while (read(fd, ignored, sizeof ignored) > 0) {
+                }
+            });
             return;
         }
     }
@@ -77,6 +83,9 @@ ServerProcess::~ServerProcess() {
         kill(pid, SIGCONT);
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
+    }
+    if (drain.joinable()) {
+        drain.join();
     }
     if (output >= 0) {
         close(output);

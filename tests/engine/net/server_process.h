@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 class ServerProcess {
@@ -30,4 +31,6 @@ private:
     pid_t pid = -1;
     int output = -1;
     std::string url;
+    // Keeps reading what the server logs, which would hold it up once the pipe was full.
+    std::thread drain;
 };

@@ -207,6 +207,18 @@ void AddPvPCommands(Driver& driver) {
         SkipWaves(driver, arguments.Count() > 0 ? arguments.Int(0) : 1);
     });
     driver.Add("match die", "", [&](const ScriptWords&) { LoseLife(driver); });
+    // The match flow's last event, by name: `until match StartGame`.
+    driver.Add({.name = "match",
+                .holds =
+                    [](const std::string& wanted) {
+                        const auto last = PvPGameFlowHandler::Instance().LastEvent();
+                        return last && NameOf(*last) == wanted;
+                    },
+                .actual =
+                    [] {
+                        const auto last = PvPGameFlowHandler::Instance().LastEvent();
+                        return std::string(last ? NameOf(*last) : "None");
+                    }});
     driver.Add("room", "", [&](const ScriptWords&) { PrintRoom(driver); });
     driver.Add("players", "", [&](const ScriptWords&) { PrintPlayers(driver); });
 }

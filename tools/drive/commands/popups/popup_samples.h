@@ -14,7 +14,8 @@ PopupSamples BattlePopups();
 PopupSamples HomePopups();
 PopupSamples ShopPopups();
 PopupSamples RewardsPopups();
+PopupSamples ClanPopups();
 
 inline constexpr PopupSamples (*POPUP_SAMPLES[])() = {
-    CorePopups, BattlePopups, HomePopups, ShopPopups, RewardsPopups,
+    CorePopups, BattlePopups, HomePopups, ShopPopups, RewardsPopups, ClanPopups,
 };

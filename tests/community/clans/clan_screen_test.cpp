@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "core/dialogs/ui_wating.h"
+#include "support/clan_stand_in.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Shape = ClanStandIn::Shape;
+
+class ClanScreenTest : public GameTest {
+protected:
+    /// On the clan screen, a member of the first clan that the server knows.
+    void OpenAsMember() {
+        standIn.Enlist("pilot00001", 1);
+        Run(
+            fmt::format("set firstTutorialPass 1\nset Level 45\nset currentID \"pilot00001\"\n"
+                        "set Gold 200000\nset TotalCrystal 50\nset FirstTimeOpenClan 1\n"
+                        "clan-server {}\nstart\nopen LoadingClan\nuntil scene ClanHome\n"
+                        "until text \"Iron Comets\" 5\nwait 0.5",
+                        standIn.Host()));
+    }
+
+    /// Donates from the open donate popup, and answers what the dialog said once the waiting
+    /// popup had gone.
+    std::string DonateAnswer() {
+        Run("tap btnDonateClan\nuntil popup DialogConfirm 12\nwait 0.5");
+        EXPECT_EQ(UIWating::Existing(), nullptr);
+        const std::string texts = Run("texts");
+        Run("tap OK\nwait 0.5");
+        return texts;
+    }
+
+    ClanStandIn standIn;
+};
+
+TEST_F(ClanScreenTest, EveryWayADonationFailsClosesTheWaitAndCostsNothing) {
+    OpenAsMember();
+    Run("tap btnDonate\nwait 0.5");
+    // A refusal without words keeps the donate popup for another try; an empty reply closes it
+    // and stops the donate button, as a refusal in words does.
+    const struct {
+        Shape shape;
+        const char* said;
+    } failures[] = {
+        {Shape::Status, "ERROR"},
+        {Shape::ServerError, "ERROR"},
+        {Shape::Garbage, "Error"},
+        {Shape::EmptyBody, "Error"},
+    };
+    for (const auto& failure : failures) {
+        standIn.Answer(failure.shape, 1);
+        EXPECT_THAT(DonateAnswer(), testing::HasSubstr(failure.said)) << failure.said;
+        EXPECT_EQ(Run("get Gold"), "200000") << failure.said;
+        EXPECT_EQ(Run("get TotalCrystal"), "50") << failure.said;
+    }
+    Run("expect no popup DialogConfirm\nexpect text \"Iron Comets\"");
+    EXPECT_EQ(standIn.Member("pilot00001").point, ClanStandIn::WELCOME_POINTS);
+}
+
+TEST_F(ClanScreenTest, AServerThatCannotBeReachedIsReportedAndCostsNothing) {
+    OpenAsMember();
+    Run("clan-server http://127.0.0.1:1\ntap btnDonate\nwait 0.5");
+    EXPECT_THAT(DonateAnswer(), testing::HasSubstr("Couldn't connect to server"));
+    EXPECT_EQ(Run("get Gold"), "200000");
+    // A member cannot ask to join another clan.
+    Run(fmt::format("clan-server {}", standIn.Host()));
+    Run("tap btnMainClans\nuntil text \"Nebula Wolves\" 5\ntap joinOrLeaveClan1\nwait 0.5");
+    Run("until text \"You need to leave your current Clan\" 5\ntap OK\nwait 0.5");
+}
+
+TEST_F(ClanScreenTest, AJoinIsPaidOnlyWhenTheServerTakesIt) {
+    Run(fmt::format(
+        "set firstTutorialPass 1\nset Level 45\nset currentID \"pilot00002\"\n"
+        "set Gold 15000\nset FirstTimeOpenClan 1\nclan-server {}\nstart\n"
+        "open LoadingClan\nuntil scene ClanHome\nuntil text \"You are not in a clan yet\" 5\n"
+        "wait 0.5\ntap btnMainClans\nuntil text \"Star Forge\" 5",
+        standIn.Host()));
+    // Star Forge asks 20,000: the shop is offered and the row hides all the same.
+    Run("tap joinOrLeaveClan2\nuntil popup DialogConfirm 5\nwait 0.5\ntap No\nwait 0.5");
+    EXPECT_EQ(Run("get Gold"), "15000");
+    // A refusal that names its reason shows the reason's name.
+    standIn.Answer(Shape::Status, 1006);
+    Run("tap joinOrLeaveClan0\nuntil text CLAN_IS_FULL 12\nwait 0.5\ntap OK\nwait 0.5");
+    EXPECT_EQ(Run("get Gold"), "15000");
+    standIn.Answer(Shape::Normal);
+    Run("tap btnMainMyclan\ntap btnMainClans\nuntil text \"Iron Comets\" 5\n"
+        "tap joinOrLeaveClan0\nuntil text \"Succesfully Sent\" 12\nwait 0.5\ntap OK\nwait 0.5");
+    EXPECT_EQ(Run("get Gold"), "5000");
+    Run("tap btnMainMyclan\nuntil text \"Vanta\" 5");
+    EXPECT_EQ(standIn.Member("pilot00002").clanId, 4568);
+}
+
+}  // namespace
