@@ -166,8 +166,14 @@ TEST_F(ChatPanelTest, OnlyALossThatNobodyAskedForOffersToReconnect) {
     EXPECT_FALSE(panel->isShowed);
 }
 
-TEST_F(ChatPanelTest, OfflineTheChatSaysSoAndStaysShut) {
+TEST_F(ChatPanelTest, ANamelessPlayerIsAskedForANameFirst) {
     Run("set firstTutorialPass 1\nstart\nwait 0.5\ntap showButton\nwait 0.5");
+    EXPECT_EQ(Run("popups"), "UIInputName");
+}
+
+TEST_F(ChatPanelTest, OfflineTheChatSaysSoAndStaysShut) {
+    Run("set firstTutorialPass 1\nset NameUser \"Nova\"\nstart\nwait 0.5\ntap showButton\nwait "
+        "0.5");
     EXPECT_EQ(Run("popups"), "DialogConfirm");
     Run("expect text \"internet\"");
     EXPECT_FALSE(ChatPanelManager::Instance()->isShowed);
