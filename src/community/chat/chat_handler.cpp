@@ -222,6 +222,10 @@ void ChatHandler::OnPublicMessages(const std::string& channelName,
             Log::Warn("chat: a message in {} was dropped", channelName);
             continue;
         }
+        // A sender that does not cut its public texts is cut here.
+        if (record->cmd == MessageCmd::Chat) {
+            record->content = CutForPublicChannel(record->content);
+        }
         user->fbId = record->fbId;
         users.push_back(std::move(*user));
         records.push_back(std::move(*record));
