@@ -135,6 +135,8 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
         DefaultChannels(defaultChannelToJoins, FlagManager::Instance().GetMyContryCode());
     mConnectSuccessCallback = std::move(connectSuccessCallback);
     isConnected = false;
+    // The client that was asked to go is replaced before it could say so.
+    forceDisconnect = false;
     CancelScheduled("keepAlive");
     chatClient = std::make_unique<ChatClient>(static_cast<ChatListener&>(*this));
     chatClient->Connect(ServiceUrl(), AppId(), APP_VERSION, myInfo.SenderID());
