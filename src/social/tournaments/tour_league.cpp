@@ -59,6 +59,6 @@ void LeagueDectect::OnFirstFrame() {
     const int index = ItemManager::tournamentLeague - 1;
     champions->SetText(LeagueName(index));
     if (icon) {
-        icon->ChangeImageUI(std::max(index, 0), true);
+        icon->ChangeImageUI(std::max(index, 0), false);
     }
 }

@@ -57,8 +57,26 @@ void BuildTournamentLeague(SceneObject& scene) {
     SceneObject& screen = AddMenuScene(scene, BackType::TO_TOURNAMENT, "mission1").screen;
     AddMenuTitle(screen, Words("tour_leagues_title"));
     auto& picker = screen.Add<TourLeague>();
-    SceneObject& list = Kit::ContentOf(Kit::AddList(
-        screen, "list", Spot::Fill({.top = MENU_HEADER_HEIGHT, .bottom = Theme::MARGIN})));
+    constexpr float OWN_LEAGUE_HEIGHT = 96;
+    SceneObject& own =
+        Kit::AddPanel(screen, "ownLeague",
+                      Spot::Top(0, -MENU_HEADER_HEIGHT, WIDTH, OWN_LEAGUE_HEIGHT), Surface::Inset);
+    auto& label = own.Add<LeagueDectect>();
+    Image& emblem = Kit::AddPicture(own, "icon", Spot::Left(20, 0, 76, 76), "leagues/league1");
+    auto& emblems = emblem.Object().Add<ImageChange>();
+    for (int league = 1; league <= std::ssize(LEAGUE_NAMES); ++league) {
+        emblems.listSprite.emplace_back(fmt::format("leagues/league{}", league));
+    }
+    emblems.tmp = emblem;
+    label.icon = emblems;
+    Kit::AddLabel(own, "yours", Spot::Left(112, 16, 300, 34), Words("tour_your_league"),
+                  Voice::Heading, Anchor::LEFT);
+    label.champions = Kit::AddLabel(own, "champions", Spot::Left(112, -18, 400, 40), {},
+                                    Voice::Value, Anchor::LEFT);
+    SceneObject& list = Kit::ContentOf(
+        Kit::AddList(screen, "list",
+                     Spot::Fill({.top = MENU_HEADER_HEIGHT + OWN_LEAGUE_HEIGHT + Theme::GAP,
+                                 .bottom = Theme::MARGIN})));
     for (const LeagueRow& row : LEAGUES) {
         AddLeagueRow(picker, list, row);
     }
