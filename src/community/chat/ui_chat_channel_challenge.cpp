@@ -8,6 +8,7 @@
 #include "core/profile/progress.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
+#include "pvp/lobby/ui_multiplayer.h"
 
 namespace {
 
@@ -17,13 +18,8 @@ constexpr int DEFAULT_COMBAT_POWER = 30000;
 
 PvPGameConfig UIChatChannel::CreateGameConfig(int maxPlayer, int bet, BetType betType,
                                               std::vector<int> roomFilters, std::string pasword) {
-    PvPGameConfig config;
-    config.maxPlayer = maxPlayer;
-    config.bet = bet;
-    config.betType = betType;
-    config.roomFilters = std::move(roomFilters);
-    config.password = std::move(pasword);
-    return config;
+    return UIQuickPlay1vs1::CreateGameConfig(maxPlayer, bet, betType, std::move(roomFilters),
+                                             std::move(pasword));
 }
 
 void UIChatChannel::ClickRaisePWMEvent() {

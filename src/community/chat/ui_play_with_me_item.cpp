@@ -12,6 +12,7 @@
 #include "core/widgets/image_change.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "pvp/lobby/ui_multiplayer.h"
 #include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
@@ -89,13 +90,8 @@ void UIPlayWithMeItem::OnClickJointPWM() {
         SendJointPWM();
         ItemManager::maxPlayer = 2;
         WaitScene::Instance().HideLoading();
-        PvPGameConfig config;
-        config.maxPlayer = 2;
-        config.bet = data.bet;
-        config.betType = data.betType;
-        config.roomFilters = {CODE_ROOM_FILTER};
-        config.password = data.roomCode;
-        ChallengeMatch::JoinRoom(config);
+        ChallengeMatch::JoinRoom(UIQuickPlay1vs1::CreateGameConfig(
+            2, data.bet, data.betType, {CODE_ROOM_FILTER}, data.roomCode));
     });
 }
 
