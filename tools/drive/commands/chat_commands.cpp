@@ -1,6 +1,7 @@
-// chat send, chat private, chat rows, friends, chat match
+// chat send, chat private, chat rows, friends, chat match, chat cancel
 #include "community/chat/chat_handler.h"
 #include "community/chat/chat_panel_manager.h"
+#include "community/chat/pwm_data.h"
 #include "community/chat/ui_channel_manager.h"
 #include "community/chat/ui_chat_channel.h"
 #include "community/chat/ui_chat_rows.h"
@@ -117,6 +118,16 @@ void PrintFriends(const Driver& driver) {
     }
 }
 
+/// A call-off of someone's challenge, as only its challenger should send: the others must ignore
+/// it.
+void PostCancel(const ScriptWords& arguments) {
+    PWMData challenge(1000, BetType::Gold, 1, 0);
+    challenge.roomCode = arguments.Text(1);
+    ChatHandler::Instance().SendPublishMessage(
+        *PublicView(arguments.Text(0)).channelInfo,
+        MessageData(MessageCmd::CancelPWM, challenge.ToJson()));
+}
+
 /// What the chat last handed to the match flow.
 void PrintMatch(const Driver& driver) {
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
@@ -136,4 +147,5 @@ void AddChatCommands(Driver& driver) {
                [&](const ScriptWords& arguments) { Rows(driver, arguments); });
     driver.Add("friends", "", [&](const ScriptWords&) { PrintFriends(driver); });
     driver.Add("chat match", "", [&](const ScriptWords&) { PrintMatch(driver); });
+    driver.Add("chat cancel", "CHANNEL CODE", PostCancel);
 }
