@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
@@ -28,19 +29,25 @@ constexpr float STATUS_REPORT_DELAY_SECONDS = 0.5f;
 constexpr int DEBUG_ERROR = 1;
 constexpr int DEBUG_WARNING = 2;
 
+// Taken as they stand, "SP" and "ML" included: players who share a list share a channel.
+constexpr std::string_view GROUP_A[] = {"AU", "AT", "CA", "DK", "FR", "DE", "JP",
+                                        "NZ", "NO", "SE", "CH", "GB", "US"};
+constexpr std::string_view GROUP_B[] = {"BE", "FI", "HK", "IS", "IE", "IT", "KR", "KW",
+                                        "LU", "MO", "NL", "PL", "PT", "QA", "RU", "SA",
+                                        "SG", "ZA", "SP", "TW", "UA", "AE"};
+constexpr std::string_view GROUP_C[] = {"BS", "BH", "BR", "CL", "CY", "CZ", "EE", "GH", "GR", "HU",
+                                        "IN", "ID", "IL", "KE", "LT", "MT", "MX", "ML", "NA", "NP",
+                                        "OM", "PH", "PR", "RO", "SI", "TH", "TR", "VN"};
+
 struct WorldGroup {
     std::string_view id;
-    std::initializer_list<std::string_view> countries;
+    std::span<const std::string_view> countries;
 };
 
-// Taken as they stand, "SP" and "ML" included: players who share a list share a channel.
-const std::array<WorldGroup, 3> WORLD_GROUPS = {{
-    {"ADIDIDIDA", {"AU", "AT", "CA", "DK", "FR", "DE", "JP", "NZ", "NO", "SE", "CH", "GB", "US"}},
-    {"ADIDIDIDB", {"BE", "FI", "HK", "IS", "IE", "IT", "KR", "KW", "LU", "MO", "NL",
-                   "PL", "PT", "QA", "RU", "SA", "SG", "ZA", "SP", "TW", "UA", "AE"}},
-    {"ADIDIDIDC",
-     {"BS", "BH", "BR", "CL", "CY", "CZ", "EE", "GH", "GR", "HU", "IN", "ID", "IL", "KE",
-      "LT", "MT", "MX", "ML", "NA", "NP", "OM", "PH", "PR", "RO", "SI", "TH", "TR", "VN"}},
+constexpr std::array<WorldGroup, 3> WORLD_GROUPS = {{
+    {"ADIDIDIDA", GROUP_A},
+    {"ADIDIDIDB", GROUP_B},
+    {"ADIDIDIDC", GROUP_C},
 }};
 constexpr std::string_view FALLBACK_WORLD_GROUP = "ADIDIDIDI";
 
