@@ -138,6 +138,8 @@ TEST_F(ChatPanelTest, OnlyTheChallengerCallsAChallengeOff) {
     chat.OnPublicMessages(WORLD, {"OTHERXXXXXVega", "OTHERXXXXXVega"},
                           {raise, MessageData(MessageCmd::RaisePWM, "{}").ToMessage()});
     Run("wait 0.1\n" + Shot("challenge.png"));
+    Run("wait 0.3");
+    EXPECT_EQ(Run("layout"), "");
     chat.OnPublicMessages(WORLD, {"FORGERXXXXVega"}, {cancel});
     EXPECT_EQ(Run("chat rows world"),
               fmt::format("Vega: challenge 1000 gold {} open", challenge.roomCode));
