@@ -296,8 +296,12 @@ void RegisterPvP() {
         {"RoomArena", BuildRoomArena},
         {"MultiPlayerGame", BuildMultiPlayerGame},
         {"4PlayerGame", BuildFourPlayerGame},
+        {"PvPRanking", BuildPvPRanking},
+        {"ArenaHome", BuildArenaHome},
+        {"ArenaLeaderBoard", BuildArenaLeaderBoard},
     });
     AddPopups({
+        {"ArenaRewardPopup", BuildArenaRewardPopup},
         {"PanelCPInfo", BuildPanelCPInfo},
         {"UIDialogJoin", BuildUIDialogJoin},
         {"UIQuickPlay1vs1", BuildUIQuickPlay1vs1},

@@ -1,5 +1,7 @@
 #include "kit/backdrop.h"
 
+#include "engine/scene/scenes.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -93,6 +95,10 @@ void Backdrop::Show(std::string_view place) {
     nearScenery->sprite = ifDrawn("near");
 }
 
+void Backdrop::ShowNearScenery(bool shown) {
+    nearScenery->Object().SetActive(shown);
+}
+
 void Backdrop::OnAnimate() {
     const float seconds = Time::Delta() * pace;
     Slide(*sky, SKY_SPEED * seconds);
@@ -100,4 +106,16 @@ void Backdrop::OnAnimate() {
     Slide(*nearStars, NEAR_STAR_SPEED * seconds);
     Drift(farScenery->Object(), FAR_SCENERY_SPEED * seconds);
     Drift(nearScenery->Object(), NEAR_SCENERY_SPEED * seconds);
+}
+
+void ClearBackdrop::OnEnable() {
+    for (Backdrop* backdrop : Scenes::FindAll<Backdrop>()) {
+        backdrop->ShowNearScenery(false);
+    }
+}
+
+void ClearBackdrop::OnDisable() {
+    for (Backdrop* backdrop : Scenes::FindAll<Backdrop>()) {
+        backdrop->ShowNearScenery(true);
+    }
 }

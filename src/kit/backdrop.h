@@ -23,6 +23,7 @@ public:
     float pace = MENU_PACE;
 
     void Show(std::string_view place);
+    void ShowNearScenery(bool shown);
 
     void OnAnimate() override;
 
@@ -32,4 +33,12 @@ private:
     Ref<SpriteRenderer> nearStars;
     Ref<SpriteRenderer> farScenery;
     Ref<SpriteRenderer> nearScenery;
+};
+
+/// Keeps the near scenery of the scene's backdrops out of sight while its own object is switched
+/// on: a page whose titles and buttons fill the screen has no room for it to drift behind them.
+class ClearBackdrop final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -19,9 +19,10 @@ constexpr float LOCK_MARGIN = 16;
 /// A lock in the corner is smaller, and sits this far in from both edges.
 constexpr float CORNER_LOCK_SHARE = 0.29f;
 constexpr float CORNER_LOCK_MARGIN = 7;
-/// Words on a waiting face stay light enough to read against its calm blue.
+/// Words on a waiting face are quiet, as on a locked one, yet light enough to read on its flat
+/// blue.
 constexpr Color LABEL_COLORS[] = {Theme::INK,  Theme::TEXT,  Theme::TEXT,
-                                  Theme::TEXT, Theme::MUTED, Theme::CYAN};
+                                  Theme::TEXT, Theme::MUTED, Theme::MUTED};
 
 Button& AddFaced(SceneObject& parent, std::string_view name, const Spot& spot) {
     SceneObject& object = Kit::AddBox(parent, name, spot);

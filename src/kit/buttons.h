@@ -16,7 +16,7 @@ enum class Tone {
     Red,
     /// Not open yet: dim, with a dashed edge. `Kit::SetLocked` also adds the lock.
     Locked,
-    /// Not earned yet, or already taken: calm blue, so that the words beside it still read.
+    /// Not earned yet, or already taken: flat blue with a dashed edge and quiet words that read.
     Waiting,
 };
 

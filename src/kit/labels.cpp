@@ -11,10 +11,13 @@ void MakeCapitals(Text& text, float size, float letterSpacing) {
     text.letterSpacing = letterSpacing;
 }
 
+/// A dark edge keeps the letters apart from the bright rays that often lie behind a banner.
 void MakeGlow(Text& text, Color top, Color bottom, float width) {
+    constexpr float EDGE = 3;
     text.color = Color::WHITE;
     text.gradient = TextGradient{top, bottom};
     text.glow = {width, bottom.WithAlpha(0.55f)};
+    text.outline = {EDGE, Theme::NIGHT};
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ inline constexpr Color AMBER = Color::Hex(0xff9f2a);
 inline constexpr Color CRYSTAL = Color::Hex(0xd58cff);
 inline constexpr Color GOOD = Color::Hex(0x6ff0a0);
 inline constexpr Color DANGER = Color::Hex(0xff4d73);
+/// The heads-up display of a special mission. The player's side never wears enemy fire's red.
+inline constexpr Color SPECIAL_MISSION = CRYSTAL;
 /// For text on amber.
 inline constexpr Color INK = Color::Hex(0x2a1600);
 inline constexpr Color NIGHT = Color::Hex(0x04071a);

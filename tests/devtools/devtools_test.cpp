@@ -14,6 +14,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/slider.h"
 #include "player/ship/player_controller.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "support/game_test.h"
 
 namespace {
@@ -145,6 +146,17 @@ TEST_F(DevtoolsGameTest, WithNoBossChosenTheShownOnePlaysAndABombClearsAWaveWith
     overlay.DropBomb();
     overlay.KillBoss();
     EXPECT_THAT(Run("wait 0.1\nobjects Ebull"), Not(HasSubstr("hp=")));
+}
+
+TEST_F(DevtoolsGameTest, QuickPlayTestHandsTheFlowAFixedMatchAndFollowsItsEvents) {
+    // The upgrade screen stands in for the waiting room that the flow's event asks for.
+    Run("start\nopen PvPQuickPlayTest\nuntil scene Upgrade");
+    const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
+    EXPECT_THAT(config.roomFilters, ElementsAre(4));
+    EXPECT_EQ(config.maxPlayer, 2);
+    EXPECT_EQ(config.bet, 100);
+    EXPECT_EQ(config.betType, BetType::Crystal);
+    EXPECT_TRUE(PvPGameFlowHandler::Instance().isWaitingRoomLoadDoneForQuickPlay);
 }
 
 TEST_F(DevtoolsGameTest, EachBattleStartsWithTheStoredGunAndBulletLevel) {

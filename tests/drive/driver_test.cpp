@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -105,6 +106,54 @@ TEST_F(DriverTest, AFaultInTheGameStopsTheScript) {
                 AllOf(StartsWith("line 1: fault"), HasSubstr("oops")));
     EXPECT_FALSE(Store::Has("reached"));
     TakeFaults();
+}
+
+TEST_F(DriverTest, AGameThatAsksForWhatItLacksStopsTheScript) {
+    Button& button = Scenes::Find("plain")->Require<Button>();
+    button.onClick.Add(button, [] { Scenes::Load("Nowhere"); });
+    driver.FailOnMissingContent();
+    EXPECT_THAT(FailureOf("tap plain\nwait 0.1"), HasSubstr("There is no scene named 'Nowhere'"));
+}
+
+TEST_F(DriverTest, LayoutSeesFaintWordsAndTheHeadsUpDisplayInEnemyColours) {
+    SceneObject& canvas = *Scenes::Find("canvas");
+    const auto addWords = [&](SceneObject& parent, const std::string& name, Color ink, float y) {
+        SceneObject& plate =
+            Widget::Create(parent, name).Place(Anchor::CENTRE, {0, y}, {600, 80}).Object();
+        plate.Add<Image>().color = Color::Hex(0x1b2c5a);
+        Widget::Create(plate, "words").Fill().Object().Add<Text>("Words on a plate").color = ink;
+    };
+    addWords(canvas, "faint", Color::Hex(0x34497a), 200);
+    addWords(canvas, "clear", Color::Hex(0xf2f6ff), 100);
+    addWords(Widget::Create(canvas, "uiObj").Fill().Object(), "alarming", Color::Hex(0xff4d73),
+             -200);
+    const std::string problems = Run("layout");
+    EXPECT_THAT(problems, HasSubstr("low contrast 1.5:1: \"Words on a plate\" (canvas/faint"));
+    EXPECT_THAT(problems, Not(HasSubstr("(canvas/clear")));
+    EXPECT_THAT(problems, HasSubstr("enemy fire's colours: \"Words on a plate\" (canvas/uiObj"));
+}
+
+class DriverGameTest : public GameTest {
+protected:
+    std::string FailureOf(const std::string& script) {
+        try {
+            Run(script);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+};
+
+TEST_F(DriverGameTest, OpenGivesScreensWhatTheirMenuWould) {
+    Run("set firstTutorialPass 1\nstart\nopen Gift\nexpect text 5000\nopen LoadingBoss");
+    Run("until scene BossCampaign\nwait 1\nopen BossCampaign\nwait 1\nexpect text Easy");
+    EXPECT_THAT(FailureOf("open NoSuchScreen"), HasSubstr("there is no screen"));
+}
+
+TEST_F(DriverGameTest, DieRefusesTheGhost) {
+    Run("set firstTutorialPass 1\nstart\nbattle campaign 1\npilot ghost");
+    EXPECT_THAT(FailureOf("die"), HasSubstr("the ghost pilot cannot be hit"));
 }
 
 TEST_F(DriverTest, TheMonkeyFindsControlsAndIgnoresQuitting) {

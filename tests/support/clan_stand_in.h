@@ -49,7 +49,8 @@ public:
     /// The request lines and headers so far.
     std::vector<std::string> Heads() const;
 
-    /// Puts a player in one of the clans that were there from the start, 0 to 2.
+    /// Puts a player in a clan by its place: 0 to 2 for those there from the start, then the
+    /// clans made since.
     void Enlist(const std::string& userId, int seededClan);
 
     /// A copy of the server's record of a player, or of a clan.

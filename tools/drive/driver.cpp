@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "drive/commands/families.h"
 #include "drive/simulation.h"
@@ -11,9 +14,29 @@
 
 namespace {
 
+/// Error lines that mean the game asked for something that it does not have.
+constexpr std::string_view MISSING_CONTENT[] = {"There is no scene named",
+                                                "There is no template named"};
+
+std::vector<std::string>& MissingContent() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void NoteMissingContent(Log::Level level, std::string_view text) {
+    const auto isMissing = [text](std::string_view start) { return text.starts_with(start); };
+    if (level == Log::Level::Error && std::ranges::any_of(MISSING_CONTENT, isMissing)) {
+        MissingContent().emplace_back(text);
+    }
+}
+
 void FailOnFault() {
     if (!Log::Faults().empty()) {
         Fail("fault: {}", Log::Faults().front());
+    }
+    if (!MissingContent().empty()) {
+        const std::string line = std::exchange(MissingContent(), {}).front();
+        Fail("{}", line);
     }
 }
 
@@ -32,6 +55,10 @@ void Driver::RunLine(std::string_view line, int number) {
     } catch (const std::exception& error) {
         Fail("line {}: {}", number, OnOneLine(error.what()));
     }
+}
+
+void Driver::FailOnMissingContent() {
+    Log::SetListener(NoteMissingContent);
 }
 
 const Driver::Command& Driver::CommandFor(const ScriptWords& words) const {

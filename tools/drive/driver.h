@@ -47,6 +47,10 @@ public:
     void Add(std::string_view name, std::string_view usage, Action action);
     void Add(const Condition& condition);
 
+    /// From now on an error line saying that the game asked for a scene or template that it lacks
+    /// fails the script. Tests of parts of the game, which register only what they need, leave it.
+    void FailOnMissingContent();
+
     /// Each fails the script on a fault.
     void Step();
     void Wait(double seconds);

@@ -72,6 +72,7 @@ void Play(std::istream& script, const Options& options) {
     // Flushed line by line, so that another program can hold a conversation through a pipe.
     Driver driver([](std::string_view line) { std::cout << line << std::endl; },
                   options.simulation.seed);
+    driver.FailOnMissingContent();
     GoOnline(options.online, driver);
     if (options.draw) {
         Display::Open({.offscreen = true});

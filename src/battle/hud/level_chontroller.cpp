@@ -14,7 +14,7 @@
 void LevelChontroller::OnFirstFrame() {
     for (const Ref<Text>& label : {txtLevel, mesh}) {
         if (label && ItemManager::isSpecialMode) {
-            label->color = Theme::DANGER;
+            label->color = Theme::SPECIAL_MISSION;
         }
     }
     UpdateText();

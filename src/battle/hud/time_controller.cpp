@@ -15,7 +15,7 @@
 void TimeController::OnFirstFrame() {
     for (const Ref<Text>& label : {txtTime, mesh}) {
         if (label && ItemManager::isSpecialMode) {
-            label->color = Theme::DANGER;
+            label->color = Theme::SPECIAL_MISSION;
         }
     }
     if (txtTime) {

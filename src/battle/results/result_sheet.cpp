@@ -93,8 +93,10 @@ Text& ResultSheet::AddTotal(std::string_view name, const Caption& caption, Sprit
 }
 
 Button& ResultSheet::AddButton(std::string_view name, const Caption& caption, Tone tone) {
-    constexpr float NARROW = 162;
-    constexpr float WIDE = 200;
+    // Three fill the row. The narrow ones have room for ten capitals at the smallest print, as
+    // "Verbessern" and "Tingkatkan" need.
+    constexpr float NARROW = 170;
+    constexpr float WIDE = 182;
     if (!buttonRow) {
         used += 20;
         buttonRow = &Kit::AddRow(panel, "buttons", NextBand(Theme::BUTTON_HEIGHT));

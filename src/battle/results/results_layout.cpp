@@ -12,8 +12,11 @@
 #include "battle/world_boss/world_boss_results.h"
 #include "core/profile/progress.h"
 #include "core/scenes/game_context.h"
+#include "core/widgets/image_change.h"
+#include "engine/ui/image.h"
 #include "home/missions/ui_end_special_mode.h"
 #include "kit/effects.h"
+#include "pvp/ranking/multi_dialog_win_lose.h"
 
 namespace {
 
@@ -164,17 +167,30 @@ void AddTournamentResult(SceneObject& canvas, UIGameplay& screen) {
         sheet.AddButton("btnHomeTournament", Words("result_continue"), Tone::Amber);
 }
 
-// TODO(pvp): the players' standings and the prize go between the heading and the buttons.
 void AddMatchResult(SceneObject& canvas, UIGameplay& screen, bool won) {
     ResultSheet sheet = AddOutcome(canvas, screen, won);
     Kit::AddDimmer(sheet.root).Object().SetSiblingIndex(0);
     sheet.AddHeading("mode", Words("btn_multiplayer"));
+    auto& result = sheet.root.Add<MultiDialogWinLose>();
+    result.isWin = won;
+    result.wave = sheet.AddLine("wave", Words("msg_wave"), "icons/endless");
+    result.gold = AddTime(sheet);
+    result.award = sheet.AddLine("award", Words("pvp_pot"), GOLD);
+    Image& icon = result.award->Object().Parent()->Find("icon")->Require<Image>();
+    auto& change = icon.Object().Add<ImageChange>();
+    change.listSprite = {Sprite("icons/crystal"), Sprite(GOLD)};
+    change.tmp = icon;
+    result.awardIcon = change;
+    result.bonusPoint = sheet.AddLine("bonusPoint", Words("pvp_points"), "ui/star_on");
+    result.totalPoint = sheet.AddTotal("totalPoint", Words("pvp_total_points"), "pvp/badge1");
     (won ? screen.btnHomeWin : screen.btnHomeLose) =
         sheet.AddButton(won ? "btnHomeWin" : "btnHomeLose", Words("result_home"));
     (won ? screen.btnRefindWin : screen.btnRefindLose) =
         sheet.AddButton(won ? "btnRefindWin" : "btnRefindLose", Words("result_new_rival"));
     (won ? screen.btnReplayPVPWin : screen.btnReplayPVPLose) = sheet.AddButton(
         won ? "btnReplayPVPWin" : "btnReplayPVPLose", Words("result_rematch"), Tone::Amber);
+    result.normalGroup =
+        (won ? screen.btnReplayPVPWin : screen.btnReplayPVPLose)->Object().Parent();
 }
 
 template <class Dialog>

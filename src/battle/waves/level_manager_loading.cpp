@@ -23,8 +23,11 @@ constexpr int EVENT_BOSS_DIFFICULTY = 3;
 /// Its boss is never loaded as a boss battle's wave.
 constexpr int LEVEL_WITHOUT_BOSS_WAVE = 72;
 
-void ShowLoading() {
-    if (const Ref<WaveDisplay> display = WaveDisplay::Instance()) {
+/// Only a battle that waits on others' waves says so; a local one loads under a live battlefield,
+/// where the word would only be in the way.
+void ShowLoading(GamePlayMode mode) {
+    const bool waitsOnOthers = mode == GamePlayMode::PVP || mode == GamePlayMode::Tournament;
+    if (const Ref<WaveDisplay> display = WaveDisplay::Instance(); display && waitsOnOthers) {
         display->ShowLoading();
     }
 }
@@ -45,7 +48,7 @@ void LevelManager::OnCreate() {
 Sequence LevelManager::PreloadLevel(Then then) {
     preloadCompleted = false;
     co_await NextFrame();
-    ShowLoading();
+    ShowLoading(mPlayMode);
     // An endless run loads once the battle knows whether it is new or resumed.
     if (mPlayMode != GamePlayMode::Endless) {
         LoadAndSettle(SourcesOfMode(), then);
@@ -163,7 +166,7 @@ const ::TourLevelInfo& LevelManager::TournamentWave(int index) {
 
 void LevelManager::PreloadEndlessLevel(bool resumed, Then then) {
     preloadCompleted = false;
-    ShowLoading();
+    ShowLoading(mPlayMode);
     EndlessLevelGenerator& generator = EndlessLevelGenerator::Instance();
     if (!isEndlessLevelCreated) {
         isEndlessLevelCreated = true;

@@ -62,6 +62,12 @@ void GameManagerBossWord::OnCreate() {
     if (GAMESTATE::bossWorld.dead || !GAMESTATE::isBossWorld) {
         GAMESTATE::isMaxTurnInBossWorld = true;
         HandleBossDie();
+        // With no record from the shared database there is no fight yet, so nothing was beaten
+        // and there is no health to show.
+        if (!GAMESTATE::isBossWorld) {
+            txtDefeat->SetActive(false);
+            frameHpBoss->Object().Parent()->SetActive(false);
+        }
         return;
     }
     HandeleUserActive();

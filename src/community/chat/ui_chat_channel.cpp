@@ -9,6 +9,7 @@
 #include "community/chat/ui_channel_manager.h"
 #include "community/chat/ui_chat_rows.h"
 #include "community/chat/ui_play_with_me_item.h"
+#include "community/clans/clan_home_manager.h"
 #include "community/friends/friend_notification.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/events/event_manager.h"
@@ -285,6 +286,8 @@ void UIChatChannel::ClickGoClan() {
         DialogConfirm::Instance().Show(Tr("msg_coming_soon"));
     } else if (Progress::LEVEL.GetOr(1) < CLAN_LEVEL) {
         DialogConfirm::Instance().Show(Tr("msg_pass_x_lv_campaign_first", CLAN_LEVEL));
+    } else {
+        ClanHomeManager::Open();
     }
 }
 

@@ -1,5 +1,4 @@
 #include "community/chat/chat_panel_manager.h"
-#include "community/chat_builders.h"
 #include "community/clans/clan_builders.h"
 #include "community/clans/clan_home_manager.h"
 #include "community/clans/clan_layout_parts.h"
@@ -298,7 +297,6 @@ void BuildClanHome(SceneObject& scene) {
         panel->SetActive(false);
     }
     AddClanPopups(menu.canvas, home);
-    AddChatPanel(menu.canvas, ScreenLocate::Clan);
 }
 
 void BuildLoadingClan(SceneObject& scene) {

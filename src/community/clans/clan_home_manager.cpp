@@ -29,7 +29,6 @@
 namespace {
 
 constexpr const char* TITLE = "Clan";
-constexpr int DONATION_POINTS = 100;
 constexpr int COINS_TAB = 0;
 
 struct ContributionCap {
@@ -57,22 +56,21 @@ bool WaitingShown() {
     return waiting && waiting->IsShowed();
 }
 
-void HideWaiting() {
+}  // namespace
+
+void ClanHomeManager::HideWaiting() {
     if (UIWating* waiting = UIWating::Existing()) {
         waiting->Hide();
     }
 }
 
-/// Hides the waiting popup, then shows the text.
-void HideWaiting(const std::string& text, std::string_view title) {
+void ClanHomeManager::HideWaiting(const std::string& text, std::string_view title) {
     if (UIWating* waiting = UIWating::Existing()) {
         waiting->Hide(text, {}, std::string(title));
     } else {
         Confirm(text, title);
     }
 }
-
-}  // namespace
 
 void ClanHomeManager::Open() {
     WaitScene::Instance().LoadScene("LoadingClan");
@@ -390,7 +388,7 @@ void ClanHomeManager::Search() {
         return;
     }
     Send<Clan::SearchClan>().Request(
-        name, {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        name, {}, BoundTo(*this, [this](std::string text) { RequestSearchClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::ClanInfo> list) { RequestSearchClan(list); }));
 }
 
@@ -400,7 +398,7 @@ void ClanHomeManager::ReadTopClan() {
         return;
     }
     Send<Clan::ReadTopClan>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestGetTopClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::ClanInfo> list) { RequestGetTopClan(list); }));
 }
 
@@ -450,7 +448,7 @@ void ClanHomeManager::JoinClan(int feeJoin, int clanId) {
     Send<Clan::AskJoinClan>().Request(
         std::max(feeJoin, 0), clanId,
         BoundTo(*this, [this](bool result) { RequestJoindClan(result); }),
-        BoundTo(*this, [](std::string text) { HideWithText(text); }));
+        BoundTo(*this, [this](std::string text) { RequestJoindClan(text); }));
 }
 
 void ClanHomeManager::ReadMemeberOtherClan(const Clan::ClanInfo& clan) {
@@ -485,7 +483,7 @@ void ClanHomeManager::LeaveClan() {
 void ClanHomeManager::SureLeaveClan() {
     Send<Clan::LeaveClan>().Request(
         BoundTo(*this, [this](bool result) { RequestLeaveClan(result); }),
-        BoundTo(*this, [](std::string text) { HideWithText(text); }));
+        BoundTo(*this, [this](std::string text) { RequestLeaveClan(text); }));
 }
 
 void ClanHomeManager::SureDeleteClan() {
@@ -496,27 +494,27 @@ void ClanHomeManager::SureDeleteClan() {
 
 void ClanHomeManager::ReadTopMember() {
     Send<Clan::ReadTopMember>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestTopMember(text); }),
         BoundTo(*this, [this](std::vector<Clan::MemberInfo> list) { RequestTopMember(list); }),
         GAMESTATE::clanInfo.clanId);
 }
 
 void ClanHomeManager::GetListAskJoinClan() {
     Send<Clan::FetchJoinClan>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestListAskJoinClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::JoinClanReq> list) { RequestFethJoinClan(list); }));
 }
 
 void ClanHomeManager::ListSentJoinClan() {
     Send<Clan::FethSentJoinClan>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestListSentJoinClan(text); }),
         BoundTo(*this,
                 [this](std::vector<Clan::JoinClanReq> list) { RequestListSentJoinClan(list); }));
 }
 
 void ClanHomeManager::GetRewardClan() {
     Send<Clan::ReadHistoryTopMember>().Request(
-        {}, BoundTo(*this, [](std::string text) { HideWithText(text); }),
+        {}, BoundTo(*this, [this](std::string text) { RequestGetRewardClan(text); }),
         BoundTo(*this, [this](std::vector<Clan::MemberRewardHistory> list) {
             RequestGetRewardHistory(list);
         }));
@@ -554,146 +552,4 @@ void ClanHomeManager::ReloadScene() {
     Client<Clan::CheckDonateClan>().Request(
         BoundTo(*this, [this](bool result) { RequestCheckDonateClan(result); }),
         BoundTo(*this, [this](std::string text) { RequestCheckDonateClan(text); }));
-}
-
-void ClanHomeManager::RequestSearchClan(std::vector<Clan::ClanInfo> list) {
-    Log::Info("Count Search {}", list.size());
-    if (list.empty()) {
-        HideWaiting("Clan not found!", "");
-        return;
-    }
-    HideWaiting();
-    ListClanSearch->ResetListClan();
-    ListClanSearch->ShowList(list);
-}
-
-void ClanHomeManager::RequestGetTopClan(std::vector<Clan::ClanInfo> list) {
-    HideWaiting();
-    listTopClan = list;
-    ShowTopClan(std::move(list));
-}
-
-void ClanHomeManager::RequestTopMember(std::vector<Clan::MemberInfo> list) {
-    HideWaiting();
-    popupTopMember->Object().SetActive(true);
-    popupTopMember->Show(list);
-}
-
-void ClanHomeManager::RequestTopMemberOtherClan(std::vector<Clan::MemberInfo> list) {
-    HideWaiting();
-    popupTopMemberOtherClan->Object().SetActive(true);
-    popupTopMemberOtherClan->ShowDetailClan(list, showClan);
-}
-
-void ClanHomeManager::RequestFethJoinClan(std::vector<Clan::JoinClanReq> list) {
-    HideWaiting();
-    popupListAskJoinClan->Object().SetActive(true);
-    popupListAskJoinClan->Show(list);
-}
-
-void ClanHomeManager::RequestListSentJoinClan(std::vector<Clan::JoinClanReq> list) {
-    HideWaiting();
-    popupSentListAskJoinClan->Object().SetActive(true);
-    popupSentListAskJoinClan->Show(list);
-}
-
-void ClanHomeManager::RequestCreatClanNew(bool result) {
-    if (!result) {
-        return;
-    }
-    BackAction();
-    AnalysticManager::CreateClan();
-    HideWaiting();
-    ReloadScene();
-}
-
-void ClanHomeManager::RequestJoindClan(bool result) {
-    if (result) {
-        HideWithText("Succesfully Sent");
-        ReloadScene();
-    }
-}
-
-void ClanHomeManager::RequestLeaveClan(bool result) {
-    if (!result) {
-        return;
-    }
-    HideWaiting();
-    AnalysticManager::LeaveClan();
-    FillMyClan();
-    ReloadScene();
-}
-
-void ClanHomeManager::RequestDeleteClan(bool result) {
-    if (result) {
-        RequestLeaveClan(result);
-    }
-}
-
-void ClanHomeManager::RequestEditClan(bool result) {
-    if (!result) {
-        return;
-    }
-    GoldInapp& wallet = GoldInapp::Instance();
-    if (pendingEditGold > 0) {
-        wallet.UpdateGold(-std::exchange(pendingEditGold, 0), SpendGold::ChangeAvatar);
-    }
-    if (pendingEditCrystal > 0) {
-        wallet.UpdateCrystal(-std::exchange(pendingEditCrystal, 0), SpendCrystal::ChangeAvatar);
-    }
-    BackAction();
-    HideWaiting();
-    FillMyClan();
-}
-
-void ClanHomeManager::RequestDonate(bool result) {
-    BackAction();
-    if (!result) {
-        return;
-    }
-    GoldInapp& wallet = GoldInapp::Instance();
-    wallet.UpdateGold(-std::exchange(pendingDonateGold, 0), SpendGold::DonateClan);
-    wallet.UpdateCrystal(-std::exchange(pendingDonateCrystal, 0), SpendCrystal::DonateClan);
-    HideWaiting("You've got 100 Clan Points", "");
-    clanGoldInfor->SetText(Grouped(GAMESTATE::clanInfo.clanGold));
-    GAMESTATE::memberInfo.point += DONATION_POINTS;
-    UpdateClanPoint();
-    isDonate = false;
-    RefreshDonate();
-}
-
-void ClanHomeManager::RequestDonate(const std::string& text) {
-    HideWithText(text);
-    Kit::SetTone(*btnDonate, Tone::Waiting);
-    btnDonate->interactable = false;
-}
-
-void ClanHomeManager::RequestCheckDonateClan(bool result) {
-    Log::Info("CheckDonate {}", result);
-    isDonate = result;
-    RefreshDonate();
-}
-
-void ClanHomeManager::RequestCheckDonateClan(const std::string& /*text*/) {
-    Kit::SetTone(*btnDonate, Tone::Waiting);
-    btnDonate->interactable = false;
-}
-
-void ClanHomeManager::RequestGetRewardHistory(std::vector<Clan::MemberRewardHistory> list) {
-    if (!list.empty()) {
-        const DateTime won = ItemManager::ConvertTimestampToUTCtime(list[0].time);
-        const DateTime now = TimeFromToGoogle::Instance().TimeGoogle();
-        if (won.Year() == now.Year() && won.Month() == now.Month()) {
-            HideWaiting();
-            popupReward->Object().SetActive(true);
-            popupReward->Show(list[0]);
-            return;
-        }
-    }
-    HideWithText("Your Clan gets no rewards this month");
-    rewardAttention->SetActive(false);
-}
-
-void ClanHomeManager::CheckClaimAccum(int result) {
-    checkClaimAccum = result == -1 ? 0 : result;
 }

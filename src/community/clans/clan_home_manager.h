@@ -199,6 +199,15 @@ public:
     void RequestCheckDonateClan(const std::string& text);
     void RequestGetRewardHistory(std::vector<Clan::MemberRewardHistory> list);
     void CheckClaimAccum(int result);
+    // Each shows the failure's text with the title "Clan".
+    void RequestSearchClan(const std::string& text);
+    void RequestGetTopClan(const std::string& text);
+    void RequestTopMember(const std::string& text);
+    void RequestListAskJoinClan(const std::string& text);
+    void RequestListSentJoinClan(const std::string& text);
+    void RequestLeaveClan(const std::string& text);
+    void RequestJoindClan(const std::string& text);
+    void RequestGetRewardClan(const std::string& text);
     /// Hides the waiting popup, then shows the text with the title "Clan".
     static void HideWithText(const std::string& text);
 
@@ -222,6 +231,9 @@ public:
 
 private:
     static void ShowWaiting();
+    static void HideWaiting();
+    /// Hides the waiting popup, then shows the text; shows it at once when nothing waits.
+    static void HideWaiting(const std::string& text, std::string_view title);
     void FillMyClan();
     void ShowPopup(PopupClan& shown);
     void RefreshDonate();

@@ -114,6 +114,12 @@ void ClanFormPopup::ChangeAvatar(int image, int type) {
     ShowClanPicture(*avatar, image, type);
     Avatar = image;
     typeAvatar = type;
+    ShowPrice();
+}
+
+void PopupCreatClan::ShowPrice() {
+    crystalPrice->SetText(std::to_string(typeAvatar == 1 ? Clan::CreatClan::VIP_CRYSTAL_PRICE
+                                                         : Clan::CreatClan::CRYSTAL_PRICE));
 }
 
 void ClanFormPopup::BuildLevelSteps() {
@@ -297,6 +303,7 @@ void PopupChooseAvatar::Show(int currentAvatar, int currentType) {
 }
 
 void PopupChooseAvatar::ShowPage() {
+    nextLabel->SetText(typeAvatar == 0 ? "Premium" : "Basic");
     basicAvatar->SetActive(typeAvatar == 0);
     premiumAvatar->SetActive(typeAvatar != 0);
     bgPremium->SetActive(typeAvatar != 0);

@@ -75,6 +75,8 @@ public:
     void CheckReqFeeJoin(const std::string& typed);
 
 protected:
+    /// What the chosen crest costs, where the popup shows it.
+    virtual void ShowPrice() {}
     void BuildLevelSteps();
     void WriteSteppers();
     int LevelOfLabel() const;
@@ -84,9 +86,15 @@ class PopupCreatClan final : public ClanFormPopup {
 public:
     static constexpr int GOLD_NEEDED = 50000;
 
+    /// The crystals that the chosen crest costs.
+    Ref<Text> crystalPrice;
+
     void OnFirstFrame() override;
     void Show() override;
     void Creat();
+
+private:
+    void ShowPrice() override;
 };
 
 class PopupEditClan final : public ClanFormPopup {
@@ -111,6 +119,8 @@ public:
     Ref<SceneObject> premiumAvatar;
     Ref<SceneObject> bgPremium;
     Ref<SceneObject> feeEditBasic;
+    /// Names the other page.
+    Ref<Text> nextLabel;
 
     int idAvatar = 0;
     int typeAvatar = 0;

@@ -150,7 +150,8 @@ void AddCreate(SceneObject& layer, ClanHomeManager& home) {
     AddForm(popup, content, nullptr);
     SceneObject& price = Kit::AddRow(content, "price", Spot::Bottom(0, 124, 556, 48), 18);
     Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold", "50,000");
-    Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
+    popup.crystalPrice =
+        Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
     Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30),
                   "A premium crest costs 15 crystals", Voice::Note);
     Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), "Found", Tone::Amber)
@@ -209,8 +210,10 @@ void AddChooser(SceneObject& layer, ClanHomeManager& home) {
                       "A new crest costs 10,000 gold, or 10 crystals for a premium one",
                       Voice::Note)
             .Object();
-    Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip", "Premium")
-        .onClick.Add(popup, &PopupChooseAvatar::Next);
+    Button& next =
+        Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip", "Premium");
+    next.onClick.Add(popup, &PopupChooseAvatar::Next);
+    popup.nextLabel = Kit::LabelOf(next);
     Kit::AddButton(content, "btnSelect", Spot::BottomRight(0, 0, 270, 88), "Choose", Tone::Amber)
         .onClick.Add(popup, &PopupChooseAvatar::Select);
 }
@@ -287,7 +290,7 @@ std::string TierWords(int tier) {
 
 void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
     auto& popup = AddPopup<PopupClanPointReward>(layer, "popupClanPointReward", "Point rewards",
-                                                 {WIDE, 1000});
+                                                 {WIDE, 1016});
     home.popupClanPointReward = popup;
     SceneObject& content = ContentOf(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
@@ -296,10 +299,10 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
         .color = Theme::MUTED;
     popup.myPoint =
         Kit::AddAmount(mine, "myPoint", Spot::Right(-22, 0, 220, 48), "clans/clan_point");
-    SceneObject& list = Kit::AddColumn(content, "tiers", Spot::Fill({0, 78, 0, 0}), 8);
+    SceneObject& list = Kit::AddColumn(content, "tiers", Spot::Fill({0, 76, 0, 0}), 4);
     for (int i = 0; i < static_cast<int>(PopupClanPointReward::targetAward.size()); ++i) {
         SceneObject& row =
-            Kit::AddPanel(list, fmt::format("tier{}", i + 1), Spot::Sized(596, 70), Surface::Inset);
+            Kit::AddPanel(list, fmt::format("tier{}", i + 1), Spot::Sized(596, 76), Surface::Inset);
         SceneObject& select =
             Kit::AddPlate(row, "bgSelect", Spot::Fill(Insets::All(-14)), "ui/glow", Theme::AMBER)
                 .Object();
@@ -308,8 +311,8 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
         Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70), TierWords(i), Voice::Note,
                       Anchor::LEFT);
         Button& claim = Kit::AddButton(row, fmt::format("btnReceive{}", i + 1),
-                                       Spot::Right(-6, 0, 150, 64), "Claim", Tone::Amber);
-        SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-6, 0, 150, 64));
+                                       Spot::Right(-4, 0, 150, 72), "Claim", Tone::Amber);
+        SceneObject& received = Kit::AddBox(row, "bgReceived", Spot::Right(-4, 0, 150, 72));
         Kit::AddPanel(received, "plate", Spot::Fill(), Surface::SelectedCard);
         Kit::AddPicture(received, "check", Spot::Fill(Insets::All(10)), "icons/check", Theme::GOOD);
         select.SetActive(false);

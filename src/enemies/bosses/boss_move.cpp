@@ -1,6 +1,11 @@
 #include "enemies/bosses/boss_move.h"
 
+#include <algorithm>
+
 #include "engine/math/random.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -11,6 +16,20 @@ constexpr float SWEEP_SECONDS = 6;
 constexpr float SQUARE_SIDE_SECONDS = 1.5f;
 constexpr float SQUARE_SIZE = 1;
 constexpr int SQUARE_SIDES = 4;
+/// The band of the heads-up display at the top of the screen, in world units, which a boss must
+/// not reach into: its pictures would hide the figures and it would hide part of itself.
+constexpr float HEADS_UP_HEIGHT = 1.4f;
+
+/// How far the boss's pictures reach above its origin; glows, which are only light, do not count.
+float ReachAbove(const SceneObject& boss) {
+    float reach = 0;
+    for (const SpriteRenderer* picture : boss.GetAllInChildren<SpriteRenderer>()) {
+        if (!picture->additive) {
+            reach = std::max(reach, picture->WorldBounds().max.y - boss.Position().y);
+        }
+    }
+    return reach;
+}
 
 }  // namespace
 
@@ -27,7 +46,18 @@ void BossMove::OnFirstFrame() {
     if (speed == 0) {
         speed = DEFAULT_ENTRY_SECONDS;
     }
-    const Vector2 start = startPoint->Position();
+    // Every place the boss rests at comes down by as much as its highest one reaches too high.
+    const float highest = Camera::View().max.y - HEADS_UP_HEIGHT;
+    float restsAt = startPoint->Position().y;
+    for (const Vector2& waypoint : listvector) {
+        restsAt = std::max(restsAt, waypoint.y);
+    }
+    const float lowering = std::max(0.0f, restsAt + ReachAbove(Object()) - highest);
+    Log::Info("{} rests {:.2f} lower, clear of the heads-up display", Object().name, lowering);
+    for (Vector2& waypoint : listvector) {
+        waypoint.y -= lowering;
+    }
+    const Vector2 start = startPoint->Position() - Vector2(0, lowering);
     x1 = start.x + coutMove;
     x2 = start.x - coutMove;
     currentMove = Approach(start).OnComplete(*this, [this] {

@@ -24,6 +24,7 @@ constexpr int CLOSE_WITH_ERROR = 4002;
 constexpr std::size_t MAX_ID_LENGTH = 128;
 
 std::chrono::milliseconds silenceLimit = RoomLink::SILENCE_LIMIT;
+std::chrono::milliseconds joinLimit = RoomLink::JOIN_LIMIT;
 
 bool IsIdentifier(std::string_view text) {
     const auto allowed = [](char each) {
@@ -149,7 +150,8 @@ std::unique_ptr<RoomLink> RoomLink::JoinOrCreate(const WebAddress& server, std::
     link->started = std::chrono::steady_clock::now();
     HttpOptions options{
         .headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
-        .timeoutSeconds = std::chrono::duration<float>(JOIN_LIMIT).count(),
+        // The link's own limit comes first and says why.
+        .timeoutSeconds = std::chrono::duration<float>(joinLimit).count() + 1,
         .maxReplyBytes = 64 << 10};
     link->seeking = Http::Post(server.HttpUrl("/matchmake/joinOrCreate/" + std::string(kind)),
                                std::move(optionsJson), std::move(options));
@@ -172,6 +174,10 @@ RoomLink::~RoomLink() {
 
 void RoomLink::SetSilenceLimit(std::chrono::milliseconds limit) {
     silenceLimit = limit;
+}
+
+void RoomLink::SetJoinLimit(std::chrono::milliseconds limit) {
+    joinLimit = limit;
 }
 
 void RoomLink::Open(const RoomSeat& seat) {
@@ -239,7 +245,7 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
     const auto now = std::chrono::steady_clock::now();
     if (phase == Phase::Seeking) {
         if (!seeking->IsDone()) {
-            if (now - started > JOIN_LIMIT) {
+            if (now - started > joinLimit) {
                 Finish(reports, Change::Failed, Why::Timeout, "no seat in time");
             }
             return reports;
@@ -266,11 +272,11 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
         }
     }
     const bool joining = phase == Phase::Opening || phase == Phase::Confirming;
-    if (joining && now - started > JOIN_LIMIT) {
+    if (joining && now - started > joinLimit) {
         Finish(reports, Change::Failed, Why::Timeout, "no room in time");
     } else if (phase == Phase::Joined && now - socket->LastHeard() > silenceLimit) {
         Finish(reports, Change::Lost, Why::Timeout, "the server fell silent");
-    } else if (phase == Phase::Leaving && now - started > JOIN_LIMIT) {
+    } else if (phase == Phase::Leaving && now - started > joinLimit) {
         Finish(reports, Change::Left, Why::None, "left without a goodbye");
     }
     return reports;

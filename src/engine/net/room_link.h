@@ -63,8 +63,9 @@ public:
     std::vector<Report> Advance();
     void Flush();
 
-    // For the silence limit in tests.
+    // For tests of a server that falls silent, or never answers.
     static void SetSilenceLimit(std::chrono::milliseconds limit);
+    static void SetJoinLimit(std::chrono::milliseconds limit);
 
 private:
     enum class Phase { Seeking, Opening, Confirming, Joined, Leaving, Done };

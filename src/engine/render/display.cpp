@@ -326,21 +326,25 @@ void Display::WarmFlashes(std::span<const Sprite> sprites) {
     });
 }
 
-std::string Display::CapturePng() {
+std::optional<Pixels> Display::Photograph() {
     try {
         if (!IsOpen()) {
             Open({.offscreen = true});
         }
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
-        return {};
+        return std::nullopt;
     }
-    const std::optional<Pixels> picture = window.graphics->Photograph();
+    std::optional<Pixels> picture = window.graphics->Photograph();
     if (!picture) {
         Log::Error("The screen could not be captured: {}", SDL_GetError());
-        return {};
     }
-    return picture->ToPng();
+    return picture;
+}
+
+std::string Display::CapturePng() {
+    const std::optional<Pixels> picture = Photograph();
+    return picture ? picture->ToPng() : std::string();
 }
 
 bool Display::Capture(const std::string& path) {

@@ -4,8 +4,11 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <span>
 #include <string>
+
+#include "engine/render/pixels.h"
 
 class Sprite;
 
@@ -34,6 +37,8 @@ public:
     /// The bytes of a PNG picture of the scene as it is now. Opens an offscreen display if none is
     /// open; empty, after a log line, when that fails.
     static std::string CapturePng();
+    /// The screen as the real renderer draws it now, opening an unseen display if none is open.
+    static std::optional<Pixels> Photograph();
     /// Writes that picture to a file.
     static bool Capture(const std::string& path);
 

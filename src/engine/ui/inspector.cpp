@@ -8,6 +8,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -250,4 +251,32 @@ std::vector<std::string> Inspector::LayoutProblems() {
         problems.push_back("missing sprite: " + name);
     }
     return problems;
+}
+
+std::vector<TextReport> Inspector::TextReports() {
+    const std::vector<DrawItem> all = DrawItems();
+    const std::span<const DrawItem> items = FromOverlayUp(all);
+    std::vector<TextReport> reports;
+    for (const ShownText& shown : ShownTexts(items)) {
+        const DrawState& state = items[shown.index].state;
+        const Control* control = shown.text->Object().GetInParents<Control>();
+        TextReport report{shown.text,
+                          {},
+                          state.tint,
+                          state.inCanvas,
+                          state.interactable && (!control || control->IsUsable())};
+        const auto above = items.subspan(shown.index + 1);
+        report.covered = std::ranges::all_of(shown.lines, [&](const Rect& line) {
+            const Rect inner = Grown(line, -TOLERANCE);
+            return std::ranges::any_of(above,
+                                       [&](const DrawItem& item) { return Blocks(item, inner); });
+        });
+        for (const Rect& line : shown.lines) {
+            const Vector2 a = Screen::CanvasToPixel(line.min);
+            const Vector2 b = Screen::CanvasToPixel(line.max);
+            report.lines.push_back({glm::min(a, b), glm::max(a, b)});
+        }
+        reports.push_back(std::move(report));
+    }
+    return reports;
 }

@@ -5,10 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/ref.h"
 
 class Control;
+class Text;
+
+struct TextReport {
+    const Text* text;
+    /// The parts of its lines that show, in pixels.
+    std::vector<Rect> lines;
+    /// Its own colour as its ancestors tint it, as it is drawn.
+    Color color;
+    bool inCanvas = false;
+    /// False on a control that cannot be used, which may be drawn faint to say so.
+    bool interactable = true;
+    /// An image drawn later lies over all of it.
+    bool covered = false;
+};
 
 struct ControlReport {
     Ref<Control> control;
@@ -37,4 +53,6 @@ public:
     /// One line each for clipped or overlapping text, a missing glyph or sprite, and a control off
     /// the screen. What lies beneath a popup's overlay is left out.
     static std::vector<std::string> LayoutProblems();
+    /// The texts that show, from the bottom up; those beneath a popup's overlay are left out.
+    static std::vector<TextReport> TextReports();
 };

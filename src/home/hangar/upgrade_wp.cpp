@@ -17,6 +17,7 @@
 #include "home/hangar/ship_type.h"
 #include "home/hangar/ui_upgrade_ship.h"
 #include "kit/buttons.h"
+#include "kit/theme.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
 #include "shop/analytics/analystic_manager.h"
@@ -114,7 +115,16 @@ void UpgradeWP::UpdateTextCoin() {
     noticeUpgrade->SetActive(step->CanBeTaken());
     const bool lacksPieces =
         step->currency == Currency::Pieces && step->IsOpen() && !step->IsAffordable();
-    Object().Require<Button>().interactable = !lacksPieces;
+    Button& button = Object().Require<Button>();
+    button.interactable = !lacksPieces;
+    if (lacksPieces) {
+        ShowShort(button);
+    }
+}
+
+void UpgradeWP::ShowShort(Button& button) {
+    Kit::SetTone(button, Tone::Waiting);
+    txtCoin->color = Theme::DANGER;
 }
 
 void UpgradeWP::ShowUnlockPrice() {
@@ -129,14 +139,19 @@ void UpgradeWP::ShowUnlockPrice() {
         objSale->SetActive(IsOnSale() && !Hangar::Owned(typeSpaceship).Get());
     } else if (step.currency == Currency::Pieces) {
         txtCoin->SetText(fmt::format("{}/{}", ItemManager::GetPiece(), step.price));
-        txtCoin->color = step.IsAffordable() ? Color::WHITE : Color::RED;
-        Object().Require<Button>().interactable = step.IsAffordable();
+        Button& button = Object().Require<Button>();
+        button.interactable = step.IsAffordable();
+        txtCoin->color = Color::WHITE;
+        if (!step.IsAffordable()) {
+            ShowShort(button);
+        }
     }
 }
 
 void UpgradeWP::ShowPrice(const ShipStep& step) {
     iconCoin->sprite = CURRENCY_ICONS[static_cast<int>(step.currency)];
     txtCoin->SetText(Grouped(step.price));
+    txtCoin->color = Kit::LabelOf(Object().Require<Button>()).color;
 }
 
 void UpgradeWP::ShowLocked(const ShipStep& step) {

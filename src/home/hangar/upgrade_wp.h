@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
+class Button;
 class Image;
 class Text;
 struct PurchaseCallBack;
@@ -87,6 +88,8 @@ private:
     void ShowUnlockPrice();
     void ShowPrice(const ShipStep& step);
     void ShowLocked(const ShipStep& step);
+    /// Short of pieces: the button looks shut and its count, in red, still reads.
+    void ShowShort(Button& button);
     void FinishPurchase(const PurchaseCallBack& result);
     void BecomeOwned();
     void ReportStep(int price) const;

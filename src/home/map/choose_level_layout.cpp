@@ -80,9 +80,11 @@ void BuildChoseLevel(SceneObject& scene) {
 
     chooser.groupEndless = Kit::AddBox(menu.screen, "groupEndless", page);
     chooser.groupEndless->SetActive(false);
+    chooser.groupEndless->Add<ClearBackdrop>();
     chooser.btnPlayEndless = BuildEndlessTab(*chooser.groupEndless);
     chooser.groupBoss = Kit::AddBox(menu.screen, "groupBoss", page);
     chooser.groupBoss->SetActive(false);
+    chooser.groupBoss->Add<ClearBackdrop>();
     BuildBossTab(*chooser.groupBoss);
     AddTabs(menu.screen, chooser);
     BuildGroupFriendsView(menu.canvas);

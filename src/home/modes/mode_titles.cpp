@@ -12,7 +12,7 @@ void ModeCampaign::OnFirstFrame() {
     if (ItemManager::isSpecialMode) {
         txtMode->SetText((ItemManager::isSpecialSkin ? "Mission SS" : "Mission S") +
                          std::to_string(ItemManager::levelSpecial));
-        txtMode->color = Theme::DANGER;
+        txtMode->color = Theme::SPECIAL_MISSION;
     } else if (difficulty >= 0 && difficulty < std::ssize(NAMES)) {
         txtMode->SetText(Tr("title_mode", Tr(NAMES[difficulty])));
         txtMode->color = Theme::DIFFICULTY[Theme::CAMPAIGN_DIFFICULTY + difficulty];

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/buttons.h"
 #include "shop/purchases/in_app_manager.h"
 
 using Localization::LocalizationManager;
@@ -46,6 +47,8 @@ void UISetting::ChangeLanguage(int indexLanguage) {
 void UISetting::UpdateText() {
     const bool isTouch = ItemManager::isDrag;
     btnPosition->interactable = isTouch;
+    // Dragging ignores the position, which stays readable on a face that looks shut.
+    Kit::SetTone(*btnPosition, isTouch ? Tone::Blue : Tone::Waiting);
     txtControl->SetText(Tr(isTouch ? "setting_touch" : "setting_drag"));
     txtPosition->SetText(
         Tr(isTouch && ItemManager::isBottom ? "setting_bottom" : "setting_center"));

@@ -5,6 +5,7 @@
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
 #include "engine/ui/text.h"
+#include "kit/theme.h"
 #include "player/ship/player_controller.h"
 #include "player/weapons/weapon_rules.h"
 
@@ -17,7 +18,7 @@ void PowerController::Refresh() {
 void PowerController::OnFirstFrame() {
     for (const Ref<Text>& text : {txtPower, mesh}) {
         if (text && ItemManager::isSpecialMode) {
-            text->color = Color::RED;
+            text->color = Theme::SPECIAL_MISSION;
         }
     }
     if (txtPower) {

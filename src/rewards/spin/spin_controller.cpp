@@ -88,7 +88,12 @@ void SpinController::OnFrame() {
     noticeChest->SetActive(ChestKind::CanOpenAny());
     noticeSpin->SetActive(ItemManager::Instance().secFreeSpin <= 0);
     UpdateFreeTurn();
-    btnGoldSpin->interactable = GoldInapp::Instance().CheckGold(costSpin);
+    // Short of gold, the button looks shut and still shows the price in words that read.
+    if (const bool affordable = GoldInapp::Instance().CheckGold(costSpin);
+        btnGoldSpin->interactable != affordable) {
+        btnGoldSpin->interactable = affordable;
+        Kit::SetTone(*btnGoldSpin, affordable ? Tone::Blue : Tone::Waiting);
+    }
     btnVideoAds->interactable = offersVideo && AdsManager::Instance().RewardIsReady();
     btnStoredSpin->interactable = !IsBusy();
 }

@@ -91,4 +91,68 @@ TEST_F(ClanScreenTest, AJoinIsPaidOnlyWhenTheServerTakesIt) {
     EXPECT_EQ(standIn.Member("pilot00002").clanId, 4568);
 }
 
+// The first tier is paid by the answer to its claim, once; counts asked for only to show the
+// tiers pay nothing.
+TEST_F(ClanScreenTest, APointRewardIsPaidOnceForTheClaimThatEarnedIt) {
+    OpenAsMember();
+    Run("tap btnPointReward\nwait 1.5");
+    EXPECT_EQ(Run("get Gold"), "200000");
+    Run("tap btnReceive1\nwait 2\nexpect no popup UIWating");
+    EXPECT_EQ(Run("get Gold"), "201000");
+    // 1,500 points do not reach the second tier, whose claim the server would refuse.
+    const std::size_t sent = standIn.Bodies().size();
+    Run("tap btnReceive2\nwait 0.5\nexpect no popup UIWating");
+    EXPECT_EQ(standIn.Bodies().size(), sent);
+    Run("back\nwait 0.5\ntap btnPointReward\nwait 1.5\nback\nwait 0.5");
+    EXPECT_EQ(Run("get Gold"), "201000");
+}
+
+TEST_F(ClanScreenTest, ANewCrestIsPaidWhenTheServerTakesTheEditAndNotAgain) {
+    Run(
+        fmt::format("set firstTutorialPass 1\nset Level 45\nset currentID \"pilot00003\"\n"
+                    "set NameUser \"Ann\"\nset Gold 100000\nset TotalCrystal 20\n"
+                    "set FirstTimeOpenClan 1\nclan-server {}\nstart\nopen LoadingClan\n"
+                    "until scene ClanHome\nuntil text \"You are not in a clan yet\" 5\nwait 0.5\n"
+                    "tap btnCreate\nwait 0.5\ntap nameInput\ntype \"Dawn Patrol\"\ntap btnFound\n"
+                    "until text \"Dawn Patrol\" 12\nwait 0.5",
+                    standIn.Host()));
+    EXPECT_EQ(Run("get Gold"), "50000");
+    EXPECT_EQ(Run("get TotalCrystal"), "15");
+    const auto editWithCrest = [this](int crest) {
+        Run(
+            fmt::format("tap btnEditClan\nwait 0.5\ntap btnAvatar\nwait 0.5\ntap crest{}\n"
+                        "tap btnSelect\nwait 0.5\ntap btnEdit",
+                        crest));
+    };
+    standIn.Answer(Shape::Status, 102);
+    editWithCrest(7);
+    Run("until text FORBIDDEN_ACCESS 12\nwait 0.5\ntap OK\nwait 0.5\nback\nwait 0.5");
+    EXPECT_EQ(Run("get Gold"), "50000");
+    standIn.Answer(Shape::Normal);
+    editWithCrest(7);
+    Run("wait 1.5\nexpect no popup UIWating");
+    EXPECT_EQ(Run("get Gold"), "40000");
+    EXPECT_EQ(Run("get ClanAvatar"), "7");
+    // The crest is now the clan's, so saving it again costs nothing.
+    Run("tap btnEditClan\nwait 0.5\ntap btnEdit\nwait 1.5");
+    EXPECT_EQ(Run("get Gold"), "40000");
+}
+
+TEST_F(ClanScreenTest, ALeaderWithMembersMustHandOverBeforeLeaving) {
+    Run(
+        fmt::format("set firstTutorialPass 1\nset Level 45\nset currentID \"pilot00004\"\n"
+                    "set Gold 100000\nset TotalCrystal 20\nset FirstTimeOpenClan 1\n"
+                    "clan-server {}\nstart\nopen LoadingClan\nuntil scene ClanHome\n"
+                    "until text \"You are not in a clan yet\" 5\nwait 0.5\ntap btnCreate\n"
+                    "wait 0.5\ntap nameInput\ntype \"Night Watch\"\ntap btnFound\n"
+                    "until text \"Night Watch\" 12\nwait 0.5",
+                    standIn.Host()));
+    const std::size_t sent = standIn.Bodies().size();
+    standIn.Enlist("pilot00005", 3);
+    Run("open LoadingClan\nuntil scene ClanHome\nuntil text \"2/20\" 12\nwait 0.5");
+    Run("tap btnLeaveClan\nuntil text \"You need to transfer the leadership\" 5\nwait 0.5\ntap OK");
+    EXPECT_EQ(standIn.Bodies().size(), sent + 2);
+    EXPECT_EQ(standIn.Member("pilot00004").clanId, standIn.Member("pilot00005").clanId);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ void OnlineTest::SetUp() {
 
 void OnlineTest::TearDown() {
     RoomLink::SetSilenceLimit(RoomLink::SILENCE_LIMIT);
+    RoomLink::SetJoinLimit(RoomLink::JOIN_LIMIT);
     EngineTest::TearDown();
     server.reset();
 }

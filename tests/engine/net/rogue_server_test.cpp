@@ -130,7 +130,7 @@ public:
         beast::error_code ignored;
         acceptor.cancel(ignored);
         thread.join();
-        for (std::thread& each : sessions) {
+        for (std::thread& each : connections) {
             each.join();
         }
     }
@@ -151,12 +151,12 @@ private:
             if (error) {
                 return;
             }
-            sessions.emplace_back(
-                [this, socket = std::move(socket)]() mutable { Session(std::move(socket)); });
+            connections.emplace_back(
+                [this, socket = std::move(socket)]() mutable { Converse(std::move(socket)); });
         }
     }
 
-    void Session(Tcp::socket socket) {
+    void Converse(Tcp::socket socket) {
         beast::flat_buffer buffer;
         http::request<http::string_body> request;
         beast::error_code error;
@@ -209,7 +209,7 @@ private:
     asio::io_context io;
     Tcp::acceptor acceptor;
     std::thread thread;
-    std::vector<std::thread> sessions;
+    std::vector<std::thread> connections;
 };
 
 struct Listener : RoomListener {

@@ -4,6 +4,7 @@
 
 #include "engine/net/room_link.h"
 #include "online_test.h"
+#include "support/loopback_server.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -330,6 +331,16 @@ TEST_F(RoomClientTest, AConnectionThatCannotBeMadeIsReportedAsAFailure) {
     ASSERT_TRUE(Await([&] { return !anna.heard.empty() && !ben.heard.empty(); }));
     EXPECT_THAT(anna.Take(), ElementsAre("connect failed ServerUnreachable"));
     EXPECT_THAT(ben.Take(), ElementsAre("connect failed ServerUnreachable"));
+    EXPECT_FALSE(anna.client.IsConnected());
+}
+
+TEST_F(RoomClientTest, AServerThatNeverAnswersFailsTheConnectInTime) {
+    RoomLink::SetJoinLimit(std::chrono::milliseconds(300));
+    const LoopbackServer silent([](const std::string&) { return std::string(); });
+    Player anna("anna");
+    anna.client.Connect("ws" + silent.Url("").substr(4), VERSION, "anna");
+    ASSERT_TRUE(Await([&] { return !anna.heard.empty(); }));
+    EXPECT_THAT(anna.Take(), ElementsAre("connect failed Timeout"));
     EXPECT_FALSE(anna.client.IsConnected());
 }
 

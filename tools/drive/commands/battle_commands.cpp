@@ -7,6 +7,7 @@
 #include "battle/waves/level_manager.h"
 #include "battle/world_boss/world_boss_config.h"
 #include "core/inventory/item_manager.h"
+#include "core/popups/popup_manager.h"
 #include "core/profile/hangar.h"
 #include "core/save/sync_data_util.h"
 #include "core/scenes/game_context.h"
@@ -147,10 +148,25 @@ constexpr Kind KINDS[] = {
     {"battle worldboss", "1|2 [HP] [ship=N]", "BossWorldPlay", SetUpWorldBoss},
 };
 
+/// Popups outlive a scene, so one that Home opened, such as the day's gift, would lie over the
+/// battle. The back key closes them as a player would.
+void ClosePopups(Driver& driver) {
+    using ZembraAPI::PopupManager;
+    for (PopupManager* popups = PopupManager::Preload(); popups && popups->Count() > 0;) {
+        const int count = popups->Count();
+        const std::string name = popups->Top()->Object().name;
+        popups->SequenceHidePopup();
+        if (!driver.StepUntil([&] { return popups->Count() < count; })) {
+            Fail("the popup {} does not close", name);
+        }
+    }
+}
+
 void StartBattle(Driver& driver, const Kind& kind, const Request& request) {
     if (Scenes::LoadCount() == 0) {
         Fail("the game is not running; \"start\" comes first");
     }
+    ClosePopups(driver);
     GameContext::Instance().isTutorial = false;
     GameManager::difficultLevelCampaign = 0;
     ItemManager::isSpecialMode = false;

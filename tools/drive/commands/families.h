@@ -20,6 +20,8 @@ void AddBattleCommands(Driver& driver);
 void AddOutcomeCommands(Driver& driver);
 void AddPilotCommands(Driver& driver);
 void AddSpendCommand(Driver& driver);
+void AddSceneSamples(Driver& driver);
+void AddContrastChecks(Driver& driver);
 void AddSocialCommands(Driver& driver);
 void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
@@ -45,6 +47,8 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddOutcomeCommands,
     AddPilotCommands,
     AddSpendCommand,
+    AddSceneSamples,
+    AddContrastChecks,
     AddSocialCommands,
     AddKeyCommands,
     AddClanCommands,

@@ -58,10 +58,13 @@ private:
 };
 
 /// Hits the ship until it loses a life, which outlasts any safe spell.
-void Die(Driver& driver, DeathWatch& watch) {
+void Die(Driver& driver, DeathWatch& watch, const std::optional<Pilot>& pilot) {
     const Ref<GameManager> battle = GameManager::Instance();
     if (!battle) {
         Fail("there is no battle");
+    }
+    if (pilot && pilot->GetKind() == Pilot::Kind::Ghost) {
+        Fail("the ghost pilot cannot be hit; seat \"pilot fair\" or \"pilot off\" first");
     }
     const Ref<SceneObject> shot = SceneObject::Create("DriverShot");
     shot->tag = Tag::HOSTILE;
@@ -111,7 +114,8 @@ void AddPilotCommands(Driver& driver) {
 
     driver.Add("revive on", "", [watch](const ScriptWords&) { watch->revives = true; });
     driver.Add("revive off", "", [watch](const ScriptWords&) { watch->revives = false; });
-    driver.Add("die", "", [&driver, watch](const ScriptWords&) { Die(driver, *watch); });
+    driver.Add("die", "",
+               [&driver, watch, pilot](const ScriptWords&) { Die(driver, *watch, *pilot); });
     driver.Add("deaths", "", [&driver, watch](const ScriptWords&) {
         watch->Look();
         driver.Print(std::to_string(watch->deaths));

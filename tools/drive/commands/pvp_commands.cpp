@@ -170,6 +170,46 @@ void LoseLife(Driver& driver) {
     }
 }
 
+/// Sends what a broken or hostile peer might: records of the wrong kinds, codes out of range,
+/// and level data that is short, wrong or not text.
+void Forge(const std::string& what) {
+    MatchService& service = PvPSkeinEventHandler::Instance().Service();
+    if (!service.InRoom()) {
+        Fail("forging needs a room");
+    }
+    const auto level = static_cast<std::uint8_t>(PvPSyncDataCode::LevelData);
+    if (what == "level") {
+        service.RaiseEvent(level,
+                           PropValue(R"([{"L":4,"W":1,"B":false},{"L":5,"W":2,"B":false}])"));
+        service.RaiseEvent(level, PropValue(std::int32_t{48}));
+        std::string wrong = "[";
+        for (int wave = 0; wave < 48; ++wave) {
+            wrong += wave == 0 ? R"({"L":900,"W":1,"B":false})" : R"(,{"L":5,"W":1,"B":false})";
+        }
+        service.RaiseEvent(level, PropValue(wrong + "]"));
+        return;
+    }
+    if (what == "record") {
+        PropTable record;
+        record.Set("o", std::int32_t{7});
+        record.Set("aa", "forty-eight");
+        PropTable props = service.LocalPlayer()->properties;
+        props.Set("c", PropValue::Byte(static_cast<std::uint8_t>(PvPSyncDataCode::GameDataChange)));
+        props.Set("g", record);
+        service.SetLocalProperties(props);
+        props.Set("c", PropValue::Byte(
+                           static_cast<std::uint8_t>(PvPSyncDataCode::WinOnReachTargetFirst)));
+        props.Set("n", "not a record");
+        service.SetLocalProperties(props);
+        props.Set("c", std::int32_t{10});
+        service.SetLocalProperties(props);
+        props.Set("c", PropValue::Byte(200));
+        service.SetLocalProperties(props);
+        return;
+    }
+    Fail("there is nothing to forge called {:?}", what);
+}
+
 }  // namespace
 
 void AddPvPCommands(Driver& driver) {
@@ -205,6 +245,10 @@ void AddPvPCommands(Driver& driver) {
     });
     driver.Add("match skip", "[WAVES]", [&](const ScriptWords& arguments) {
         SkipWaves(driver, arguments.Count() > 0 ? arguments.Int(0) : 1);
+    });
+    driver.Add("match forge", "level|record", [&](const ScriptWords& arguments) {
+        Forge(arguments.Text(0));
+        driver.Step();
     });
     driver.Add("match die", "", [&](const ScriptWords&) { LoseLife(driver); });
     // The match flow's last event, by name: `until match StartGame`.

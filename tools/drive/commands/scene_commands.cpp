@@ -57,16 +57,26 @@ void Open(const Driver& driver, const std::string& name) {
     const auto found = std::find_if(screens.rbegin(), screens.rend(), [&](const auto& screen) {
         return IsSameName(screen.name, name);
     });
-    if (found == screens.rend()) {
+    // A source withdraws a screen by naming it with nothing to open it.
+    if (found == screens.rend() || !found->open) {
         Fail("there is no screen {:?}; \"screens\" lists them", name);
     }
     found->open();
 }
 
 void PrintScreens(const Driver& driver) {
+    const std::vector<Driver::Screen> screens = AllScreens(driver);
+    std::set<std::string> withdrawn;
+    for (const Driver::Screen& screen : screens) {
+        if (screen.open) {
+            withdrawn.erase(screen.name);
+        } else {
+            withdrawn.insert(screen.name);
+        }
+    }
     std::set<std::string> printed;
-    for (const Driver::Screen& screen : AllScreens(driver)) {
-        if (printed.insert(screen.name).second) {
+    for (const Driver::Screen& screen : screens) {
+        if (!withdrawn.contains(screen.name) && printed.insert(screen.name).second) {
             driver.Print(screen.name);
         }
     }

@@ -18,6 +18,8 @@ public:
 
     Pilot(Kind pilotKind, std::uint64_t seed) : kind(pilotKind), chance(seed) {}
 
+    Kind GetKind() const { return kind; }
+
     /// Before each step.
     void Fly();
     /// Lifts the finger, and makes the ship solid again.

@@ -1,0 +1,83 @@
+#include "pvp/ranking/multi_dialog_win_lose.h"
+
+#include "battle/hud/ui_gameplay.h"
+#include "battle/waves/level_manager.h"
+#include "core/inventory/item_manager.h"
+#include "core/profile/standing.h"
+#include "core/sound/sound_manager.h"
+#include "core/state/game_state.h"
+#include "core/utilities/text_extensions.h"
+#include "core/widgets/image_change.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "home/screen/event_back_button.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/ranks/pvp_point_calculator.h"
+#include "pvp/room/room_manager.h"
+#include "rewards/achievements/achiverment_manager.h"
+#include "rewards/quests/daily_quest_manager.h"
+
+namespace {
+
+constexpr float BACK_DELAY_SECONDS = 1;
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+}  // namespace
+
+void MultiDialogWinLose::OnFirstFrame() {
+    const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
+    if (isWin) {
+        SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_VICTORY2);
+        ++DailyQuestManager::countPVPWin;
+        // A win over a pilot met again and again does not make a streak.
+        const bool repeated =
+            PVPPointCalculator().GetPlayCountThisOpponent(RoomManager::opponentId) > 1;
+        if (config.maxPlayer > 2 || !repeated) {
+            ++AchivermentManager::timeWinPVPConsecutive;
+        }
+    } else {
+        DailyQuestManager::countPVPWin = 0;
+        AchivermentManager::timeWinPVPConsecutive = 0;
+        SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_DEFEAT);
+    }
+    AchivermentManager::UpdateData();
+    if (const LevelManager* waves = Scenes::FindFirst<LevelManager>()) {
+        SetText(wave, std::to_string(waves->GetWave()));
+    }
+    SetText(gold, Grouped(PvPGameFlowHandler::Instance().TotalMatchTime()));
+    SetText(award, Grouped(static_cast<std::int64_t>(config.bet) * config.maxPlayer));
+    if (awardIcon) {
+        awardIcon->ChangeImageUI(config.betType == BetType::Gold ? 1 : 0);
+    }
+    if (UIGameplay::instance && UIGameplay::instance->bgDark) {
+        UIGameplay::instance->bgDark->SetActive(true);
+    }
+    Start(AllowBackLater());
+    SetText(bonusPoint, isWin ? "+" + Grouped(RoomManager::winPointEnd)
+                              : "-" + Grouped(RoomManager::losePointEnd));
+    SetText(totalPoint, std::to_string(PvPStanding::RANK_POINTS.Get()));
+    ++AchivermentManager::timesPlayPVP;
+    AchivermentManager::UpdateData();
+    const bool settled = config.maxPlayer == 2 && ItemManager::pvpMode == PvPMode::PVPArena;
+    if (normalGroup) {
+        normalGroup->SetActive(!settled);
+    }
+}
+
+Sequence MultiDialogWinLose::AllowBackLater() {
+    co_await Seconds(BACK_DELAY_SECONDS);
+    if (EventBackButton* router = EventBackButton::Existing()) {
+        router->endGameSuccess = true;
+    }
+}
+
+void MultiDialogWinLose::OnDisable() {
+    if (UIGameplay::instance && UIGameplay::instance->bgDark) {
+        UIGameplay::instance->bgDark->SetActive(false);
+    }
+}

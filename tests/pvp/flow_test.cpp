@@ -1,0 +1,255 @@
+// The match flow over a scripted room: when stakes move, what a lost line, a late loader or a
+// hostile peer can and cannot do.
+#include <gtest/gtest.h>
+
+#include "engine/platform/device.h"
+#include "engine/scene/scene_object.h"
+#include "pvp/levels/pvp_level_generator.h"
+#include "pvp/protocol/pvp_const.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
+#include "pvp/pvp_keys.h"
+#include "pvp/scripted_room.h"
+#include "shop/wallet/gold_inapp.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Event = PvPGameFlowEvent;
+using Code = PvPSyncDataCode;
+
+constexpr int STAKE = 1000;
+constexpr int PURSE = 50000;
+
+/// Stands for a waiting room: makes the record, the level and books the stake.
+class TestRoom final : public PvPRoomMonoBehaviour {
+public:
+    std::vector<Event> events;
+    std::optional<PvPPlayerData> InitLocalPlayerData() override {
+        PvPPlayerData data;
+        data.name = "Me";
+        data.life = 3;
+        return data;
+    }
+    std::string CreateLevelData() override {
+        PvPLevelGenerator::Instance().CreateLevelData(CPRange::Range_1);
+        return PvPLevelGenerator::Instance().ToJsonString();
+    }
+    void OnReceivedSyncLevelDataEvent(const std::string& json) override {
+        PvPLevelGenerator::Instance().ParseLevelData(json);
+    }
+    void OnGameFlowEvent(PvPGameFlowEvent event) override { events.push_back(event); }
+    void OnSubOrAddBetEvent(int amount, BetType type) override { BookPvPStake(amount, type); }
+    bool BooksStakes() const override { return true; }
+};
+
+/// Stands for a match battle, with the battle's rank rule.
+class TestGame final : public PvPGameMonoBehaviour {
+public:
+    std::vector<Event> events;
+    bool IsFirstHigherSecondResult(const PvPPlayerData& first,
+                                   const PvPPlayerData& second) override {
+        return first.wave != second.wave ? first.wave > second.wave
+                                         : first.waveTime > second.waveTime;
+    }
+    void OnGameFlowEvent(PvPGameFlowEvent event) override { events.push_back(event); }
+    void OnSubOrAddBetEvent(int amount, BetType type) override { BookPvPStake(amount, type); }
+    bool BooksStakes() const override { return true; }
+};
+
+PropTable RecordOf(std::string userId, int wave) {
+    PvPPlayerData data;
+    data.userId = std::move(userId);
+    data.name = "Rival";
+    data.wave = wave;
+    data.life = 3;
+    return PvPPlayerData::CreateData(data);
+}
+
+/// A peer's whole table after an update with this code.
+PropTable Update(Code code, std::string userId, int wave, bool loaded = false) {
+    PropTable props;
+    props.Set(PvPConst::KEY_EVENT_CODE, PropValue::Byte(static_cast<std::uint8_t>(code)));
+    props.Set(PvPConst::KEY_LOAD_COMPLETED, loaded ? 1 : 0);
+    props.Set(PvPConst::KEY_PLAYER_DATA, RecordOf(std::move(userId), wave));
+    return props;
+}
+
+class PvPFlowTest : public GameTest {
+protected:
+    PvPFlowTest() {
+        PvPSkeinEventHandler::SetServiceFactory([] { return std::make_unique<ScriptedRoom>(); });
+        Device::SetReachable(true);
+        room = &Scenes::Top().AddChild("room").Add<TestRoom>();
+        GoldInapp::Instance().UpdateGold(PURSE, CollectGold::PvP);
+        Step();
+    }
+    ~PvPFlowTest() override { PvPSkeinEventHandler::SetServiceFactory({}); }
+
+    PvPGameFlowHandler& Flow() { return PvPGameFlowHandler::Instance(); }
+    ScriptedRoom& Service() {
+        PvPSkeinEventHandler::Instance().Service();
+        return *ScriptedRoom::current;
+    }
+
+    /// Quick play up to the room, joined as master or not.
+    void EnterRoom(bool asMaster) {
+        PvPGameConfig config;
+        config.maxPlayer = 2;
+        config.bet = STAKE;
+        config.roomFilters = {5};
+        Flow().QuickPlay(config);
+        Flow().FireGameEvent(Code::LoadRoomCompleted);
+        Step(2);
+        ASSERT_EQ(Service().lastRequest, "random");
+        Service().Join(asMaster);
+    }
+
+    /// The room fills and the battle starts loading: the stake is taken then.
+    void FillAndLoad() {
+        Service().Enter(2, "rival");
+        Wait(PvPConst::DELAY_BEFORE_START_LOADING_GAME + 0.1);
+        room->Object().SetActive(false);
+        game = &Scenes::Top().AddChild("battle").Add<TestGame>();
+        Step();
+        Flow().FireGameEvent(Code::LoadGamePlayCompleted);
+    }
+
+    static int Gold() { return GoldInapp::gold; }
+
+    TestRoom* room = nullptr;
+    TestGame* game = nullptr;
+};
+
+TEST_F(PvPFlowTest, ALoneLoaderGetsItsStakeBackOnceAndALateLoaderStartsNothing) {
+    EnterRoom(true);
+    FillAndLoad();
+    EXPECT_EQ(Gold(), PURSE - STAKE);
+    EXPECT_EQ(Service().raised.size(), 1U);
+
+    Wait(PvPConst::OPPONENT_WAIT_LOADING_TIME_OUT + 0.5);
+    EXPECT_EQ(Gold(), PURSE);
+    EXPECT_EQ(game->events.back(), Event::WaitOptLoadingTimeOut);
+    // Whoever loads now finds the room playing.
+    EXPECT_TRUE(Service().room.IsFlagSet(PvPConst::KEY_ROOM_PLAYING));
+
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    Flow().FireGameEvent(Code::LoadGamePlayCompleted);
+    Service().Drop();
+    Step();
+    EXPECT_EQ(std::ranges::count(game->events, Event::StartGame), 0);
+    EXPECT_EQ(Gold(), PURSE);
+}
+
+TEST_F(PvPFlowTest, ALostLineEndsTheMatchWithOneRefund) {
+    EnterRoom(true);
+    FillAndLoad();
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    ASSERT_EQ(game->events.back(), Event::StartGame);
+    EXPECT_EQ(Gold(), PURSE - STAKE);
+
+    Service().Drop();
+    EXPECT_EQ(game->events.back(), Event::Disconnected);
+    EXPECT_TRUE(Flow().isMatchEnded);
+    EXPECT_EQ(Gold(), PURSE);
+    Wait(PvPConst::COUNT_DOWN_ON_DEATH + 2);
+    EXPECT_EQ(std::ranges::count(game->events, Event::WinGame), 0);
+    EXPECT_EQ(Gold(), PURSE);
+}
+
+TEST_F(PvPFlowTest, AConnectionLostDuringTheDelayTakesNoStake) {
+    EnterRoom(true);
+    Service().Enter(2, "rival");
+    Wait(1);
+    Service().Drop();
+    Wait(PvPConst::DELAY_BEFORE_START_LOADING_GAME + 1);
+    EXPECT_EQ(Gold(), PURSE);
+    EXPECT_EQ(room->events.back(), Event::Disconnected);
+    EXPECT_EQ(std::ranges::count(room->events, Event::StartLoadingGameScene), 0);
+}
+
+TEST_F(PvPFlowTest, TheLevelIsTakenOnlyFromTheMasterOnceAndWhole) {
+    EnterRoom(false);
+    Service().Enter(2, "master", true);
+    Service().Enter(3, "stranger");
+    PvPLevelGenerator& generator = PvPLevelGenerator::Instance();
+    generator.CreateLevelData(CPRange::Range_2);
+    const std::string level = generator.ToJsonString();
+    generator.CreateLevelData(CPRange::Range_5);
+    const std::vector<PvPLevelData> other = generator.Levels();
+    generator.ParseLevelData("");
+    const auto code = static_cast<std::uint8_t>(Code::LevelData);
+
+    Service().Send(3, code, PropValue(level));
+    Service().Send(2, code, PropValue(level.substr(0, level.size() / 2)));
+    Service().Send(2, code, PropValue(std::int32_t{48}));
+    EXPECT_EQ(std::ranges::count(room->events, Event::AllPlayerJoinedRoomDone), 0);
+
+    Service().Send(2, code, PropValue(level));
+    Service().Send(2, code, PropValue(PvPLevelGenerator::Instance().ToJsonString()));
+    EXPECT_EQ(std::ranges::count(room->events, Event::AllPlayerJoinedRoomDone), 1);
+    EXPECT_NE(generator.Levels(), other);
+    EXPECT_TRUE(PvPLevelGenerator::IsValidLevelData(level));
+}
+
+TEST_F(PvPFlowTest, ATakenCodeIsAFailedJoinAndALeaveCompletesOnce) {
+    PvPGameConfig config;
+    config.maxPlayer = 2;
+    config.password = "123456";
+    Flow().CreateRoomWithCode(config);
+    Flow().FireGameEvent(Code::LoadRoomCompleted);
+    Step(2);
+    ASSERT_EQ(Service().lastRequest, "create");
+    Service().FailCreate();
+    EXPECT_EQ(room->events.back(), Event::JoinRoomFailed);
+    EXPECT_TRUE(Flow().Config().password.empty());
+    EXPECT_FALSE(PvPSkeinEventHandler::Instance().isJoiningRoom);
+
+    Service().Join(true);
+    int completions = 0;
+    Flow().LeaveRoom([&] { ++completions; });
+    Step(2);
+    EXPECT_EQ(completions, 1);
+    Service().Join(true);
+    Service().LeaveRoom(true);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PvPFlowTest, ALostLineCancelsAJoinThatWaitsForIt) {
+    Service().connects = false;
+    PvPGameConfig config;
+    config.maxPlayer = 2;
+    config.roomFilters = {5};
+    Flow().QuickPlay(config);
+    Flow().FireGameEvent(Code::LoadRoomCompleted);
+    Step(3);
+    EXPECT_TRUE(PvPSkeinEventHandler::Instance().isJoiningRoom);
+    Service().listener->OnDisconnected();
+    EXPECT_FALSE(PvPSkeinEventHandler::Instance().isJoiningRoom);
+    Service().connects = true;
+    Service().Connect("", "");
+    Step(3);
+    EXPECT_TRUE(Service().lastRequest.empty());
+}
+
+TEST_F(PvPFlowTest, ARequestThatIsNoReplayClearsTheReplayMark) {
+    PvPKeys::REPLAY.Set(true);
+    EnterRoom(true);
+    EXPECT_FALSE(PvPKeys::REPLAY.Get());
+}
+
+TEST_F(PvPFlowTest, ARecordThatDoesNotReadIsAnEmptySeat) {
+    EnterRoom(true);
+    PropTable broken = Update(Code::RoomDataChange, "rival", 0);
+    PropTable record = RecordOf("rival", 0);
+    record.Set("aa", "seven");
+    broken.Set(PvPConst::KEY_PLAYER_DATA, record);
+    Service().Enter(3, "rival");
+    Service().Say(3, broken);
+    const PvPPlayerSlots slots = Flow().CachedPlayerDatas();
+    ASSERT_EQ(slots.size(), 2U);
+    EXPECT_TRUE(slots[0]);
+    EXPECT_FALSE(slots[1]);
+}
+
+}  // namespace
