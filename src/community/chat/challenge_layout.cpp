@@ -91,8 +91,9 @@ void BuildPWMModePopup(SceneObject& root) {
         const Stake& stake = STAKES[i];
         const bool gold = stake.betType == BetType::Gold;
         Button& button =
-            Kit::AddButton(spare, stake.name, Spot::Fill(), gold ? "icons/gold" : "icons/crystal",
-                           Grouped(stake.bet), gold ? Tone::Amber : Tone::Blue);
+            Kit::AddButton(spare, stake.name, Spot::Sized(STAKE_BUTTON_WIDTH, STAKE_BUTTON_HEIGHT),
+                           gold ? "icons/gold" : "icons/crystal", Grouped(stake.bet),
+                           gold ? Tone::Amber : Tone::Blue);
         button.onClick.Add(popup, [&popup, stake] { popup.OnClickBet(stake.bet, stake.betType); });
         button.Object().SetActive(false);
         buttons[i] = button;

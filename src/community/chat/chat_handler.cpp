@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
@@ -30,19 +31,25 @@ constexpr float STATUS_REPORT_DELAY_SECONDS = 0.5f;
 constexpr int DEBUG_ERROR = 1;
 constexpr int DEBUG_WARNING = 2;
 
+// Taken as they stand, "SP" and "ML" included: players who share a list share a channel.
+constexpr std::string_view GROUP_A[] = {"AU", "AT", "CA", "DK", "FR", "DE", "JP",
+                                        "NZ", "NO", "SE", "CH", "GB", "US"};
+constexpr std::string_view GROUP_B[] = {"BE", "FI", "HK", "IS", "IE", "IT", "KR", "KW",
+                                        "LU", "MO", "NL", "PL", "PT", "QA", "RU", "SA",
+                                        "SG", "ZA", "SP", "TW", "UA", "AE"};
+constexpr std::string_view GROUP_C[] = {"BS", "BH", "BR", "CL", "CY", "CZ", "EE", "GH", "GR", "HU",
+                                        "IN", "ID", "IL", "KE", "LT", "MT", "MX", "ML", "NA", "NP",
+                                        "OM", "PH", "PR", "RO", "SI", "TH", "TR", "VN"};
+
 struct WorldGroup {
     std::string_view id;
-    std::initializer_list<std::string_view> countries;
+    std::span<const std::string_view> countries;
 };
 
-// Taken as they stand, "SP" and "ML" included: players who share a list share a channel.
-const std::array<WorldGroup, 3> WORLD_GROUPS = {{
-    {"ADIDIDIDA", {"AU", "AT", "CA", "DK", "FR", "DE", "JP", "NZ", "NO", "SE", "CH", "GB", "US"}},
-    {"ADIDIDIDB", {"BE", "FI", "HK", "IS", "IE", "IT", "KR", "KW", "LU", "MO", "NL",
-                   "PL", "PT", "QA", "RU", "SA", "SG", "ZA", "SP", "TW", "UA", "AE"}},
-    {"ADIDIDIDC",
-     {"BS", "BH", "BR", "CL", "CY", "CZ", "EE", "GH", "GR", "HU", "IN", "ID", "IL", "KE",
-      "LT", "MT", "MX", "ML", "NA", "NP", "OM", "PH", "PR", "RO", "SI", "TH", "TR", "VN"}},
+constexpr std::array<WorldGroup, 3> WORLD_GROUPS = {{
+    {"ADIDIDIDA", GROUP_A},
+    {"ADIDIDIDB", GROUP_B},
+    {"ADIDIDIDC", GROUP_C},
 }};
 constexpr std::string_view FALLBACK_WORLD_GROUP = "ADIDIDIDI";
 
@@ -160,6 +167,8 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
         DefaultChannels(defaultChannelToJoins, FlagManager::Instance().GetMyContryCode());
     mConnectSuccessCallback = std::move(connectSuccessCallback);
     isConnected = false;
+    // The client that was asked to go is replaced before it could say so.
+    forceDisconnect = false;
     CancelScheduled("keepAlive");
     chatClient = std::make_unique<ChatClient>(static_cast<ChatListener&>(*this));
     chatClient->Connect(ServiceUrl(), AppId(), APP_VERSION, myInfo.SenderID());
@@ -246,6 +255,10 @@ void ChatHandler::OnPublicMessages(const std::string& channelName,
         if (!user || !record) {
             Log::Warn("chat: a message in {} was dropped", channelName);
             continue;
+        }
+        // A sender that does not cut its public texts is cut here.
+        if (record->cmd == MessageCmd::Chat) {
+            record->content = CutForPublicChannel(record->content);
         }
         user->fbId = record->fbId;
         users.push_back(std::move(*user));

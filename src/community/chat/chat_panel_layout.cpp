@@ -35,6 +35,7 @@ constexpr float SLIDE_SECONDS = 0.28f;
 constexpr float SHOW_BUTTON = 96;
 constexpr float EMOTION_BUTTON = 96;
 constexpr float HEAD_WIDTH = 330;
+constexpr float TALL_SCREEN_FOOT = 40;
 
 AnimationTrack Glide(Animated property, float from, float to, Ease ease) {
     return {"sheet", property, {{0, from, ease, {}}, {SLIDE_SECONDS, to, ease, {}}}};
@@ -229,8 +230,12 @@ void AddEmotionPicker(SceneObject& sheet) {
 }
 
 void AddChatWindow(ChatPanelManager& panel, SceneObject& sheet, ScreenLocate screenLocate) {
-    SceneObject& window = Kit::AddBox(
-        sheet, "chatWindow", Spot::Fill({20, Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 20, 20, 0}));
+    constexpr float WINDOW_TOP = Theme::TOP_BAR_HEIGHT + HEADER_HEIGHT + 20;
+    SceneObject& window = Kit::AddBox(sheet, "chatWindow", Spot::Fill({20, WINDOW_TOP, 20, 0}));
+    // Clear of the rounded corners at the foot of very tall screens.
+    auto& corners = window.Add<IphoneXChatSizeScaler>();
+    corners.top = WINDOW_TOP;
+    corners.bottom = TALL_SCREEN_FOOT;
     window.Add<Group>();
     auto& column = window.Add<ColumnLayout>(8);
     column.alignment = Anchor::TOP;

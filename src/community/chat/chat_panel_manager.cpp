@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/toggle.h"
+#include "social/login/ui_input_name.h"
 
 Ref<ChatPanelManager> ChatPanelManager::Instance() {
     return instance;
@@ -46,17 +47,16 @@ void ChatPanelManager::OnDestroy() {
 
 void ChatPanelManager::OnClickShow() {
     PlayClick();
-    if (isFirstRequest) {
+    // A connection lost since the last opening is made again.
+    if (!isFirstRequest && ChatHandler::Instance().IsConnected()) {
+        Reveal();
+        return;
+    }
+    // Other players know the player by name, so the chat asks for one first.
+    UIInputName::EnsureName(BoundTo(*this, [this] {
         ChatHandler::Instance().QuickConnect(
             true, BoundTo(*this, [this](bool success) { isFirstRequest = !success; }));
-        return;
-    }
-    // A connection lost since the last opening is made again.
-    if (!ChatHandler::Instance().IsConnected()) {
-        ChatHandler::Instance().QuickConnect(true);
-        return;
-    }
-    Reveal();
+    }));
 }
 
 void ChatPanelManager::Show() {

@@ -151,7 +151,8 @@ void UIChannelManager::ShowOrCreatePrivateChannel(const ChannelData& channel) {
     if (chatTabToggle) {
         chatTabToggle->SetOn(true);
     }
-    Object().SetSiblingIndex(Object().Parent()->ChildCount() - 1);
+    // The chat part is in front once its tab is on; moving the window above its siblings would
+    // bury the emotion picker under it.
     const auto found = actIndivChannel.find(channel.id);
     if (found != actIndivChannel.end() && found->second.chatChannel) {
         found->second.chatChannel->Show();

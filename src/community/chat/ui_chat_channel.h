@@ -45,7 +45,7 @@ public:
     Ref<Button> goClanButton;
     Ref<SceneObject> clanMsg;
     Ref<SceneObject> content;
-    /// Where the challenge button's popup returns to; kept for the match that follows.
+    /// The last challenge raised from this view.
     std::optional<PWMData> mLastPWMData;
 
     void AssignChannel(const ChannelData& channel, int limit);

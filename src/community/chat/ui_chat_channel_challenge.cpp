@@ -1,4 +1,3 @@
-#include "community/chat/challenge_match.h"
 #include "community/chat/chat_handler.h"
 #include "community/chat/pwm_mode_popup.h"
 #include "community/chat/ui_chat_channel.h"
@@ -8,6 +7,8 @@
 #include "core/profile/progress.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
+#include "pvp/lobby/ui_multiplayer.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 
 namespace {
 
@@ -17,13 +18,8 @@ constexpr int DEFAULT_COMBAT_POWER = 30000;
 
 PvPGameConfig UIChatChannel::CreateGameConfig(int maxPlayer, int bet, BetType betType,
                                               std::vector<int> roomFilters, std::string pasword) {
-    PvPGameConfig config;
-    config.maxPlayer = maxPlayer;
-    config.bet = bet;
-    config.betType = betType;
-    config.roomFilters = std::move(roomFilters);
-    config.password = std::move(pasword);
-    return config;
+    return UIQuickPlay1vs1::CreateGameConfig(maxPlayer, bet, betType, std::move(roomFilters),
+                                             std::move(pasword));
 }
 
 void UIChatChannel::ClickRaisePWMEvent() {
@@ -37,7 +33,8 @@ void UIChatChannel::RaiseWithStake(int bet, BetType betType) {
         return;
     }
     WaitScene::Instance().ShowLoading();
-    ChallengeMatch::Connect(*this, [this, bet, betType](bool) { PostChallenge(bet, betType); });
+    PvPGameFlowHandler::Instance().Connect(
+        *this, [this, bet, betType](bool) { PostChallenge(bet, betType); });
 }
 
 void UIChatChannel::PostChallenge(int bet, BetType betType) {
@@ -56,5 +53,6 @@ void UIChatChannel::PostChallenge(int bet, BetType betType) {
     ItemManager::pwmData = std::make_shared<PWMData>(challenge);
     ItemManager::maxPlayer = 2;
     WaitScene::Instance().HideLoading();
-    ChallengeMatch::CreateRoom(CreateGameConfig(2, bet, betType, {}, challenge.roomCode));
+    PvPGameFlowHandler::Instance().CreateRoomWithCode(
+        CreateGameConfig(2, bet, betType, {}, challenge.roomCode));
 }

@@ -1,6 +1,5 @@
 #include "community/chat/ui_play_with_me_item.h"
 
-#include "community/chat/challenge_match.h"
 #include "community/chat/chat_handler.h"
 #include "core/dialogs/dialog_confirm.h"
 #include "core/events/event_manager.h"
@@ -12,6 +11,8 @@
 #include "core/widgets/image_change.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "pvp/lobby/ui_multiplayer.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
 #include "shop/popup/shortage.h"
 #include "shop/wallet/gold_inapp.h"
 
@@ -85,17 +86,12 @@ void UIPlayWithMeItem::OnClickJointPWM() {
     }
     DisablePWM();
     WaitScene::Instance().ShowLoading();
-    ChallengeMatch::Connect(*this, [this](bool) {
+    PvPGameFlowHandler::Instance().Connect(*this, [this](bool) {
         SendJointPWM();
         ItemManager::maxPlayer = 2;
         WaitScene::Instance().HideLoading();
-        PvPGameConfig config;
-        config.maxPlayer = 2;
-        config.bet = data.bet;
-        config.betType = data.betType;
-        config.roomFilters = {CODE_ROOM_FILTER};
-        config.password = data.roomCode;
-        ChallengeMatch::JoinRoom(config);
+        PvPGameFlowHandler::Instance().JoinRoomWithCode(UIQuickPlay1vs1::CreateGameConfig(
+            2, data.bet, data.betType, {CODE_ROOM_FILTER}, data.roomCode));
     });
 }
 

@@ -121,6 +121,9 @@ TEST_F(ChatHandlerTest, PublicReportsKeepTheGoodEntries) {
                           {hi, hi, "<b>"});
     chat.OnPublicMessages("World", {"OTHERXXXXXVega"}, {hi});
     EXPECT_EQ(delivered, (std::vector<std::string>{"World Vega: hi"}));
+    chat.OnPublicMessages("ADIDIDIDI0World", {"OTHERXXXXXVega"},
+                          {MessageData(MessageCmd::Chat, std::string(150, 'a')).ToMessage()});
+    EXPECT_EQ(delivered.back(), "World Vega: " + std::string(100, 'a'));
 }
 
 TEST_F(ChatHandlerTest, StatusesReachFriendsHalfASecondLater) {

@@ -3,6 +3,7 @@
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
 #include "community/chat/chat_panel_scale_manager.h"
+#include "community/chat/emotion_manager.h"
 #include "community/chat/ui_channel_manager.h"
 #include "community/chat/ui_chat_channel.h"
 #include "community/chat/ui_chat_rows.h"
@@ -115,6 +116,10 @@ TEST_F(ChatPanelTest, APrivateMessageOpensAConversationWithABadge) {
     EXPECT_FALSE(info.chatHead->notification->IsShown());
     Run("wait 0.1\n" + Shot("private.png"));
     EXPECT_EQ(Run("layout"), "");
+    // Too soon after start-up to send: the emotion is refused, and the picker has gone.
+    Run("tap emotionButton\nwait 0.3\ntap emotion3\nwait 0.5\nexpect text seconds\n"
+        "tap OkButton\nwait 0.5");
+    EXPECT_FALSE(EmotionManager::Instance().panel->IsActiveSelf());
 
     EXPECT_EQ(Widget::Of(*panel->chatWindow->Find("views")).Size().y, 695);
     for (int i = 0; i < 21; ++i) {
@@ -145,6 +150,8 @@ TEST_F(ChatPanelTest, OnlyTheChallengerCallsAChallengeOff) {
     chat.OnPublicMessages(WORLD, {"OTHERXXXXXVega", "OTHERXXXXXVega"},
                           {raise, MessageData(MessageCmd::RaisePWM, "{}").ToMessage()});
     Run("wait 0.1\n" + Shot("challenge.png"));
+    Run("wait 0.3");
+    EXPECT_EQ(Run("layout"), "");
     chat.OnPublicMessages(WORLD, {"FORGERXXXXVega"}, {cancel});
     EXPECT_EQ(Run("chat rows world"),
               fmt::format("Vega: challenge 1000 gold {} open", challenge.roomCode));
@@ -173,8 +180,14 @@ TEST_F(ChatPanelTest, OnlyALossThatNobodyAskedForOffersToReconnect) {
     EXPECT_FALSE(panel->isShowed);
 }
 
-TEST_F(ChatPanelTest, OfflineTheChatSaysSoAndStaysShut) {
+TEST_F(ChatPanelTest, ANamelessPlayerIsAskedForANameFirst) {
     Run("set firstTutorialPass 1\nstart\nwait 0.5\ntap showButton\nwait 0.5");
+    EXPECT_EQ(Run("popups"), "UIInputName");
+}
+
+TEST_F(ChatPanelTest, OfflineTheChatSaysSoAndStaysShut) {
+    Run("set firstTutorialPass 1\nset NameUser \"Nova\"\nstart\nwait 0.5\ntap showButton\nwait "
+        "0.5");
     EXPECT_EQ(Run("popups"), "DialogConfirm");
     Run("expect text \"internet\"");
     EXPECT_FALSE(ChatPanelManager::Instance()->isShowed);

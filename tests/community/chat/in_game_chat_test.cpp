@@ -68,6 +68,7 @@ TEST_F(InGameChatTest, BubblesShowChangesAndHonourTheSetting) {
     EXPECT_EQ(chat->optChatMood->message->GetText(), "Good luck");
     chat->ShowMyShortChat(5);
     Tap("controlButton");
+    EXPECT_THAT(Run("layout"), testing::Not(testing::HasSubstr("InGameChat")));
     if (const char* folder = std::getenv("VEXMOOR_SHOTS")) {
         Run(fmt::format("shot {}/in_match.png", folder));
     }

@@ -83,9 +83,9 @@ void BuildInGameChat(SceneObject& root) {
                                           chat.replayAfterMatchStatus, chat.replayNoti);
     chat.goChatAfterMatchButton = AddWish(wishes, "goChatAfterMatchButton", "chat/talk",
                                           chat.goChatAfterMatchStatus, chat.goChatNoti);
-    SceneObject& setting = Kit::AddBox(panel, "setting", Spot::BottomRight(-20, 40, 160, 60));
+    SceneObject& setting = Kit::AddBox(panel, "setting", Spot::BottomRight(-20, 34, 176, 80));
     Kit::AddPicture(setting, "icon", Spot::Left(0, 0, 44, 44), "chat/smile");
-    chat.chatSetting = Kit::AddSwitch(setting, "chatSetting", Spot::Right(0, 0, 112, 56));
+    chat.chatSetting = Kit::AddSwitch(setting, "chatSetting", Spot::Right(0, 0, 124, 76));
     panel.SetActive(false);
     chat.controlPanel = panel;
 }

@@ -15,7 +15,8 @@ PopupSamples HomePopups();
 PopupSamples ShopPopups();
 PopupSamples RewardsPopups();
 PopupSamples ClanPopups();
+PopupSamples ChatPopups();
 
 inline constexpr PopupSamples (*POPUP_SAMPLES[])() = {
-    CorePopups, BattlePopups, HomePopups, ShopPopups, RewardsPopups, ClanPopups,
+    CorePopups, BattlePopups, HomePopups, ShopPopups, RewardsPopups, ClanPopups, ChatPopups,
 };
