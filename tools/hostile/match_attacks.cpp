@@ -246,6 +246,16 @@ void MasterClaims(Peers& peers) {
     peer.SendRoomMessage("master", actorIs(peer.Actor()));
 }
 
+// Mastership claimed for itself, then used to throw the other player out.
+void ClaimAndKick(Peers& peers) {
+    MatchPeer& peer = *peers.match;
+    const auto actorIs = [](int actor) {
+        return Wire::Map({{"actor", Encoded([&](MsgpackWriter& w) { w.Int(actor); })}});
+    };
+    peer.SendRoomMessage("master", actorIs(peer.Actor()));
+    peer.SendRoomMessage("kick", actorIs(peer.OtherActor()));
+}
+
 void RoomProps(Peers& peers) {
     MatchPeer& peer = *peers.match;
     const auto change = [&](Fields props) {
@@ -350,6 +360,8 @@ const std::array MATCH_ATTACKS = {
            ForgedLevels},
     Attack{"master-claims", "mastership handed on and kicks by a non-master; a claim for itself",
            MasterClaims},
+    Attack{"claim-and-kick", "mastership claimed for itself, then the other player kicked",
+           ClaimAndKick},
     Attack{"room-props", "the playing flag and filters overwritten with the wrong kinds",
            RoomProps},
     Attack{"flood", "3,000 whole records and 3,000 events at once", Flood},
