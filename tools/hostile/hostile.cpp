@@ -6,6 +6,7 @@
 //   as ID NAME               who it is (a 10-character id, a name that may hold anything)
 //   target ID                the honest player's chat id, for private texts
 //   match ROOM               sits down in the named room as soon as it is there
+//   open ROOM                opens the named room for two, as its master
 //   chat CHANNEL             joins the chat and reads that channel
 //   until full|levels|playing|gone|subscribed|challenge [SECONDS]
 //                            a second player came in; the master's waves came; both loaded;
@@ -83,6 +84,9 @@ private:
         } else if (verb == "match") {
             peers.match.emplace(server, id, name);
             peers.match->Join(word(1));
+        } else if (verb == "open") {
+            peers.match.emplace(server, id, name);
+            peers.match->Create(word(1));
         } else if (verb == "chat") {
             peers.chat.emplace(server, id + name, word(1));
         } else if (verb == "until") {

@@ -199,36 +199,43 @@ void QuickChat(Peers& peers) {
     }
 }
 
+std::string Waves(std::string_view first, std::string_view rest) {
+    std::string waves = "[";
+    for (int wave = 0; wave < 48; ++wave) {
+        waves += wave == 0 ? first : rest;
+    }
+    return waves + "]";
+}
+
+// Level data that no master of ours would send: short, of levels and bosses that do not exist,
+// of the wrong kinds, not text; and every other code with rubbish.
 void ForgedLevels(Peers& peers) {
     MatchPeer& peer = *peers.match;
     const std::uint8_t level = Of(Code::LevelData);
-    std::string whole = "[";
-    for (int wave = 0; wave < 48; ++wave) {
-        whole += wave == 0 ? R"({"L":1,"W":1,"B":false})" : R"(,{"L":1,"W":1,"B":false})";
-    }
-    whole += "]";
-    std::string boss = "[";
-    for (int wave = 0; wave < 48; ++wave) {
-        boss += wave == 0 ? R"({"L":900,"W":1,"B":true})" : R"(,{"L":-3,"W":99999,"B":true})";
-    }
-    boss += "]";
-    // From a player who is not the master: even a well made set is not the master's.
     for (const std::string& text :
-         {whole, boss, std::string(R"([{"L":4,"W":1,"B":false}])"), std::string("[]"),
-          std::string(R"({"L":"../../secret","W":1})"), std::string(R"([{"L":1e400}])"),
-          std::string("not json"), std::string(50000, '[')}) {
+         {Waves(R"({"L":900,"W":1,"B":true})", R"(,{"L":-3,"W":99999,"B":true})"),
+          Waves(R"({"L":"../../secret","W":1,"B":false})", R"(,{"L":1,"W":1,"B":false})"),
+          Waves(R"({"L":1e400,"W":1,"B":false})", R"(,{"L":1,"W":1,"B":false})"),
+          Waves(R"({"L":1,"W":1})", R"(,{"L":1,"W":1})"),
+          std::string(R"([{"L":4,"W":1,"B":false}])"), std::string("[]"), std::string("not json"),
+          std::string(50000, '[')}) {
         Raise(peer, level, Wire::Text(text));
     }
     Raise(peer, level, Wire::Int32(48));
     Raise(peer, level, Wire::Nil());
     Raise(peer, level, Wire::Map({{"L", Wire::Int32(1)}}));
     Raise(peer, level, "\xc1");
-    // Every other code, with rubbish for content.
     for (int code = 0; code < 256; ++code) {
         if (code != level) {
             Raise(peer, static_cast<std::uint8_t>(code), Wire::Text("rubbish"));
         }
     }
+}
+
+// A well made set of waves, from a player who is not the master.
+void ForeignLevels(Peers& peers) {
+    Raise(*peers.match, Of(Code::LevelData),
+          Wire::Text(Waves(R"({"L":1,"W":1,"B":false})", R"(,{"L":1,"W":1,"B":false})")));
 }
 
 void MasterClaims(Peers& peers) {
@@ -356,8 +363,10 @@ const std::array MATCH_ATTACKS = {
     Attack{"forged-decisions", "a win, a death and a countdown with no record to read",
            ForgedDecisions},
     Attack{"quick-chat", "quick-chat codes out of range and wishes for another's id", QuickChat},
-    Attack{"forged-levels", "level data from a player who is not the master, and every other code",
+    Attack{"forged-levels", "level data that is short, wrong or not text, and every other code",
            ForgedLevels},
+    Attack{"foreign-levels", "a well made set of waves from a player who is not the master",
+           ForeignLevels},
     Attack{"master-claims", "mastership handed on and kicks by a non-master; a claim for itself",
            MasterClaims},
     Attack{"claim-and-kick", "mastership claimed for itself, then the other player kicked",

@@ -95,6 +95,11 @@ void MatchPeer::Join(std::string wanted) {
     nextAsk = 0;
 }
 
+void MatchPeer::Create(std::string wanted) {
+    Join(std::move(wanted));
+    creating = true;
+}
+
 void MatchPeer::AskForSeat() {
     if (!seeking || room || !hub || !hub->IsJoined() || Wire::Seconds() < nextAsk) {
         return;
@@ -102,7 +107,22 @@ void MatchPeer::AskForSeat() {
     nextAsk = Wire::Seconds() + ASK_AGAIN_SECONDS;
     MsgpackWriter name;
     name.String(roomName);
-    hub->Send("join", Payload({{"req", Plain(++request)}, {"name", name.Take()}}));
+    if (!creating) {
+        hub->Send("join", Payload({{"req", Plain(++request)}, {"name", name.Take()}}));
+        return;
+    }
+    MsgpackWriter none;
+    none.Map(0);
+    MsgpackWriter keys;
+    keys.Array(0);
+    hub->Send("create", Payload({{"req", Plain(++request)},
+                                 {"name", name.Take()},
+                                 {"size", Plain(2)},
+                                 {"props", none.Take()},
+                                 {"lobby", keys.Take()},
+                                 {"publishUserIds", Wire::Bool(false)},
+                                 {"open", Wire::Bool(true)},
+                                 {"visible", Wire::Bool(true)}}));
 }
 
 void MatchPeer::Advance() {
@@ -162,7 +182,11 @@ void MatchPeer::TakeHub(const RoomLink::Report& report) {
             room = RoomLink::Take(server, *seat);
         }
     }
-    // A refused join is asked again: the room may not be there yet.
+    // A refused join is asked again: the room may not be there yet. A taken name stays taken.
+    if (report.type == "create_failed") {
+        failure = "the room's name is taken";
+        seeking = false;
+    }
 }
 
 void MatchPeer::TakeRoom(const RoomLink::Report& report) {

@@ -17,6 +17,8 @@ public:
 
     // Asks the hub for a seat in the named room until one is given.
     void Join(std::string roomName);
+    // Opens the named room for two, as its master.
+    void Create(std::string roomName);
     // Moves the hub and the room along; sends the load flag when it falls due.
     void Advance();
     void Flush();
@@ -60,6 +62,7 @@ private:
     int request = 0;
     double nextAsk = 0;
     bool seeking = false;
+    bool creating = false;
     int actor = 0;
     int master = 0;
     int others = 0;
