@@ -1,16 +1,19 @@
 // vexmoor-load --server URL [--server URL] --clients N --seconds S [--chat-rate R]
 // vexmoor-load --capacity --server URL [--server URL]
+// vexmoor-load --chat-crowd --server URL [--server URL] [--users N] [--groups G] [--kill-at S]
 // Opens simulated players against running servers, on the game's own online clients: pairs meet
 // in rooms of two and exchange property tables twice a second and an event once a second, while
 // chatters keep a world channel busy at R messages a second. It then prints what was owed and what
 // arrived, and how long deliveries took. Given two servers on one Redis, the two players of each
 // room come in through different ones. With --capacity it runs more and more matches until their
-// deliveries grow too slow, and says how many the servers held.
+// deliveries grow too slow, and says how many the servers held. With --chat-crowd it fills world
+// channels with chat users instead, and may kill a server and start it again under them.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 
 #include "capacity.h"
+#include "chat_crowd.h"
 #include "engine/platform/log.h"
 #include "load_run.h"
 
@@ -46,7 +49,9 @@ int ReportLoad(const LoadOptions& options) {
 int main(int argc, char** argv) {
     LoadOptions options;
     CapacityOptions capacity;
+    CrowdOptions crowd;
     bool findCapacity = false;
+    bool chatCrowd = false;
     CLI::App app("Opens simulated players against running servers and times what they deliver.",
                  "vexmoor-load");
     app.add_option("--server", options.servers,
@@ -60,23 +65,54 @@ int main(int argc, char** argv) {
     app.add_option("--first-matches", capacity.firstMatches,
                    "With --capacity: the matches of the first run, doubled until one fails")
         ->check(CLI::Range(1, 50000));
+    app.add_flag("--chat-crowd", chatCrowd,
+                 "Chat users in world groups, a few talking, instead of matches");
+    app.add_option("--users", crowd.users, "With --chat-crowd: chat users")
+        ->check(CLI::Range(1, 100000));
+    app.add_option("--groups", crowd.groups, "With --chat-crowd: world groups, one channel each")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--kill-at", crowd.killAt,
+                   "With --chat-crowd: seconds into the window at which the first server is "
+                   "killed and started again (it must have been started with --port)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--down-seconds", crowd.downSeconds,
+                   "With --kill-at: how long the server stays down")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--restart-log", crowd.restartLog,
+                   "With --kill-at: where the restarted server writes");
     app.add_option("--clients", options.clients, "Players, two to a room")
         ->check(CLI::Range(2, 100000));
     auto* seconds = app.add_option("--seconds", options.seconds, "How long traffic is counted")
                         ->check(CLI::PositiveNumber);
-    app.add_option("--chat-rate", options.chatRate, "World channel messages a second")
-        ->check(CLI::NonNegativeNumber);
+    auto* chatRate =
+        app.add_option("--chat-rate", options.chatRate, "World channel messages a second")
+            ->check(CLI::NonNegativeNumber);
     app.add_option("--chatters", options.chatters, "Chat users on the world channel")
         ->check(CLI::Range(1, 10000));
     auto* ramp =
         app.add_option("--ramp", options.rampPerSecond, "Players connected a second at the start")
             ->check(CLI::PositiveNumber);
-    app.add_option("--processes", options.processes, "Processes the players are dealt out among")
-        ->check(CLI::Range(1, 64));
+    auto* processes = app.add_option("--processes", options.processes,
+                                     "Processes the players are dealt out among")
+                          ->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
 
     RaiseFileLimit();
     Log::SetLevel(Log::Level::Error);
+    if (chatCrowd) {
+        crowd.servers = options.servers;
+        crowd.rampPerSecond = options.rampPerSecond;
+        if (seconds->count() > 0) {
+            crowd.seconds = options.seconds;
+        }
+        if (chatRate->count() > 0) {
+            crowd.chatRate = options.chatRate;
+        }
+        if (processes->count() > 0) {
+            crowd.processes = options.processes;
+        }
+        return RunCrowd(crowd) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (!findCapacity) {
         return ReportLoad(options);
     }
