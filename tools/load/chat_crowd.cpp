@@ -140,7 +140,8 @@ public:
     }
 
     void OnPublicMessages(const std::string&, const std::vector<std::string>&,
-                          const std::vector<std::string>& messages) override {
+                          const std::vector<std::string>& messages,
+                          const std::vector<std::int64_t>&) override {
         const std::int32_t now = LoadClock::Now();
         for (const std::string& text : messages) {
             Take(text, now);
