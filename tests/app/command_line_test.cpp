@@ -48,6 +48,7 @@ TEST_F(CommandLineTest, WhatCannotWorkIsRefusedInOneLine) {
     ExpectRefusal({"--config", folder.PathOf("broken.json")}, "line 2");
     ExpectRefusal({"--profile", folder.PathOf("busy.db")}, "in use");
     ExpectRefusal({"--profile", folder.Path()}, "is a folder");
+    ExpectRefusal({"--profile", ""}, "No profile is named");
 
     RunProgram({"cp", game, folder.Path()});
     game = folder.PathOf("vexmoor");
