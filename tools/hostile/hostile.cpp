@@ -13,6 +13,7 @@
 //                            the other left; the channel is read; a challenge was heard
 //   wait SECONDS
 //   attack match|chat NAME...   sends those attacks (`--list` names them)
+//   say TEXT...              a well made chat text to the channel, for the others to wait on
 //   leave match|chat
 //   expect seated            fails unless it still holds its room seat
 //
@@ -58,7 +59,7 @@ public:
             fmt::print("{}\n", line);
             std::fflush(stdout);
             try {
-                Do(command);
+                Do(command, line);
             } catch (const Failure& failure) {
                 throw Failure{fmt::format("line {}: {}: {}", number, line, failure.why)};
             }
@@ -68,7 +69,7 @@ public:
     }
 
 private:
-    void Do(const std::vector<std::string>& command) {
+    void Do(const std::vector<std::string>& command, const std::string& line) {
         const std::string& verb = command[0];
         const auto word = [&](std::size_t at) -> const std::string& {
             if (at >= command.size()) {
@@ -102,6 +103,13 @@ private:
             for (std::size_t at = 2; at < command.size(); ++at) {
                 Send(inMatch ? MatchAttacks() : ChatAttacks(), command[at]);
             }
+        } else if (verb == "say") {
+            if (!peers.chat) {
+                throw Failure{"the chat is not joined"};
+            }
+            const std::string text = line.substr(line.find("say") + 4);
+            peers.chat->Publish(ChatRecord(text));
+            Step(0.1);
         } else if (verb == "leave") {
             if (word(1) == "match" && peers.match) {
                 peers.match->Leave();
