@@ -215,6 +215,10 @@ TEST_F(PvPRecordsFuzz, HundredThousandForgedUpdatesNeitherBreakTheMatchNorMoveTh
     Log::SetLevel(Log::Level::Error);
     Mangler mangler(24);
     const std::vector<std::string> updates = RealUpdates();
+    // Every other match hears no claim of a win, so that it runs on through all its updates.
+    std::vector<std::string> noClaims = updates;
+    noClaims.erase(noClaims.begin() + static_cast<int>(Code::WinOnCountDownTimeOut),
+                   noClaims.begin() + static_cast<int>(Code::WinOnReachTargetFirst) + 1);
     const std::vector<std::string> rooms = {
         Encode(NetValue(NetTable{{"a2", NetValue(std::int32_t{5})}})),
         Encode(NetValue(NetTable{{"a2", NetValue(std::int32_t{5})},
@@ -226,7 +230,8 @@ TEST_F(PvPRecordsFuzz, HundredThousandForgedUpdatesNeitherBreakTheMatchNorMoveTh
         int changes = 0;
         for (int input = 0; input < INPUTS / MATCHES && !HasFailure(); ++input) {
             const bool toRoom = mangler.OneIn(20);
-            const std::vector<std::string>& seeds = toRoom ? rooms : updates;
+            const std::vector<std::string>& seeds =
+                toRoom ? rooms : (match % 2 == 0 ? updates : noClaims);
             const std::string bytes =
                 mangler.OneIn(3)
                     ? mangler.Next(seeds)
@@ -251,7 +256,8 @@ TEST_F(PvPRecordsFuzz, HundredThousandForgedUpdatesNeitherBreakTheMatchNorMoveTh
         paid += Gold() > staked ? 1 : 0;
     }
     EXPECT_GT(recordsRead, INPUTS / 10);
-    RecordProperty("matches_paid", paid);
+    fmt::print("{} records read from {} updates; {} of {} matches paid out\n", recordsRead, INPUTS,
+               paid, MATCHES);
 }
 
 }  // namespace
