@@ -58,6 +58,31 @@ TEST_F(PvPFlowTest, ALostLineEndsTheMatchWithOneRefund) {
     EXPECT_EQ(Gold(), PURSE);
 }
 
+// A fair master throws out only those who never loaded; one who throws out the other player of a
+// match under way has taken its leave by it. Thrown out while loading is a lost line as before.
+TEST_F(PvPFlowTest, ThrownOutOfAMatchUnderWayIsWonAsIfTheOtherHadLeft) {
+    EnterRoom(true);
+    FillAndLoad();
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    ASSERT_EQ(game->events.back(), Event::StartGame);
+    ASSERT_EQ(Gold(), PURSE - STAKE);
+    Service().Drop("Kicked");
+    EXPECT_EQ(std::ranges::count(game->events, Event::WinGame), 1);
+    EXPECT_TRUE(Flow().isMatchEnded);
+    // The battle pays the pot on the win; no refund comes on top.
+    EXPECT_EQ(Gold(), PURSE - STAKE);
+}
+
+TEST_F(PvPFlowTest, ThrownOutWhileLoadingIsALostLine) {
+    EnterRoom(true);
+    FillAndLoad();
+    ASSERT_EQ(Gold(), PURSE - STAKE);
+    Service().Drop("Kicked");
+    EXPECT_EQ(std::ranges::count(game->events, Event::WinGame), 0);
+    EXPECT_EQ(game->events.back(), Event::Disconnected);
+    EXPECT_EQ(Gold(), PURSE);
+}
+
 TEST_F(PvPFlowTest, AConnectionLostDuringTheDelayTakesNoStake) {
     EnterRoom(true);
     Service().Enter(2, "rival");
