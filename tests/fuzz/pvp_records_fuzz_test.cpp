@@ -156,8 +156,12 @@ void ExpectReadAsSent(const PropTable& sent, const PvPPlayerData& read) {
     EXPECT_LE(read.winReason, WinReason::WinOnReachTarget);
     const PropValue* time = sent.Find(K::MATCH_TIME_KEY);
     ASSERT_TRUE(time && time->IfFloat());
-    EXPECT_TRUE(std::isnan(read.matchTime) ? std::isnan(*time->IfFloat())
-                                           : read.matchTime == *time->IfFloat());
+    EXPECT_EQ(read.matchTime, *time->IfFloat());
+    // Only what a game can have played: up to the last wave, and time that runs forwards.
+    EXPECT_GE(read.wave, 0);
+    EXPECT_LE(read.wave, PvPLevelGenerator::TARGET_MAX_WAVE);
+    EXPECT_GE(read.waveTime, 0);
+    EXPECT_TRUE(std::isfinite(read.matchTime) && read.matchTime >= 0) << read.matchTime;
 }
 
 class PvPRecordsFuzz : public PvPFlowTest {
