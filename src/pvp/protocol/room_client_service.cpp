@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view SERVICE_URL_SETTING = "services.url";
 
-PropValue FromNet(const NetValue& value);
+}  // namespace
 
 PropTable FromNet(const NetTable& table) {
     PropTable made;
@@ -38,8 +38,6 @@ PropValue FromNet(const NetValue& value) {
     }
 }
 
-NetValue ToNet(const PropValue& value);
-
 NetTable ToNet(const PropTable& table) {
     NetTable made;
     for (const auto& [key, value] : table) {
@@ -66,6 +64,8 @@ NetValue ToNet(const PropValue& value) {
             return {};
     }
 }
+
+namespace {
 
 std::string_view CauseName(RoomCause cause) {
     switch (cause) {
