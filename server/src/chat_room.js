@@ -19,6 +19,8 @@ const NAME_LENGTH = 200;
 
 const idOf = (identity) => Array.from(identity).slice(0, 10).join('');
 const b64 = (text) => Buffer.from(text).toString('base64');
+// Seconds since 1970 when a message came in; 0 for one kept from before messages carried it.
+const timeOf = (entry) => (Number.isInteger(entry.time) && entry.time >= 0 ? entry.time : 0);
 
 function checkLogin(options) {
   const { appId, version, user } = options || {};
@@ -137,7 +139,7 @@ class ChatRoom extends GuardedRoom {
         if (state.waiting) {
           state.waiting.push(note);
         } else if (!state.seen.has(note.seq) && !member.replaced) {
-          frame ??= getMessageBytes.raw(Protocol.ROOM_DATA, 'messages', { channel: note.channel, senders: [note.sender], texts: [note.text] });
+          frame ??= getMessageBytes.raw(Protocol.ROOM_DATA, 'messages', { channel: note.channel, senders: [note.sender], texts: [note.text], times: [timeOf(note)] });
           member.client.enqueueRaw(frame);
         }
       }
@@ -175,12 +177,12 @@ class ChatRoom extends GuardedRoom {
         for (const entry of past) state.seen.add(entry.seq);
         const shown = count ? past.slice(-count) : [];
         if (shown.length) {
-          this.send(member, 'messages', { channel, senders: shown.map((e) => e.sender), texts: shown.map((e) => e.text) });
+          this.send(member, 'messages', { channel, senders: shown.map((e) => e.sender), texts: shown.map((e) => e.text), times: shown.map(timeOf) });
         }
         const waiting = state.waiting;
         state.waiting = null;
         for (const note of waiting) {
-          if (!state.seen.has(note.seq)) this.send(member, 'messages', { channel, senders: [note.sender], texts: [note.text] });
+          if (!state.seen.has(note.seq)) this.send(member, 'messages', { channel, senders: [note.sender], texts: [note.text], times: [timeOf(note)] });
         }
       });
     });
@@ -206,10 +208,13 @@ class ChatRoom extends GuardedRoom {
     const text = message.get('text');
     if (!isText(channel, NAME_LENGTH) || channel === '' || typeof text !== 'string') return false;
     const member = client.userData;
+    // The moment the message came in goes with it, into the history too, so that whoever reads it
+    // later sees when it was said.
+    const time = Math.floor(Date.now() / 1000);
     this.queue(client, async () => {
       const seq = await this.presence.hincrby(this.keys.seq, channel, 1);
-      this.presence.hset(this.keys.history(channel), String(seq % HISTORY), JSON.stringify({ seq, sender: member.user, text }));
-      this.presence.publish(this.keys.topic, { t: 'msg', channel, seq, sender: member.user, text });
+      this.presence.hset(this.keys.history(channel), String(seq % HISTORY), JSON.stringify({ seq, sender: member.user, text, time }));
+      this.presence.publish(this.keys.topic, { t: 'msg', channel, seq, sender: member.user, text, time });
     });
     return true;
   }

@@ -26,8 +26,14 @@ test('1: the server stamps every message with the login identity, routes by the 
   await subscribed(ann, ['World']);
   await subscribed(bob, ['World']);
   await subscribed(other, ['World']);
-  ann.send('publish', { channel: 'World', text: 'hi', sender: BOB, senders: [BOB] });
-  for (const who of [ann, bob]) assert.deepEqual(await who.next('messages'), { channel: 'World', senders: [ANN], texts: ['hi'] });
+  const before = Math.floor(Date.now() / 1000);
+  ann.send('publish', { channel: 'World', text: 'hi', sender: BOB, senders: [BOB], times: [0] });
+  for (const who of [ann, bob]) {
+    const { times, ...heard } = await who.next('messages');
+    assert.deepEqual(heard, { channel: 'World', senders: [ANN], texts: ['hi'] });
+    // The server's own clock says when it came in; the sender has no say.
+    assert.ok(times.length === 1 && times[0] >= before && times[0] <= Date.now() / 1000, `${times}`);
+  }
   ann.send('private', { to: 'BBBBBBBBBBsomeone else', text: 'psst' });
   assert.deepEqual(await bob.next('private'), { sender: ANN, text: 'psst', channel: `${BOB}:${ANN}` });
   assert.deepEqual(await ann.next('private'), { sender: ANN, text: 'psst', channel: `${ANN}:${BOB}` });

@@ -82,12 +82,24 @@ test('chat crosses processes: channels, history, private messages, friends and r
   ann.send('subscribe', { channels: ['World'], history: 30 });
   await ann.next('subscribed');
   for (const text of ['one', 'two', 'three']) ann.send('publish', { channel: 'World', text });
-  for (const text of ['one', 'two', 'three']) assert.deepEqual((await ann.next('messages')).texts, [text]);
+  const liveTimes = [];
+  for (const text of ['one', 'two', 'three']) {
+    const heard = await ann.next('messages');
+    assert.deepEqual(heard.texts, [text]);
+    liveTimes.push(...heard.times);
+  }
   bob.send('subscribe', { channels: ['World'], history: 30 });
   await bob.next('subscribed');
-  assert.deepEqual((await bob.next('messages')).texts, ['one', 'two', 'three']);
+  const history = await bob.next('messages');
+  assert.deepEqual(history.texts, ['one', 'two', 'three']);
+  // The history, kept in Redis, says when each was sent, as the live copies did.
+  assert.deepEqual(history.times, liveTimes);
   bob.send('publish', { channel: 'World', text: 'four' });
-  for (const who of [ann, bob]) assert.deepEqual(await who.next('messages'), { channel: 'World', senders: ['BBBBBBBBBBBob'], texts: ['four'] });
+  for (const who of [ann, bob]) {
+    const { times, ...heard } = await who.next('messages');
+    assert.deepEqual(heard, { channel: 'World', senders: ['BBBBBBBBBBBob'], texts: ['four'] });
+    assert.equal(times.length, 1);
+  }
 
   bob.send('private', { to: 'AAAAAAAAAA', text: 'hello' });
   assert.deepEqual(await ann.next('private'), { sender: 'BBBBBBBBBBBob', text: 'hello', channel: 'AAAAAAAAAAAnn:BBBBBBBBBBBob' });

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
 #include "engine/ui/widget.h"
 #include "pvp/lobby/ui_multiplayer.h"
 #include "pvp/protocol/pvp_player_data.h"
@@ -37,8 +38,8 @@ TEST_F(PvPLobbyTest, TheHourlyCheckCountsOnlyForASignedInPlayerAndOnceAnHour) {
 
 namespace {
 
-// A peer chooses his name: one too long for the card even at the smallest size is cut with an
-// ellipsis, and one that fits is left whole.
+// A peer chooses his name: one longer than a player may choose, or too wide for the card even at
+// the smallest size, is cut with an ellipsis, and one that fits is left whole.
 TEST_F(PvPLobbyTest, ANameTooLongForTheRoomCardEndsInAnEllipsis) {
     Run("set firstTutorialPass 1\nset Level 20\nstart\nopen FindMatchMulti\nuntil scene "
         "FindMatchMulti\nwait 0.5");
@@ -50,7 +51,7 @@ TEST_F(PvPLobbyTest, ANameTooLongForTheRoomCardEndsInAnEllipsis) {
     const struct {
         std::string_view start;
         int repeats;
-    } names[] = {{"Ann", 0}, {"Bartholomew Quillfeather", 0}, {"W", 300}, {"Ünïçødé M", 90}};
+    } names[] = {{"Ann", 0}, {"Bartholomew Quill", 0}, {"W", 300}, {"Ünïçødé M", 90}};
     for (const auto& [start, repeats] : names) {
         const std::string given = std::string(start) + std::string(repeats, start.back());
         PvPPlayerData data;
@@ -58,7 +59,7 @@ TEST_F(PvPLobbyTest, ANameTooLongForTheRoomCardEndsInAnEllipsis) {
         card->SetData(data);
         const std::string& shown = name.GetText();
         EXPECT_LE(name.PreferredSize().x * name.minSize / name.size, room + 0.5f) << given;
-        EXPECT_EQ(shown == given, repeats == 0) << given;
+        EXPECT_EQ(shown == given, Utf8::Length(given) <= 16) << given;
         if (shown != given) {
             EXPECT_TRUE(shown.ends_with("\u2026")) << given;
             EXPECT_EQ(given.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << given;

@@ -1,351 +1,126 @@
 // vexmoor-load --server URL [--server URL] --clients N --seconds S [--chat-rate R]
-// Opens N simulated players against running servers, on the game's own online clients: pairs meet
+// vexmoor-load --capacity --server URL [--server URL]
+// vexmoor-load --chat-crowd --server URL [--server URL] [--users N] [--groups G] [--kill-at S]
+// Opens simulated players against running servers, on the game's own online clients: pairs meet
 // in rooms of two and exchange property tables twice a second and an event once a second, while
 // chatters keep a world channel busy at R messages a second. It then prints what was owed and what
 // arrived, and how long deliveries took. Given two servers on one Redis, the two players of each
-// room come in through different ones.
+// room come in through different ones. With --capacity it runs more and more matches until their
+// deliveries grow too slow, and says how many the servers held. With --chat-crowd it fills world
+// channels with chat users instead, and may kill a server and start it again under them.
 #include <fmt/format.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <thread>
 
-#include "engine/net/http.h"
-#include "engine/net/net_clients.h"
+#include "capacity.h"
+#include "chat_crowd.h"
 #include "engine/platform/log.h"
-#include "load_players.h"
-#include "server_memory.h"
+#include "load_run.h"
 
 namespace {
 
-struct Options {
-    std::vector<std::string> servers;
-    int clients = 2000;
-    double seconds = 60;
-    double chatRate = 0;
-    int chatters = 100;
-    double rampPerSecond = 400;
-    double setupLimitSeconds = 120;
-    // One process can step only so many clients a millisecond; the players are dealt out among
-    // these, each room's two to one process.
-    int processes = 4;
-    int share = 0;  // Which of them this one is.
-};
+// A capacity run counts each size for this long, unless told otherwise.
+constexpr double CAPACITY_SECONDS = 20;
+constexpr double CAPACITY_RAMP = 400;
 
-// What arrives after the window is still counted for this long.
-constexpr double DRAIN_SECONDS = 3;
-constexpr auto LOOP_PAUSE = std::chrono::microseconds(500);
-
-void RaiseFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+int ReportLoad(const LoadOptions& options) {
+    const LoadOutcome outcome = RunLoad(options);
+    fmt::print(
+        "clients={} rooms={} sent={} received={} lost={} p50_ms={:.2f} p99_ms={:.2f} "
+        "server_rss_mb={:.0f}\n",
+        outcome.clients, outcome.rooms, outcome.owed, outcome.received, outcome.Lost(),
+        outcome.allDelivery.p50, outcome.allDelivery.p99, outcome.serverMegabytes);
+    fmt::print(stderr, "rooms alone: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
+               outcome.owed - outcome.chatOwed, outcome.received - outcome.chatReceived,
+               outcome.roomDelivery.p50, outcome.roomDelivery.p99);
+    if (outcome.chatOwed > 0) {
+        fmt::print(stderr, "world channel: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
+                   outcome.chatOwed, outcome.chatReceived, outcome.chatDelivery.p50,
+                   outcome.chatDelivery.p99);
     }
-}
-
-struct Figures {
-    float p50 = 0;
-    float p99 = 0;
-};
-
-float Percentile(std::vector<float>& values, double fraction) {
-    if (values.empty()) {
-        return 0;
+    if (outcome.failures > 0) {
+        fmt::print(stderr, "{} connections or rooms failed\n", outcome.failures);
     }
-    const auto at = values.begin() +
-                    static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
-class Run {
-public:
-    Run(const Options& options, const std::string& channel) : options(options) {
-        const int count = options.clients / 2 * 2;
-        for (int number = 0; number < count; ++number) {
-            if ((number / 2) % options.processes == options.share) {
-                players.push_back(std::make_unique<LoadPlayer>(number, Server(number), tally));
-            }
-        }
-        if (options.chatRate > 0) {
-            for (int number = options.share; number < options.chatters;
-                 number += options.processes) {
-                chatters.push_back(
-                    std::make_unique<LoadChatter>(number, Server(number), channel, tally));
-            }
-        }
-    }
-
-    void Play(int resultFd, int goFd) {
-        double started = LoadClock::Seconds();
-        while (!AllReady() && LoadClock::Seconds() - started < options.setupLimitSeconds) {
-            Turn(false);
-        }
-        rooms = static_cast<int>(std::ranges::count_if(
-            players, [](const auto& each) { return each->IsCreator() && each->IsPlaying(); }));
-        // Every process opens its window at once, when all are ready, so that what one sends in
-        // its window finds the others still counting.
-        const char ready = 'r';
-        if (write(resultFd, &ready, 1) != 1) {
-            return;
-        }
-        for (pollfd go{.fd = goFd, .events = POLLIN}; poll(&go, 1, 0) == 0;) {
-            Turn(false);
-        }
-        started = LoadClock::Seconds();
-        while (LoadClock::Seconds() - started < options.seconds) {
-            Turn(true);
-        }
-        started = LoadClock::Seconds();
-        while (LoadClock::Seconds() - started < DRAIN_SECONDS && tally.received < tally.owed) {
-            Turn(false, false);
-        }
-    }
-
-    LoadTally& Tally() { return tally; }
-    int Rooms() const { return rooms; }
-
-private:
-    const std::string& Server(int number) const {
-        return options.servers[static_cast<std::size_t>(number) % options.servers.size()];
-    }
-
-    bool AllReady() const {
-        return started == players.size() &&
-               std::ranges::all_of(players, [](const auto& p) { return p->IsPlaying(); }) &&
-               std::ranges::all_of(chatters, [](const auto& c) { return c->IsReady(); });
-    }
-
-    // One pass: what arrived, what is due, what leaves.
-    void Turn(bool inWindow, bool sending = true) {
-        const double now = LoadClock::Seconds();
-        Http::Poll();
-        NetClients::Receive();
-        StartDue(now);
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            players[i]->Advance(sending ? now : -1, inWindow, *players[i ^ 1]);
-        }
-        if (sending) {
-            Chat(now, inWindow);
-        }
-        NetClients::Flush();
-        std::this_thread::sleep_for(LOOP_PAUSE);
-    }
-
-    void StartDue(double now) {
-        if (rampStarted < 0) {
-            rampStarted = now;
-        }
-        const auto due = static_cast<std::size_t>((now - rampStarted) * options.rampPerSecond /
-                                                  options.processes) +
-                         1;
-        while (started < players.size() && started < due) {
-            players[started++]->Start();
-        }
-        while (chattersStarted < chatters.size() && chattersStarted < due) {
-            chatters[chattersStarted++]->Start();
-        }
-    }
-
-    void Chat(double now, bool inWindow) {
-        if (chatters.empty()) {
-            return;
-        }
-        if (lastChat < 0) {
-            lastChat = now;
-        }
-        chatOwed += (now - lastChat) * options.chatRate / options.processes;
-        lastChat = now;
-        // Every process's chatters are subscribed by the time the window opens.
-        const int subscribers = options.chatters;
-        while (chatOwed >= 1) {
-            chatOwed -= 1;
-            LoadChatter& chatter = *chatters[nextChatter++ % chatters.size()];
-            if (chatter.IsReady()) {
-                chatter.Publish(inWindow, subscribers);
-            }
-        }
-    }
-
-    const Options& options;
-    LoadTally tally;
-    std::vector<std::unique_ptr<LoadPlayer>> players;
-    std::vector<std::unique_ptr<LoadChatter>> chatters;
-    std::size_t started = 0;
-    std::size_t chattersStarted = 0;
-    std::size_t nextChatter = 0;
-    double rampStarted = -1;
-    double lastChat = -1;
-    double chatOwed = 0;
-    int rooms = 0;
-};
-
-// What a process sends back: its counts, then each delivery's time.
-struct Share {
-    std::int64_t owed = 0;
-    std::int64_t received = 0;
-    std::int64_t failures = 0;
-    std::int64_t rooms = 0;
-    std::int64_t chatOwed = 0;
-    std::int64_t chatReceived = 0;
-    std::int64_t timings = 0;
-    std::int64_t chatTimings = 0;
-};
-
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, void* data, std::size_t size) {
-    char* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = read(fd, bytes, size);
-        if (got <= 0) {
-            return false;
-        }
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-[[noreturn]] void PlayShare(Options options, const std::string& channel, int fd, int goFd) {
-    Http::UseNetwork(true);
-    Run run(options, channel);
-    run.Play(fd, goFd);
-    LoadTally& tally = run.Tally();
-    const Share share{tally.owed,
-                      tally.received,
-                      tally.failures,
-                      run.Rooms(),
-                      tally.chatOwed,
-                      tally.chatReceived,
-                      static_cast<std::int64_t>(tally.milliseconds.size()),
-                      static_cast<std::int64_t>(tally.chatMilliseconds.size())};
-    const bool sent =
-        WriteAll(fd, &share, sizeof share) &&
-        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float)) &&
-        WriteAll(fd, tally.chatMilliseconds.data(), tally.chatMilliseconds.size() * sizeof(float));
-    _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
+    return outcome.complete ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    LoadOptions options;
+    CapacityOptions capacity;
+    CrowdOptions crowd;
+    bool findCapacity = false;
+    bool chatCrowd = false;
     CLI::App app("Opens simulated players against running servers and times what they deliver.",
                  "vexmoor-load");
     app.add_option("--server", options.servers,
                    "ws://HOST:PORT; given twice, each room's players use both")
         ->required();
+    app.add_flag("--capacity", findCapacity,
+                 "Find how many matches the servers hold with the 99th percentile under the limit");
+    app.add_option("--limit-ms", capacity.limitMilliseconds,
+                   "With --capacity: the slowest delivery of 99 in 100 that still holds")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--first-matches", capacity.firstMatches,
+                   "With --capacity: the matches of the first run, doubled until one fails")
+        ->check(CLI::Range(1, 50000));
+    app.add_flag("--chat-crowd", chatCrowd,
+                 "Chat users in world groups, a few talking, instead of matches");
+    app.add_option("--users", crowd.users, "With --chat-crowd: chat users")
+        ->check(CLI::Range(1, 100000));
+    app.add_option("--groups", crowd.groups, "With --chat-crowd: world groups, one channel each")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--kill-at", crowd.killAt,
+                   "With --chat-crowd: seconds into the window at which the first server is "
+                   "killed and started again (it must have been started with --port)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--down-seconds", crowd.downSeconds,
+                   "With --kill-at: how long the server stays down")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--restart-log", crowd.restartLog,
+                   "With --kill-at: where the restarted server writes");
     app.add_option("--clients", options.clients, "Players, two to a room")
         ->check(CLI::Range(2, 100000));
-    app.add_option("--seconds", options.seconds, "How long traffic is counted")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--chat-rate", options.chatRate, "World channel messages a second")
-        ->check(CLI::NonNegativeNumber);
+    auto* seconds = app.add_option("--seconds", options.seconds, "How long traffic is counted")
+                        ->check(CLI::PositiveNumber);
+    auto* chatRate =
+        app.add_option("--chat-rate", options.chatRate, "World channel messages a second")
+            ->check(CLI::NonNegativeNumber);
     app.add_option("--chatters", options.chatters, "Chat users on the world channel")
         ->check(CLI::Range(1, 10000));
-    app.add_option("--ramp", options.rampPerSecond, "Players connected a second at the start")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--processes", options.processes, "Processes the players are dealt out among")
-        ->check(CLI::Range(1, 64));
+    auto* ramp =
+        app.add_option("--ramp", options.rampPerSecond, "Players connected a second at the start")
+            ->check(CLI::PositiveNumber);
+    auto* processes = app.add_option("--processes", options.processes,
+                                     "Processes the players are dealt out among")
+                          ->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
 
     RaiseFileLimit();
     Log::SetLevel(Log::Level::Error);
-    // Every process times against one start, so that a chat message's time means the same to all.
-    LoadClock::Now();
-    const std::string channel = fmt::format("load-world-{}", getpid());
-    std::vector<std::pair<pid_t, int>> shares;
-    std::vector<int> goes;
-    for (int share = 0; share < options.processes; ++share) {
-        int ends[2];
-        int go[2];
-        if (pipe(ends) != 0 || pipe(go) != 0) {
-            return EXIT_FAILURE;
+    if (chatCrowd) {
+        crowd.servers = options.servers;
+        crowd.rampPerSecond = options.rampPerSecond;
+        if (seconds->count() > 0) {
+            crowd.seconds = options.seconds;
         }
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ends[0]);
-            close(go[1]);
-            options.share = share;
-            PlayShare(options, channel, ends[1], go[0]);
+        if (chatRate->count() > 0) {
+            crowd.chatRate = options.chatRate;
         }
-        close(ends[1]);
-        close(go[0]);
-        shares.emplace_back(child, ends[0]);
-        goes.push_back(go[1]);
-    }
-    for (const auto& [child, fd] : shares) {
-        char ready = 0;
-        ReadAll(fd, &ready, 1);
-    }
-    for (int go : goes) {
-        WriteAll(go, "g", 1);
-        close(go);
-    }
-
-    LoadTally total;
-    int rooms = 0;
-    bool complete = true;
-    for (const auto& [child, fd] : shares) {
-        Share share;
-        if (!ReadAll(fd, &share, sizeof share)) {
-            complete = false;
-            continue;
+        if (processes->count() > 0) {
+            crowd.processes = options.processes;
         }
-        std::vector<float> timings(static_cast<std::size_t>(share.timings));
-        std::vector<float> chatTimings(static_cast<std::size_t>(share.chatTimings));
-        complete = ReadAll(fd, timings.data(), timings.size() * sizeof(float)) &&
-                   ReadAll(fd, chatTimings.data(), chatTimings.size() * sizeof(float)) && complete;
-        total.chatMilliseconds.insert(total.chatMilliseconds.end(), chatTimings.begin(),
-                                      chatTimings.end());
-        total.owed += share.owed;
-        total.received += share.received;
-        total.failures += static_cast<int>(share.failures);
-        total.chatOwed += share.chatOwed;
-        total.chatReceived += share.chatReceived;
-        total.milliseconds.insert(total.milliseconds.end(), timings.begin(), timings.end());
-        rooms += static_cast<int>(share.rooms);
-        close(fd);
-        waitpid(child, nullptr, 0);
+        return RunCrowd(crowd) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    // The rooms' figures alone, then the world channel's, then all of them together.
-    const Figures roomFigures = {Percentile(total.milliseconds, 0.5),
-                                 Percentile(total.milliseconds, 0.99)};
-    const Figures chat = {Percentile(total.chatMilliseconds, 0.5),
-                          Percentile(total.chatMilliseconds, 0.99)};
-    std::vector<float>& all = total.milliseconds;
-    all.insert(all.end(), total.chatMilliseconds.begin(), total.chatMilliseconds.end());
-    fmt::print(
-        "clients={} rooms={} sent={} received={} lost={} p50_ms={:.2f} p99_ms={:.2f} "
-        "server_rss_mb={:.0f}\n",
-        options.clients / 2 * 2, rooms, total.owed, total.received, total.owed - total.received,
-        Percentile(all, 0.5), Percentile(all, 0.99), ServerMegabytes(options.servers));
-    fmt::print(stderr, "rooms alone: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
-               total.owed - total.chatOwed, total.received - total.chatReceived, roomFigures.p50,
-               roomFigures.p99);
-    if (total.chatOwed > 0) {
-        fmt::print(stderr, "world channel: owed {}, delivered {}, p50 {:.2f} ms, p99 {:.2f} ms\n",
-                   total.chatOwed, total.chatReceived, chat.p50, chat.p99);
+    if (!findCapacity) {
+        return ReportLoad(options);
     }
-    if (total.failures > 0) {
-        fmt::print(stderr, "{} connections or rooms failed\n", total.failures);
+    if (seconds->count() == 0) {
+        options.seconds = CAPACITY_SECONDS;
     }
-    return complete ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (ramp->count() == 0) {
+        options.rampPerSecond = CAPACITY_RAMP;
+    }
+    return FindCapacity(options, capacity) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

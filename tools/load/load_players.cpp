@@ -140,7 +140,8 @@ void LoadChatter::Publish(bool inWindow, int subscribers) {
 }
 
 void LoadChatter::OnPublicMessages(const std::string&, const std::vector<std::string>&,
-                                   const std::vector<std::string>& messages) {
+                                   const std::vector<std::string>& messages,
+                                   const std::vector<std::int64_t>&) {
     for (const std::string& text : messages) {
         std::int32_t sentAt = 0;
         if (text.size() < 3 || text[0] != 'w' ||

@@ -74,7 +74,8 @@ public:
     void OnSubscribed(const std::vector<std::string>& channels,
                       const std::vector<bool>& results) override;
     void OnPublicMessages(const std::string& channel, const std::vector<std::string>& senders,
-                          const std::vector<std::string>& messages) override;
+                          const std::vector<std::string>& messages,
+                          const std::vector<std::int64_t>& sentAt) override;
 
 private:
     int number;

@@ -48,7 +48,7 @@ double ResidentMegabytes(const std::filesystem::path& process) {
 
 }  // namespace
 
-double ServerMegabytes(const std::vector<std::string>& servers) {
+std::vector<int> ServerProcesses(const std::vector<std::string>& servers) {
     std::set<std::string> inodes;
     for (const std::string& server : servers) {
         WebAddress address;
@@ -56,7 +56,7 @@ double ServerMegabytes(const std::vector<std::string>& servers) {
             inodes.merge(ListeningInodes(address.port));
         }
     }
-    double megabytes = 0;
+    std::vector<int> found;
     std::error_code error;
     for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
         const std::string name = process.path().filename();
@@ -68,10 +68,18 @@ double ServerMegabytes(const std::vector<std::string>& servers) {
             std::error_code unreadable;
             const auto target = std::filesystem::read_symlink(descriptor.path(), unreadable);
             if (!unreadable && inodes.contains(target.string())) {
-                megabytes += ResidentMegabytes(process.path());
+                found.push_back(std::stoi(name));
                 break;
             }
         }
+    }
+    return found;
+}
+
+double ServerMegabytes(const std::vector<std::string>& servers) {
+    double megabytes = 0;
+    for (const int process : ServerProcesses(servers)) {
+        megabytes += ResidentMegabytes(std::filesystem::path("/proc") / std::to_string(process));
     }
     return megabytes;
 }

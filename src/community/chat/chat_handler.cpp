@@ -237,7 +237,8 @@ void ChatHandler::OnDebug(int level, const std::string& text) {
 
 void ChatHandler::OnPublicMessages(const std::string& channelName,
                                    const std::vector<std::string>& senders,
-                                   const std::vector<std::string>& messages) {
+                                   const std::vector<std::string>& messages,
+                                   const std::vector<std::int64_t>& sentAt) {
     if (PublishMessagesDelegate.IsEmpty()) {
         return;
     }
@@ -261,6 +262,10 @@ void ChatHandler::OnPublicMessages(const std::string& channelName,
             record->content = CutForPublicChannel(record->content);
         }
         user->fbId = record->fbId;
+        // A message from the history shows when it was said, not when it was read.
+        if (i < sentAt.size()) {
+            record->sentAt = sentAt[i];
+        }
         users.push_back(std::move(*user));
         records.push_back(std::move(*record));
     }

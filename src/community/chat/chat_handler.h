@@ -92,7 +92,8 @@ public:
     void OnConnected() override;
     void OnDisconnected() override;
     void OnPublicMessages(const std::string& channel, const std::vector<std::string>& senders,
-                          const std::vector<std::string>& messages) override;
+                          const std::vector<std::string>& messages,
+                          const std::vector<std::int64_t>& sentAt = {}) override;
     void OnPrivateMessage(const std::string& sender, const std::string& message,
                           const std::string& channel) override;
     void OnSubscribed(const std::vector<std::string>& channels,

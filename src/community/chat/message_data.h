@@ -3,6 +3,7 @@
 // of the commands never change.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct MessageData {
     std::string content;
     /// The sender's account, stamped by the chat client; empty is written as null.
     std::string fbId;
+    /// When the service took the message in, in seconds since 1970 (UTC), 0 when not known. It
+    /// comes beside the text, never in it.
+    std::int64_t sentAt = 0;
 
     MessageData() = default;
     MessageData(MessageCmd cmd, std::string content) : cmd(cmd), content(std::move(content)) {}

@@ -113,7 +113,7 @@ void UIChatChannel::AddNewMessage(const ChatUserData& user, const MessageData& m
             break;
         case MessageCmd::RaisePWM:
             if (const std::optional<PWMData> challenge = PWMData::Parse(msg.content)) {
-                AddChallengeRow(user, *challenge);
+                AddChallengeRow(user, *challenge, msg.sentAt);
             } else {
                 Log::Warn("chat: a challenge from {} was dropped", user.id);
             }
@@ -170,13 +170,15 @@ SceneObject* UIChatChannel::MakeRow(std::string_view templateName) {
     return row;
 }
 
-void UIChatChannel::AddChallengeRow(const ChatUserData& user, const PWMData& data) {
+void UIChatChannel::AddChallengeRow(const ChatUserData& user, const PWMData& data,
+                                    std::int64_t sentAt) {
     SceneObject* row = MakeRow(playWithMeMessage);
     if (!row) {
         return;
     }
     auto& challenge = row->Require<UIPlayWithMeItem>();
     const bool isOther = !ChatHandler::Instance().IsItMe(user);
+    challenge.sentAt = sentAt;
     challenge.SetAdapter(user, data, *channelInfo, isOther, channelType == ChannelType::Individual);
     mMessages.emplace_back(challenge);
     mLastSenderMessage = {};
@@ -192,6 +194,7 @@ void UIChatChannel::InstanceNewSenderWithMessage(const ChatUserData& user, const
         return;
     }
     auto& item = row->Require<UIMessageItem>();
+    item.sentAt = msg.sentAt;
     item.SetAdapter(user, !isMine, msg, channelType == ChannelType::Individual, emotionSprite);
     mMessages.emplace_back(item);
     mLastSenderMessage = item;

@@ -81,7 +81,7 @@ public:
 private:
     void Send(const std::string& emotionCode);
     void DisableChallenges(const ChatUserData& sender, const MessageData& msg);
-    void AddChallengeRow(const ChatUserData& user, const PWMData& data);
+    void AddChallengeRow(const ChatUserData& user, const PWMData& data, std::int64_t sentAt);
     void InstanceNewSenderWithMessage(const ChatUserData& user, const MessageData& msg,
                                       const std::string& emotionSprite);
     SceneObject* MakeRow(std::string_view templateName);

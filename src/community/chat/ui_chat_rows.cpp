@@ -169,8 +169,12 @@ bool UIMessageBase::IsMine() const {
     return ChatHandler::Instance().IsItMe(info);
 }
 
-std::string UIMessageBase::ShownTime() {
-    const DateTime now = Clock::Now();
+std::string UIMessageBase::ShownTime() const {
+    constexpr std::int64_t MILLISECONDS = 1000;
+    const DateTime now = sentAt > 0 ? DateTime::FromEpochMilliseconds(sentAt * MILLISECONDS)
+                                          .WithKind(DateTimeKind::Utc)
+                                          .ToLocalTime()
+                                    : Clock::Now();
     const int hour12 = now.Hour() % 12 == 0 ? 12 : now.Hour() % 12;
     return fmt::format("{:02}:{:02}:{:02} {}", hour12, now.Minute(), now.Second(),
                        now.Hour() < 12 ? "AM" : "PM");

@@ -77,13 +77,16 @@ public:
     Ref<Button> avartar;
     bool isEmotionMsg = false;
     bool isPrivateChannel = false;
+    /// When the server took the row's message in, in seconds since 1970 (UTC); 0 when it did not
+    /// say, and the row shows when it arrived.
+    std::int64_t sentAt = 0;
 
     void OnAvatarClick();
     void Delete();
     /// Whether this row is one of the player's own.
     bool IsMine() const;
-    /// The device's time of day, as rows show it.
-    static std::string ShownTime();
+    /// The time of day, by the device's zone, at which the message was sent, or else now.
+    std::string ShownTime() const;
 };
 
 /// A text or emotion row. Consecutive texts of one sender go into one row.

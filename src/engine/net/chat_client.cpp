@@ -16,6 +16,8 @@ constexpr std::size_t MAX_TEXT_BYTES = 60 << 10;  // Leaves room in a 64 KiB fra
 constexpr std::size_t MAX_NAME_BYTES = 256;
 constexpr std::size_t MAX_LIST = 100;
 constexpr std::int64_t MAX_STATUS = std::numeric_limits<std::int32_t>::max();
+// Seconds since 1970 up to the year 9999, the last a date holds.
+constexpr std::int64_t MAX_SENT_AT = 253402300799;
 
 bool Usable(const std::vector<std::string>& names) {
     if (names.empty() || names.size() > MAX_LIST) {
@@ -143,10 +145,14 @@ struct ChatClient::Inner {
             const auto channel = message.Text("channel");
             const auto senders = message.Texts("senders");
             const auto texts = message.Texts("texts");
-            if (!channel || !senders || !texts || senders->size() != texts->size()) {
+            // A server that does not stamp its messages gives no times at all.
+            const auto times = message.Has("times") ? message.Ints("times", 0, MAX_SENT_AT)
+                                                    : std::optional(std::vector<std::int64_t>());
+            if (!channel || !senders || !texts || senders->size() != texts->size() || !times ||
+                (!times->empty() && times->size() != texts->size())) {
                 return false;
             }
-            listener.OnPublicMessages(*channel, *senders, *texts);
+            listener.OnPublicMessages(*channel, *senders, *texts, *times);
             return true;
         }
         if (type == "private") {

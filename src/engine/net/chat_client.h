@@ -3,6 +3,7 @@
 // network phase, and what a step sends leaves at the end of that step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +18,12 @@ public:
     virtual void OnConnected() {}
     virtual void OnDisconnected() {}
     virtual void OnStateChanged(int /*state*/) {}  // A ChatState.
+    // sentAt: for each message, the seconds since 1970 (UTC) when the server took it in, 0 when
+    // it does not say; empty when the server gives none.
     virtual void OnPublicMessages(const std::string& /*channel*/,
                                   const std::vector<std::string>& /*senders*/,
-                                  const std::vector<std::string>& /*messages*/) {}
+                                  const std::vector<std::string>& /*messages*/,
+                                  const std::vector<std::int64_t>& /*sentAt*/) {}
     virtual void OnPrivateMessage(const std::string& /*sender*/, const std::string& /*message*/,
                                   const std::string& /*channel*/) {}
     virtual void OnSubscribed(const std::vector<std::string>& /*channels*/,

@@ -93,6 +93,24 @@ std::optional<std::vector<std::string>> NetMessage::Texts(std::string_view key) 
     return texts;
 }
 
+std::optional<std::vector<std::int64_t>> NetMessage::Ints(std::string_view key, std::int64_t least,
+                                                          std::int64_t most) const {
+    auto opened = Open(key, MsgpackKind::Array);
+    if (!opened) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> numbers;
+    for (std::uint32_t i = 0; i < opened->item.count; ++i) {
+        MsgpackItem item;
+        if (!opened->reader.Read(item) || item.kind != MsgpackKind::Int ||
+            (item.isUnsigned && item.integer < 0) || item.integer < least || item.integer > most) {
+            return std::nullopt;
+        }
+        numbers.push_back(item.integer);
+    }
+    return numbers;
+}
+
 std::optional<std::vector<NetMessage>> NetMessage::Messages(std::string_view key) const {
     auto opened = Open(key, MsgpackKind::Array);
     if (!opened) {

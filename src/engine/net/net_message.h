@@ -25,6 +25,9 @@ public:
     std::optional<std::string> Text(std::string_view key) const;
     std::optional<std::string> Bin(std::string_view key) const;
     std::optional<std::vector<std::string>> Texts(std::string_view key) const;
+    // An array of integers, each within the bounds.
+    std::optional<std::vector<std::int64_t>> Ints(std::string_view key, std::int64_t least,
+                                                  std::int64_t most) const;
     // An array of maps, each read as a message of its own.
     std::optional<std::vector<NetMessage>> Messages(std::string_view key) const;
     // A map of string keys to bins, or to nil where allowed (nil stands for nothing).

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int NAME_LIMIT = 10;
+// The longest name a player can choose; a peer may send any length.
+constexpr int CARD_NAME_LIMIT = 16;
 constexpr float AVATAR_STEP_SECONDS = 0.1f;
 constexpr std::string_view EMPTY_TEXT = "...";
 constexpr int ARENA_TOP = 12;
@@ -107,7 +109,10 @@ void PvPPlayerProfile::SetData(const PvPPlayerData& playerData) {
         nickname->richText = false;
     }
     if (nickname) {
-        SetName(*nickname, playerData.name);
+        // Cut to the longest name a player can choose, then to what the line holds.
+        const bool tooLong = Utf8::Length(playerData.name) > CARD_NAME_LIMIT;
+        SetName(*nickname, tooLong ? CharacterPrefix(playerData.name, CARD_NAME_LIMIT) + "\u2026"
+                                   : playerData.name);
     }
     SetText(cp, Grouped(playerData.cp));
     SetText(win, fmt::format("{}%", playerData.winPercent));

@@ -13,9 +13,11 @@
 #include "core/inventory/item_manager.h"
 #include "core/profile/standing.h"
 #include "engine/motion/animator.h"
+#include "engine/platform/clock.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
@@ -99,6 +101,28 @@ TEST_F(ChatPanelTest, TextsOfOneSenderShareARowAndViewsKeepTheirLimits) {
     const std::string rows = Run("chat rows world");
     EXPECT_EQ(std::ranges::count(rows, '\n') + 1, 30);
     EXPECT_TRUE(rows.starts_with("Nova: 1\n"));
+}
+
+TEST_F(ChatPanelTest, ARowShowsWhenItsMessageWasSentNotWhenItArrived) {
+    Open();
+    // Read at 16:55:09 on a device two hours ahead of UTC, from a history of 14:05:09 UTC.
+    const DateTime sent(2030, 1, 31, 14, 5, 9, DateTimeKind::Utc);
+    Clock::Simulate(sent.AddMinutes(50), TimeSpan::FromHours(2));
+    const std::int64_t sentAt = sent.ToEpochMilliseconds() / 1000;
+    chat.OnPublicMessages(
+        WORLD, {"OTHERXXXXXVega", "THIRDXXXXXLyra", ME},
+        {Chat("said earlier"),
+         MessageData(MessageCmd::RaisePWM, PWMData(1000, BetType::Gold, 12, 45678).ToJson())
+             .ToMessage(),
+         Chat("unstamped")},
+        {sentAt, sentAt, 0});
+    chat.OnPublicMessages(WORLD, {"OTHERXXXXXVega"}, {Chat("from an older server")});
+    std::vector<std::string> shown;
+    for (const Ref<UIMessageBase>& row : Window().publicChannels.at(0)->Messages()) {
+        shown.push_back(row->userInfo->GetText());
+    }
+    EXPECT_THAT(shown,
+                testing::ElementsAre("04:05:09 PM", "04:05:09 PM", "04:55:09 PM", "04:55:09 PM"));
 }
 
 TEST_F(ChatPanelTest, APrivateMessageOpensAConversationWithABadge) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
+
 #include "online_test.h"
 
 using testing::ElementsAre;
@@ -15,9 +18,11 @@ struct Chatter : ChatListener {
     void OnConnected() override { heard.push_back("connected"); }
     void OnDisconnected() override { heard.push_back("disconnected"); }
     void OnPublicMessages(const std::string& channel, const std::vector<std::string>& senders,
-                          const std::vector<std::string>& messages) override {
+                          const std::vector<std::string>& messages,
+                          const std::vector<std::int64_t>& times) override {
         for (std::size_t i = 0; i < senders.size(); ++i) {
             heard.push_back(channel + " " + senders[i] + ": " + messages[i]);
+            sentAt[messages[i]] = i < times.size() ? times[i] : -1;
         }
     }
     void OnPrivateMessage(const std::string& sender, const std::string& message,
@@ -42,6 +47,8 @@ struct Chatter : ChatListener {
 
     std::string identity;
     std::vector<std::string> heard;
+    // When the server says each text was sent, by the text.
+    std::map<std::string, std::int64_t> sentAt;
     ChatClient client{*this};
 };
 
@@ -65,6 +72,12 @@ TEST_F(ChatClientTest, ASubscriberGetsTheLastThirtyOldestFirstThenWhatFollows) {
     Connect(anna);
     Connect(ben);
     Subscribe(anna, "world");
+    const auto wallSeconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = wallSeconds();
     for (int i = 1; i <= 35; ++i) {
         ASSERT_TRUE(anna.client.Publish("world", "m" + std::to_string(i)));
     }
@@ -76,6 +89,11 @@ TEST_F(ChatClientTest, ASubscriberGetsTheLastThirtyOldestFirstThenWhatFollows) {
         expected.push_back("world AAAAAAAAAAAnna: m" + std::to_string(i));
     }
     EXPECT_EQ(ben.Take(), expected);
+    // Each message carries the moment the server took it in, the history the same as live.
+    EXPECT_GE(anna.sentAt.at("m35"), before);
+    EXPECT_LE(anna.sentAt.at("m35"), wallSeconds());
+    EXPECT_EQ(ben.sentAt.at("m35"), anna.sentAt.at("m35"));
+    EXPECT_EQ(ben.sentAt.at("m6"), anna.sentAt.at("m6"));
 
     // A publish reaches every subscriber, the sender too, and the texts are not touched.
     anna.Take();

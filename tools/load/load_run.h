@@ -1,0 +1,52 @@
+// One load run: the players dealt out among forked processes of the tool, a counting window that
+// all of them open at once, and the figures gathered from every process when it is over.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct LoadOptions {
+    std::vector<std::string> servers;
+    int clients = 2000;
+    double seconds = 60;
+    double chatRate = 0;
+    int chatters = 100;
+    double rampPerSecond = 400;
+    double setupLimitSeconds = 120;
+    // One process can step only so many clients a millisecond; the players are dealt out among
+    // these, each room's two to one process.
+    int processes = 4;
+    int share = 0;  // Which of them this one is.
+};
+
+struct Spread {
+    float p50 = 0;
+    float p99 = 0;
+};
+
+struct LoadOutcome {
+    int clients = 0;
+    int rooms = 0;
+    std::int64_t owed = 0;
+    std::int64_t received = 0;
+    std::int64_t chatOwed = 0;
+    std::int64_t chatReceived = 0;
+    int failures = 0;
+    Spread roomDelivery;
+    Spread chatDelivery;
+    Spread allDelivery;
+    // The servers' resident memory in the middle of the window, while every room is held.
+    double serverMegabytes = 0;
+    bool complete = true;
+
+    std::int64_t Lost() const { return owed - received; }
+};
+
+// Raises the open-file limit as far as it goes: every simulated player holds two sockets.
+void RaiseFileLimit();
+
+LoadOutcome RunLoad(const LoadOptions& options);
+
+// The value below which that fraction of the values lie; the values are reordered.
+float Percentile(std::vector<float>& values, double fraction);
