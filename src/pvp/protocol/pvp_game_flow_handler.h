@@ -107,6 +107,9 @@ private:
     static constexpr std::string_view REPLAY_WAIT_SEQUENCE = "WaitReplayTimeOut";
     static constexpr std::string_view COUNTDOWN_SEQUENCE = "CountDown";
     static constexpr std::string_view TAKE_OVER_SEQUENCE = "TakeOverCountDown";
+    static constexpr std::string_view BACK_SEQUENCE = "BackFromBackground";
+    /// A line lost this long after coming back from the background was not lost to the stay.
+    static constexpr float BACKGROUND_LOSS_SECONDS = 5;
 
     // Set-up and dispatch.
     void InitData(const PvPGameConfig& config);
@@ -128,6 +131,7 @@ private:
     Sequence ICheckWaitingOpponentTimeOut();
     void CheckWaitingOpponentLoadGameTimeOut();
     Sequence IWaitReplayTimeOut();
+    Sequence IForgetBackgroundStay();
     Sequence IConnectReport(Ref<const Referable> owner, std::function<void(bool)> callback);
     void MarkRoomPlayingState(bool started);
     void UpdateAllPlayerState(DataIn dataIn);
