@@ -98,7 +98,7 @@ void WrongKinds(Peers& peers) {
     send({{K::WAVE_KEY, Wire::Byte(48)}});
     send({{K::WAVE_KEY, Wire::Nil()}});
     send({{K::USER_ID_KEY, Wire::Map({})}});
-    // The code and the record of the wrong kinds, around a record that reads.
+    // The code and the record of the wrong kinds, and a record with nothing in it.
     const std::string record = Wire::Map({});
     peer.SendProps(Wire::Map({{K::KEY_EVENT_CODE, Wire::Text("4")}}));
     peer.SendProps(Wire::Map({{K::KEY_EVENT_CODE, Wire::Int32(4)}}));
