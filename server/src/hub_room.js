@@ -9,6 +9,14 @@ const names = require('./names');
 
 const MAX_SIZE = 16;
 
+// Two pilots who ask for a random room at the same instant would both find none, both make one
+// and wait apart. So the first random join that finds no room for its values takes the turn to
+// make it, across every process that shares the presence; a random join for the same values
+// meanwhile waits, for at most TURN_SECONDS, until that room takes seats. The turn ends when its
+// holder has made a room, joined one or left the hub, or else when it runs out.
+const TURN_SECONDS = 5;
+const TURN_POLL_MS = 40;
+
 function checkIdentity(options) {
   const { version, userId } = options || {};
   if (!isText(version, 64) || version === '' || !isText(userId, 128)) {
@@ -30,6 +38,15 @@ function seatOf(reservation) {
   if (reservation.room.publicAddress) room.publicAddress = reservation.room.publicAddress;
   return { sessionId: reservation.sessionId, room };
 }
+
+// The turn for one version, size and set of lobby-visible values (Map of key to Buffer).
+function turnKey(version, size, lobby) {
+  const values = [...lobby].map(([key, value]) => [key, value.toString('base64')]).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+  const signature = Buffer.from(JSON.stringify([version, size, values])).toString('base64');
+  return `vexmoor:quick-turn:${signature}`;
+}
+
+const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 
 async function versionRooms(version) {
   const rooms = await matchMaker.query({ name: 'match' });
@@ -65,22 +82,74 @@ class HubRoom extends GuardedRoom {
     const size = message.get('size');
     const wanted = readBinMap(message.get('props'), false);
     if (!isInt(req, 0, 0x7fffffff) || !isInt(size, 1, MAX_SIZE) || !wanted) return false;
-    (async () => {
-      const rooms = (await versionRooms(client.userData.version))
-        .filter((room) => !room.metadata.named && room.metadata.open && room.metadata.visible &&
-          room.maxClients === size && !room.locked && room.clients < room.maxClients && sameLobby(room, wanted))
-        .sort((a, b) => new Date(a.createdAt) - new Date(b.createdAt));
-      for (const room of rooms) {
-        try {
-          const reservation = await this.reserve(room, client, false);
-          return this.answer(client, 'seat', { req, name: room.metadata.name, reservation: seatOf(reservation) });
-        } catch {
-          // Taken meanwhile: try the next one.
+    this.seekRandom(client, size, wanted)
+      .then((seat) => {
+        if (!seat) return this.answer(client, 'random_failed', { req });
+        this.endTurns(client);
+        return this.answer(client, 'seat', { req, ...seat });
+      })
+      .catch(() => this.answer(client, 'random_failed', { req }));
+    return true;
+  }
+
+  // A seat in the oldest matching room, or null when there is none and this client now holds
+  // the turn to make it (or the wait for another's ran out).
+  async seekRandom(client, size, wanted) {
+    const turn = turnKey(client.userData.version, size, wanted);
+    const deadline = Date.now() + TURN_SECONDS * 1000;
+    for (;;) {
+      const { seat, matching } = await this.takeMatching(client, size, wanted);
+      if (seat) return seat;
+      if (this.holds(client, turn) || client.state === ClientState.LEAVING) return null;
+      if (matching === 0 && !(await this.presence.exists(turn))) {
+        if ((await this.presence.hincrbyex(turn, 'takers', 1, TURN_SECONDS)) === 1) {
+          // A room made between the look and the take ends that turn at once.
+          if ((await this.takeMatching(client, size, wanted, true)).matching === 0) {
+            this.turns(client).add(turn);
+            return null;
+          }
+          await this.presence.del(turn);
         }
       }
-      this.answer(client, 'random_failed', { req });
-    })().catch(() => this.answer(client, 'random_failed', { req }));
-    return true;
+      if (Date.now() >= deadline) return null;
+      await pause(TURN_POLL_MS);
+    }
+  }
+
+  // Tries the open rooms that match, oldest first; `matching` counts them, seated or not.
+  async takeMatching(client, size, wanted, lookOnly = false) {
+    const rooms = (await versionRooms(client.userData.version))
+      .filter((room) => !room.metadata.named && room.metadata.open && room.metadata.visible &&
+        room.maxClients === size && !room.locked && room.clients < room.maxClients && sameLobby(room, wanted))
+      .sort((a, b) => new Date(a.createdAt) - new Date(b.createdAt));
+    if (lookOnly || client.state === ClientState.LEAVING) return { seat: null, matching: rooms.length };
+    for (const room of rooms) {
+      try {
+        const reservation = await this.reserve(room, client, false);
+        return { seat: { name: room.metadata.name, reservation: seatOf(reservation) }, matching: rooms.length };
+      } catch {
+        // Taken meanwhile, or its maker is not in yet: try the next one.
+      }
+    }
+    return { seat: null, matching: rooms.length };
+  }
+
+  turns(client) {
+    if (!client.userData.turns) client.userData.turns = new Set();
+    return client.userData.turns;
+  }
+
+  holds(client, turn) {
+    return this.turns(client).has(turn);
+  }
+
+  endTurns(client) {
+    for (const turn of this.turns(client)) Promise.resolve(this.presence.del(turn)).catch(() => {});
+    this.turns(client).clear();
+  }
+
+  onLeave(client) {
+    if (client.userData) this.endTurns(client);
   }
 
   onCreateRequest(client, message) {
@@ -101,6 +170,7 @@ class HubRoom extends GuardedRoom {
     const version = client.userData.version;
     (async () => {
       if (!(await names.claim(this.presence, version, name))) {
+        this.endTurns(client);
         return this.answer(client, 'create_failed', { req, reason: 'taken' });
       }
       let room;
@@ -111,9 +181,11 @@ class HubRoom extends GuardedRoom {
           version, name, named, size, props: encoded, lobby, publishUserIds, open, visible,
         });
         const reservation = await this.reserve(room, client, true);
+        this.endTurns(client);
         this.answer(client, 'seat', { req, name, reservation: seatOf(reservation) });
       } catch {
         if (!room) await names.release(this.presence, version, name);
+        this.endTurns(client);
         this.answer(client, 'create_failed', { req, reason: 'error' });
       }
     })().catch(() => this.answer(client, 'create_failed', { req, reason: 'error' }));
@@ -130,6 +202,7 @@ class HubRoom extends GuardedRoom {
       if (!room.metadata.open) return this.answer(client, 'join_failed', { req, reason: 'closed' });
       try {
         const reservation = await this.reserve(room, client, false);
+        this.endTurns(client);
         this.answer(client, 'seat', { req, name, reservation: seatOf(reservation) });
       } catch {
         this.answer(client, 'join_failed', { req, reason: 'full' });

@@ -68,6 +68,33 @@ test('2: names are unique and case-sensitive; joins fail when absent, full or cl
   assert.equal(joined.players.length, 2);
 });
 
+test('two random joins at the same instant meet: the first to find nothing makes the room, the other waits for it', async () => {
+  const lobby = { f: value.int(1500) };
+  const ask = (player) => player.request('random', { size: 2, props: lobby }).then((answer) => ({ player, answer }));
+  const meet = async (players) => {
+    const asks = players.map(ask);
+    const maker = await Promise.race(asks);
+    assert.equal(maker.answer.reservation, undefined);
+    const made = await maker.player.create('', { props: lobby, lobby: ['f'] });
+    const other = (await Promise.all(asks)).find((each) => each.player !== maker.player);
+    assert.equal((await other.player.enter(other.answer)).name, made.name);
+    return maker.player;
+  };
+  await meet([await connect('alice'), await connect('bob')]);
+
+  // A pilot who took the turn and left without making its room hands it on to one who waited.
+  const [carol, dave] = [await connect('carol'), await connect('dave')];
+  assert.equal((await ask(carol)).answer.reservation, undefined);
+  const waiting = ask(dave);
+  await carol.close();
+  assert.equal((await waiting).answer.reservation, undefined);
+  const erin = await connect('erin');
+  const erinAsks = ask(erin);
+  await dave.create('', { props: lobby, lobby: ['f'] });
+  const { answer } = await erinAsks;
+  assert.equal((await erin.enter(answer)).players.length, 2);
+});
+
 test('3: values keep their kind and reach every copy in the room order; null deletes', async () => {
   const [a, b] = await pair();
   const kinds = {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/waves/level_manifest.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/config.h"
 #include "engine/platform/parse_number.h"
@@ -32,6 +33,12 @@ void LoadSettings(const std::string& ownFile) {
         throw std::runtime_error(fmt::format(
             "The game's data is missing from {}; run ./play to build it, or install again.",
             Assets::Root()));
+    }
+    if (const std::vector<std::string> missing = MissingLevelFiles(); !missing.empty()) {
+        throw std::runtime_error(fmt::format(
+            "The game's data in {} lacks {} of its level files, {} among them; run ./play to "
+            "build it again, or install again.",
+            Assets::Root(), missing.size(), missing.front()));
     }
     Config::Load(Assets::PathOf(SETTINGS_FILE));
     if (!ownFile.empty()) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "drive/temporary_folder.h"
 #include "engine/platform/files.h"
@@ -48,10 +49,30 @@ TEST_F(CommandLineTest, WhatCannotWorkIsRefusedInOneLine) {
     ExpectRefusal({"--config", folder.PathOf("broken.json")}, "line 2");
     ExpectRefusal({"--profile", folder.PathOf("busy.db")}, "in use");
     ExpectRefusal({"--profile", folder.Path()}, "is a folder");
+    ExpectRefusal({"--profile", ""}, "No profile is named");
 
     RunProgram({"cp", game, folder.Path()});
     game = folder.PathOf("vexmoor");
     ExpectRefusal({}, "data is missing");
+
+    // Data that a bake left unfinished: a wave is gone, and then the list of the baked files.
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(BuiltProgram("vexmoor")).parent_path() / "data";
+    const fs::path copy = folder.PathOf("data");
+    fs::create_directories(copy / "waves");
+    for (const auto& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() != "waves") {
+            fs::create_symlink(entry, copy / entry.path().filename());
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(built / "waves")) {
+        if (entry.path().filename() != "Level5-2.json") {
+            fs::create_symlink(entry, copy / "waves" / entry.path().filename());
+        }
+    }
+    ExpectRefusal({}, "lacks 1 of its level files, waves/Level5-2.json among them; run ./play");
+    fs::remove(copy / "levels.manifest");
+    ExpectRefusal({}, "levels.manifest among them");
 }
 
 TEST_F(CommandLineTest, TheDriverKeepsItsProfileAndStopsAtTheFirstFailure) {

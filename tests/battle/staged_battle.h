@@ -27,8 +27,9 @@ protected:
         }
         Assets::SetRoot(dataFolder);
         Run("set firstTutorialPass 1");
+        Missing().clear();
         Templates::AddSource([](std::string_view name) -> TemplateBuilder {
-            if (name.find('-') == std::string_view::npos) {
+            if (name.find('-') == std::string_view::npos || Missing().contains(name)) {
                 return {};
             }
             return [](SceneObject& root) { root.tag = MARKER; };
@@ -69,6 +70,12 @@ protected:
         ClearWaves(1);
         Run("until state Win");
         return GoldBalance() - before;
+    }
+
+    /// Waves that have neither a file nor a marker.
+    static std::set<std::string, std::less<>>& Missing() {
+        static std::set<std::string, std::less<>> names;
+        return names;
     }
 
     static int GoldBalance() { return Balance::GOLD.Get(); }

@@ -65,9 +65,14 @@ TEST_F(PvPLevelTest, OnlyAWholeLevelOfRealWavesIsTakenIn) {
     lateBoss[5] = {{"L", 140}, {"W", 3}, {"B", true}};
     nlohmann::json hardBoss = nlohmann::json::parse(good);
     hardBoss[5] = {{"L", 24}, {"W", 3}, {"B", true}};
+    // Numbers wider than an int, which cut to 32 bits would read as level 4 and wave 1.
+    nlohmann::json wide = nlohmann::json::parse(good);
+    wide[0]["L"] = 4294967300LL;
+    nlohmann::json wideWave = nlohmann::json::parse(good);
+    wideWave[0]["W"] = -9223372036854775807LL;
     for (const std::string& bad :
          {shortLevel.dump(), strange.dump(), wrongKind.dump(), lateBoss.dump(), hardBoss.dump(),
-          std::string("[1,2,3"), std::string("{}")}) {
+          wide.dump(), wideWave.dump(), std::string("[1,2,3"), std::string("{}")}) {
         EXPECT_FALSE(PvPLevelGenerator::IsValidLevelData(bad));
         generator.ParseLevelData(bad);
         EXPECT_EQ(generator.Levels(), before);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pvp/protocol/prop_table.h"
 #include "pvp/protocol/pvp_player_data.h"
 
@@ -74,6 +76,30 @@ TEST(PvPRecordTest, ARequiredKeyOfAnotherKindFailsTheRecord) {
     PropTable missing = PvPPlayerData::CreateData(Sample());
     missing.Erase("ac");
     EXPECT_FALSE(PvPPlayerData::Parse(missing));
+}
+
+// A peer's wave past the last or its time running backwards once decided the lag rule against
+// the honest player.
+TEST(PvPRecordTest, ARecordNoGameCouldHavePlayedFailsTheRecord) {
+    const std::pair<const char*, PropValue> impossible[] = {
+        {"aa", PropValue(std::int32_t{49})},
+        {"aa", PropValue(std::int32_t{2147483647})},
+        {"aa", PropValue(std::int32_t{-1})},
+        {"ab", PropValue(std::int32_t{-2147483647 - 1})},
+        {"r", PropValue(-1.0f)},
+        {"r", PropValue(std::numeric_limits<float>::infinity())},
+        {"r", PropValue(std::numeric_limits<float>::quiet_NaN())},
+    };
+    for (const auto& [key, value] : impossible) {
+        PropTable table = PvPPlayerData::CreateData(Sample());
+        table.Set(key, value);
+        EXPECT_FALSE(PvPPlayerData::Parse(table)) << key;
+    }
+    for (std::int32_t wave : {0, 48}) {
+        PropTable table = PvPPlayerData::CreateData(Sample());
+        table.Set("aa", wave);
+        EXPECT_TRUE(PvPPlayerData::Parse(table)) << wave;
+    }
 }
 
 }  // namespace

@@ -56,7 +56,11 @@ public:
         others.erase(found);
         listener->OnPlayerLeft(gone);
     }
-    void Drop() {
+    /// A lost line; with a cause, reported as the client does before the room is forgotten.
+    void Drop(std::string_view cause = {}) {
+        if (!cause.empty()) {
+            listener->OnConnectionFailed(cause);
+        }
         connected = false;
         inRoom = false;
         listener->OnDisconnected();

@@ -138,3 +138,19 @@ TEST_F(RewardsTest, AWrongGiftCodeShowsTheErrorAndLetsThePlayerOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The icons that fly over a won match's result are only a flourish: the result's buttons answer
+// at once. A reveal that ends in a list still takes the first tap, to skip to the list.
+TEST_F(RewardsTest, IconsThatOnlyFlyLetTapsThroughAndARevealTakesThem) {
+    UIRewardAll::instance->ShowOnlyAnim(TypeRewardAll::GOLD);
+    Run("wait 0.2\ntap btnLeaderboard\nuntil scene LeaderBoard 5");
+    Run("open Home\nuntil scene Home\nwait 0.5");
+    UIRewardAll::instance->ShowGold(500);
+    Run("wait 0.2\ntap 360 640\nwait 0.2\nexpect scene Home");
+    EXPECT_TRUE(UIRewardAll::instance->uiRewardResult->IsActiveSelf());
+    Run("tap btnClaimRewards\nwait 0.2\ntap btnLeaderboard\nuntil scene LeaderBoard 5");
+}
+
+}  // namespace

@@ -60,6 +60,8 @@ void Prepare(const Options& options, const TemporaryFolder& scratch) {
     simulation.Begin(options.profile.empty() ? scratch.Path() : options.profile + ".files");
 
     Log::SetLevel(options.verbose ? Log::Level::Info : Log::Level::Warn);
+    // As the game does, or a drawn run keeps every freed picture in the heap.
+    KeepLargeBlocksApart();
     Device::SetLocale(options.locale);
     LoadSettings(options.config);
     if (!options.profile.empty()) {

@@ -39,12 +39,17 @@ void Bake(const std::string& recipeFolder, const fs::path& dataFolder) {
     baker.AddBoss("BossWorld1", "world1");
     baker.AddBoss("BossWorld2", "world2");
 
+    fs::remove(dataFolder / "levels.manifest");
     for (const char* folder : {"waves", "DataEnemy", "DataRockWave"}) {
         fs::remove_all(dataFolder / folder);
     }
+    std::string manifest;
     for (const auto& [path, text] : baker.Files()) {
         Save(dataFolder / path, text);
+        manifest += path + "\n";
     }
+    // Written last, so that a bake cut short leaves none: the game checks its data against it.
+    Save(dataFolder / "levels.manifest", manifest);
 }
 
 }  // namespace

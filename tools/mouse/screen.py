@@ -41,22 +41,42 @@ ESCAPE = 0xFF1B
 _Z_PIXMAP = 2
 
 
-def _window_geometry(title):
-    found = subprocess.run(["xdotool", "search", "--name", title, "getwindowgeometry", "--shell"],
+def _find_window(title, pid):
+    """The X window id of the game's window; with several games open, the one of process `pid`."""
+    search = ["xdotool", "search", "--name", title]
+    if pid:
+        search = ["xdotool", "search", "--all", "--pid", str(pid), "--name", title]
+    found = subprocess.run(search, capture_output=True, text=True).stdout.split()
+    if not found:
+        raise SystemExit(f"no window named {title}" + (f" of process {pid}" if pid else ""))
+    if len(found) > 1 and not pid:
+        raise SystemExit(f"{len(found)} windows named {title}: choose one with WINDOW=PID")
+    return found[-1]
+
+
+def _window_geometry(window):
+    found = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                            capture_output=True, text=True, check=True).stdout
     values = dict(line.split("=", 1) for line in found.split() if "=" in line)
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
 class Window:
-    """Points are in the window's pixels, from its top left."""
+    """Points are in the window's pixels, from its top left. With two games on one display, WINDOW
+    names the process whose window is meant (the pid that `./play` had, since it becomes the game)."""
 
-    def __init__(self, title="Vexmoor"):
+    def __init__(self, title="Vexmoor", pid=None):
         self.display = _X.XOpenDisplay(os.environ.get("DISPLAY", ":0").encode())
         if not self.display:
             raise SystemExit("no X display: set DISPLAY")
         self.root = _X.XDefaultRootWindow(self.display)
-        self.left, self.top, self.width, self.height = _window_geometry(title)
+        self.id = _find_window(title, pid or os.environ.get("WINDOW"))
+        self.left, self.top, self.width, self.height = _window_geometry(self.id)
+
+    def place(self, x, y):
+        """Moves the window so that its top left is at that point of the screen, beside another."""
+        subprocess.run(["xdotool", "windowmove", "--sync", self.id, str(x), str(y)], check=True)
+        self.left, self.top, self.width, self.height = _window_geometry(self.id)
 
     def grab(self):
         """The window's pixels as rows of RGB."""
@@ -97,6 +117,9 @@ class Window:
         self.button(False)
 
     def key(self, keysym):
+        # With no window manager the keyboard follows the pointer: keep it over this window.
+        self.move(self.width // 2, 4)
+        time.sleep(0.05)
         code = _X.XKeysymToKeycode(self.display, keysym)
         _XTEST.XTestFakeKeyEvent(self.display, code, 1, 0)
         _X.XFlush(self.display)

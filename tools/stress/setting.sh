@@ -29,3 +29,7 @@ in_parallel() {
     export -f "${1?}"
     xargs -P "$JOBS" -L 1 bash -c "$1 \"\$@\"" _
 }
+
+# Ten scene changes through menus, popups and two battles, for the runs that watch memory.
+SCENE_ROUND=("open Upgrade" "open ChoseLevel" "battle campaign 20" "open DailyTask" "open Vip"
+    "battle boss 136" "open Card" "open Achivement" "open ShipWheel" "open Home")

@@ -14,6 +14,7 @@
 #include "enemies/bosses/boss_loader.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/json.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -165,8 +166,15 @@ TemplateBuilder FindContainer(std::string_view name) {
         return {};
     }
     return [path = std::move(path)](SceneObject& root) {
+        // A file that cannot be read leaves the container empty, which the level passes over.
+        const Json data = Json::parse(Assets::ReadText(path).value_or(""), nullptr, false);
+        if (data.is_discarded()) {
+            Log::Error("{} cannot be read.", path);
+            root.Add<UnreadableWave>();
+            return;
+        }
         try {
-            Fill(root, Json::parse(Assets::ReadText(path).value_or("")));
+            Fill(root, data);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
         }

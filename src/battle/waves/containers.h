@@ -4,8 +4,13 @@
 
 #include <string_view>
 
+#include "engine/scene/component.h"
 #include "engine/scene/templates.h"
 
+/// All that a container holds when its file cannot be read: the level passes over its wave.
+class UnreadableWave final : public Component {};
+
 /// A template source: empty for a name that has no file. The builder throws, naming the file and
-/// field, for anything unknown or malformed and for a wave that could never end.
+/// field, for anything unknown or malformed and for a wave that could never end. A file that is not
+/// JSON at all is logged instead.
 TemplateBuilder FindContainer(std::string_view name);

@@ -203,6 +203,10 @@ void LevelManager::AssignWave() {
     assignedWaveObj = levelWaveObjs.at(waveIndex).container;
     coutWave = waveIndex + 1;
     enableStartingFirstWave = true;
+    // A wave that could not be loaded is over as soon as it begins.
+    if (!assignedWaveObj) {
+        nextWaveSpawed = true;
+    }
 }
 
 void LevelManager::CheckChangeBackgroundMusic() {

@@ -6,10 +6,12 @@
 #include "battle/flow/game_manager.h"
 #include "battle/hud/wave_display.h"
 #include "battle/waves/base_spawner.h"
+#include "battle/waves/containers.h"
 #include "battle/waves/level_manager.h"
 #include "battle/waves/wave_names.h"
 #include "core/inventory/item_manager.h"
 #include "core/scenes/game_context.h"
+#include "engine/platform/log.h"
 #include "engine/platform/parse_number.h"
 #include "engine/scene/templates.h"
 #include "pvp/levels/pvp_level_generator.h"
@@ -208,8 +210,16 @@ void LevelManager::LoadAndSettle(const WaveSources& sources, Then then) {
 
 bool LevelManager::HandleLoadLevel(const std::string& path, bool isBoss) {
     SceneObject* container = Templates::Instantiate(path);
+    // A wave whose container is missing or could not be read holds nothing to beat, and the level
+    // goes on past it.
+    if (container && container->Get<UnreadableWave>()) {
+        container->DestroyNow();
+        container = nullptr;
+    }
     if (!container) {
-        return false;
+        Log::Error("The wave {} cannot be played and counts as cleared.", path);
+        levelWaveObjs.push_back({});
+        return true;
     }
     BaseSpawner* spawner = container->Get<BaseSpawner>();
     levelWaveObjs.push_back({container, spawner});

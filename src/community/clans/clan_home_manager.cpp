@@ -12,6 +12,7 @@
 #include "core/localization/tr.h"
 #include "core/profile/progress.h"
 #include "core/profile/purchases.h"
+#include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
@@ -26,6 +27,7 @@
 #include "shop/popup/dialog_inapp.h"
 #include "shop/wallet/gold_inapp.h"
 #include "social/login/ui_input_name.h"
+#include "social/players/player_identity.h"
 
 namespace {
 
@@ -75,7 +77,12 @@ void ClanHomeManager::HideWaiting(const std::string& text, std::string_view titl
 void ClanHomeManager::Open() {
     // The clan server knows a player only by the id that the name popup gives.
     const auto load = [] { WaitScene::Instance().LoadScene("LoadingClan"); };
-    if (GAMESTATE::user_id.empty()) {
+    if (GAMESTATE::user_id.empty() && UIInputName::HasName()) {
+        // A name kept from before ids were given: the player keeps it and gets an id now.
+        GAMESTATE::user_id = PlayerIdentity::NewLocalId();
+        Identity::ID.Set(GAMESTATE::user_id);
+        load();
+    } else if (GAMESTATE::user_id.empty()) {
         UIInputName::EnsureName(load);
     } else {
         load();

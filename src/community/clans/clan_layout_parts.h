@@ -2,16 +2,20 @@
 // crest with its shine.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/screens/screens.h"
 
+class Button;
 class ClanHomeManager;
 class HandleListClanInfor;
 class HandleListMemberInfor;
 class PopupClan;
+class Text;
 
 inline constexpr float CLAN_ROW_WIDTH = 600;
+inline constexpr float CLAN_POPUP_WIDTH = 660;
 
 struct ClanPopupShell {
     SceneObject& root;
@@ -24,6 +28,35 @@ struct ClanPopupShell {
 ClanPopupShell AddClanPopupShell(SceneObject& layer, std::string_view name, const Caption& title,
                                  Vector2 size, bool animated = true);
 
+/// A shell with the popup's component on its root.
+template <class Popup>
+Popup& AddClanPopup(SceneObject& layer, std::string_view name, const Caption& title, Vector2 size,
+                    bool animated = true) {
+    return AddClanPopupShell(layer, name, title, size, animated).root.template Add<Popup>();
+}
+
+/// Where a popup of `AddClanPopup` takes its widgets.
+SceneObject& ClanPopupContent(PopupClan& popup);
+
+struct ClanStepper {
+    Button& left;
+    Text& value;
+    Button& right;
+
+    /// Hands the three parts to the popup's fields.
+    template <class ButtonField, class TextField>
+    void Into(ButtonField& leftField, TextField& valueField, ButtonField& rightField) const {
+        leftField = left;
+        valueField = value;
+        rightField = right;
+    }
+};
+
+/// A caption, then a value between a left and a right button; with an icon the value is an amount.
+ClanStepper AddClanStepper(SceneObject& parent, std::string_view name, const Spot& spot,
+                           const Caption& caption, std::string_view leftName,
+                           std::string_view rightName, const std::string& start, Sprite icon = {});
+
 /// A crest whose shine shows for a VIP picture.
 Image& AddCrest(SceneObject& parent, std::string_view name, const Spot& spot);
 
@@ -35,3 +68,5 @@ HandleListMemberInfor& AddMemberList(SceneObject& parent, std::string_view name,
 
 /// Builds every popup of the clan screen on `layer` and hands them to the screen.
 void AddClanPopups(SceneObject& layer, ClanHomeManager& home);
+/// The popups that create and edit a clan and choose its picture.
+void AddClanFormPopups(SceneObject& layer, ClanHomeManager& home);

@@ -99,14 +99,24 @@ struct PageRequest : UserRequest<TYPE> {
 using FetchJoinClanRequest = PageRequest<ClanRequestType::FETCH_JOIN_CLAN>;
 using FetchSentJoinClanRequest = PageRequest<ClanRequestType::FETCH_SENT_JOIN_CLAN>;
 
-struct ApproveJoinClanRequest : UserRequest<ClanRequestType::APPROVE_JOIN_CLAN> {
+/// A request about one join request.
+template <ClanRequestType TYPE>
+struct JoinRequestRequest : UserRequest<TYPE> {
     std::string reqId;
+
+    template <class Visitor>
+    void Fields(Visitor& field) {
+        UserRequest<TYPE>::Fields(field);
+        field("reqId", reqId);
+    }
+};
+
+struct ApproveJoinClanRequest : JoinRequestRequest<ClanRequestType::APPROVE_JOIN_CLAN> {
     bool accept = false;
 
     template <class Visitor>
     void Fields(Visitor& field) {
-        UserRequest::Fields(field);
-        field("reqId", reqId);
+        JoinRequestRequest::Fields(field);
         field("accept", accept);
     }
 };
@@ -151,7 +161,9 @@ struct SearchClanRequest : ClanRequest<ClanRequestType::SEARCH_CLAN> {
     }
 };
 
-struct ReadTopClanRequest : ClanRequest<ClanRequestType::READ_TOP_CLAN> {
+/// A request about a clan, which need not be the player's.
+template <ClanRequestType TYPE>
+struct ClanIdRequest : ClanRequest<TYPE> {
     int clanId = 0;
 
     template <class Visitor>
@@ -160,6 +172,8 @@ struct ReadTopClanRequest : ClanRequest<ClanRequestType::READ_TOP_CLAN> {
         field("clanId", clanId);
     }
 };
+
+using ReadTopClanRequest = ClanIdRequest<ClanRequestType::READ_TOP_CLAN>;
 
 struct ReadTopMemberRequest : UserRequest<ClanRequestType::READ_TOP_MEMBER> {
     int clanId = 0;
@@ -215,14 +229,12 @@ struct ConsumeClanGoldRequest : UserRequest<ClanRequestType::CONSUME_CLAN_GOLD> 
 
 using DeleteClanRequest = UserRequest<ClanRequestType::DELETE_CLAN>;
 
-struct ReadHistoryTopClanRequest : ClanRequest<ClanRequestType::READ_HISTORY_TOP_CLAN> {
-    int clanId = 0;
+struct ReadHistoryTopClanRequest : ClanIdRequest<ClanRequestType::READ_HISTORY_TOP_CLAN> {
     int size = 0;
 
     template <class Visitor>
     void Fields(Visitor& field) {
-        ClanBaseRequest::Fields(field);
-        field("clanId", clanId);
+        ClanIdRequest::Fields(field);
         field("size", size);
     }
 };
@@ -247,15 +259,7 @@ struct RelinquishLeaderRequest : UserRequest<ClanRequestType::RELINQUISH_LEADER>
     }
 };
 
-struct CancelSentJoinClanRequest : UserRequest<ClanRequestType::CANCEL_SENT_JOIN_CLAN> {
-    std::string reqId;
-
-    template <class Visitor>
-    void Fields(Visitor& field) {
-        UserRequest::Fields(field);
-        field("reqId", reqId);
-    }
-};
+using CancelSentJoinClanRequest = JoinRequestRequest<ClanRequestType::CANCEL_SENT_JOIN_CLAN>;
 
 using CheckAttendClanRequest = StampedRequest<ClanRequestType::CHECK_ATTEND_CLAN>;
 
@@ -377,17 +381,21 @@ struct ReadTopClanResponse : SearchClanResponse {
     }
 };
 
-struct ReadTopMemberResponse : ClanBaseResponse {
+/// A reply that ends with a list of members and a rank.
+template <class Reply>
+struct WithMembers : Reply {
     std::optional<std::vector<MemberInfo>> members;
     std::string rank;
 
     template <class Visitor>
     void Fields(Visitor& field) {
-        ClanBaseResponse::Fields(field);
+        Reply::Fields(field);
         field("members", members);
         field("rank", rank);
     }
 };
+
+using ReadTopMemberResponse = WithMembers<ClanBaseResponse>;
 
 struct ReadClanInfoResponse : ClanBaseResponse {
     std::optional<MemberInfo> member;
@@ -460,16 +468,6 @@ struct CheckClaimAccumClanAwardResponse : ClanBaseResponse {
     }
 };
 
-struct ReadFullClanInfoResponse : ReadClanInfoResponse {
-    std::optional<std::vector<MemberInfo>> members;
-    std::string rank;
-
-    template <class Visitor>
-    void Fields(Visitor& field) {
-        ReadClanInfoResponse::Fields(field);
-        field("members", members);
-        field("rank", rank);
-    }
-};
+using ReadFullClanInfoResponse = WithMembers<ReadClanInfoResponse>;
 
 }  // namespace Clan

@@ -20,14 +20,12 @@ constexpr const char* SHEET = "sheet";
 constexpr float OPEN_SECONDS = 0.25f;
 constexpr float CLOSE_SECONDS = 0.15f;
 constexpr float SMALL_SCALE = 0.88f;
-constexpr float WIDE = 660;
 constexpr float CLAN_ROW = 132;
 constexpr float MEMBER_ROW = 104;
 constexpr int TOP_ROWS = 10;
 constexpr int MEMBER_ROWS = 30;
 constexpr int RECEIVED_ROWS = 50;
 constexpr int SENT_ROWS = 10;
-constexpr int PICTURES = 20;
 
 AnimationTrack Glide(Animated property, float from, float to, float seconds, Ease ease) {
     return {SHEET, property, {{0, from, ease, {}}, {seconds, to, ease, {}}}};
@@ -67,182 +65,19 @@ Text& AddValue(SceneObject& parent, std::string_view name, const Spot& spot,
     return Kit::AddLabel(parent, name, spot, caption, Voice::Value);
 }
 
-struct Stepper {
-    Button& left;
-    Text& value;
-    Button& right;
-};
-
-Stepper AddStepper(SceneObject& parent, std::string_view name, const Spot& spot,
-                   const Caption& caption, std::string_view leftName, std::string_view rightName,
-                   const std::string& start, Sprite icon = {}) {
-    SceneObject& box = Kit::AddBox(parent, name, spot);
-    Kit::AddLabel(box, "caption", Spot::Left(0, 0, 200, 60), caption, Voice::Body, Anchor::LEFT)
-        .color = Theme::MUTED;
-    Button& left = Kit::AddIconButton(box, leftName, Spot::Left(210, 0, 76, 76), "icons/left");
-    SceneObject& inset = Kit::AddPanel(box, "inset", Spot::Left(296, 0, 196, 72), Surface::Inset);
-    Text& value = icon ? Kit::AddAmount(inset, "value", Spot::Fill(Insets::All(12)), icon, start)
-                       : AddValue(inset, "value", Spot::Fill(Insets::All(8)), start);
-    Button& right = Kit::AddIconButton(box, rightName, Spot::Left(502, 0, 76, 76), "icons/right");
-    return {left, value, right};
-}
-
-TextInput& AddField(SceneObject& parent, std::string_view name, const Spot& spot,
-                    const Caption& hintWords, int limit) {
-    SceneObject& field = Kit::AddPanel(parent, name, spot, Surface::Inset);
-    auto& input = field.Add<TextInput>();
-    input.characterLimit = limit;
-    SceneObject& hint = Kit::AddBox(field, "hint", Spot::Fill(Insets::All(14)));
-    Kit::AddLabel(hint, "words", Spot::Fill(), hintWords, Voice::Body, Anchor::TOP_LEFT).color =
-        Theme::MUTED;
-    input.SetParts(Kit::AddLabel(field, "text", Spot::Fill(Insets::All(14)), {}, Voice::Body,
-                                 Anchor::TOP_LEFT),
-                   &hint);
-    return input;
-}
-
-template <class Popup>
-Popup& AddPopup(SceneObject& layer, std::string_view name, const Caption& title, Vector2 size,
-                bool animated = true) {
-    const ClanPopupShell shell = AddClanPopupShell(layer, name, title, size, animated);
-    return shell.root.Add<Popup>();
-}
-
-SceneObject& ContentOf(PopupClan& popup) {
-    return *popup.Object().Find("sheet/panel/content");
-}
-
-void AddForm(ClanFormPopup& form, SceneObject& content, PopupEditClan* editing) {
-    Button& picture = Kit::AddBareButton(content, "btnAvatar", Spot::TopLeft(0, 0, 150, 150));
-    form.btnAvatar = picture;
-    form.avatar = AddCrest(picture.Object(), "avatar", Spot::Fill());
-    Kit::AddPicture(picture.Object(), "change", Spot::BottomRight(6, -6, 56, 56), "clans/edit");
-    const float right = 170;
-    if (editing == nullptr) {
-        form.nameInput = AddField(content, "nameInput", Spot::TopLeft(right, 0, 386, 76),
-                                  Words("clan_name_hint"), 19);
-    } else {
-        editing->nameLabel = Kit::AddLabel(content, "nameLabel", Spot::TopLeft(right, 0, 386, 76),
-                                           {}, Voice::Title, Anchor::LEFT);
-    }
-    form.descriptionInput =
-        AddField(content, "descriptionInput", Spot::TopLeft(right, -90, 386, 96),
-                 Words("clan_description"), 199);
-    const Stepper level =
-        AddStepper(content, "level", Spot::Top(0, -204, 556, 80), Words("clan_required_level"),
-                   "btnLeftLevel", "btnRightLevel", "0", "icons/upgrade");
-    form.btnLeftLevel = level.left;
-    form.levelText = level.value;
-    form.btnRightLevel = level.right;
-    const Stepper fee =
-        AddStepper(content, "fee", Spot::Top(0, -298, 556, 80), Words("clan_join_fee"),
-                   "btnLeftJoin", "btnRightJoin", "0", "icons/gold");
-    form.btnLeftJoin = fee.left;
-    form.feeText = fee.value;
-    form.btnRightJoin = fee.right;
-    SceneObject& notice = Kit::AddBox(content, "notiOb", Spot::Top(0, -388, 556, 44));
-    form.notiOb = notice;
-    form.notiText = Kit::AddLabel(notice, "notiText", Spot::Fill(), {}, Voice::Note);
-    notice.SetActive(false);
-}
-
-void AddCreate(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupCreatClan>(layer, "popupCreatClan", Words("clan_found_a_clan"), {WIDE, 760});
-    home.popupCreatClan = popup;
-    SceneObject& content = ContentOf(popup);
-    AddForm(popup, content, nullptr);
-    SceneObject& price = Kit::AddRow(content, "price", Spot::Bottom(0, 124, 556, 48), 18);
-    Kit::AddAmount(price, "gold", Spot::Sized(200, 44), "icons/gold",
-                   Grouped(PopupCreatClan::GOLD_NEEDED));
-    popup.crystalPrice =
-        Kit::AddAmount(price, "crystal", Spot::Sized(150, 44), "icons/crystal", "5");
-    Kit::AddLabel(content, "premiumNote", Spot::Bottom(0, 92, 556, 30), Words("clan_premium_note"),
-                  Voice::Note);
-    Kit::AddButton(content, "btnFound", Spot::Bottom(0, 0, 320, 88), Words("clan_found"),
-                   Tone::Amber)
-        .onClick.Add(popup, &PopupCreatClan::Creat);
-}
-
-void AddEdit(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupEditClan>(layer, "popupEditClan", Words("clan_edit_title"), {WIDE, 720});
-    home.popupEditClan = popup;
-    SceneObject& content = ContentOf(popup);
-    AddForm(popup, content, &popup);
-    Kit::AddLabel(content, "pictureFee", Spot::Bottom(0, 110, 556, 56), Words("clan_crest_fee"),
-                  Voice::Note);
-    Kit::AddButton(content, "btnEdit", Spot::Bottom(0, 0, 320, 88), Words("clan_save"), Tone::Amber)
-        .onClick.Add(popup, &PopupEditClan::Edit);
-}
-
-void AddChooser(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupChooseAvatar>(layer, "PopupChooseAvatar",
-                                              Words("clan_choose_crest"), {WIDE, 980});
-    home.PopupChooseAvatar = popup;
-    SceneObject& content = ContentOf(popup);
-    popup.bgPremium = Kit::AddHalo(content, Spot::Top(0, -20, 620, 620));
-    const struct {
-        const char* name;
-        const char* stem;
-        std::vector<Ref<Button>>& buttons;
-        std::vector<Ref<SceneObject>>& marks;
-        Ref<SceneObject>& page;
-    } pages[] = {
-        {"basicAvatar", "avatars/clan", popup.basicButtons, popup.isChoose, popup.basicAvatar},
-        {"premiumAvatar", "avatars/clan_vip", popup.premiumButtons, popup.isChoosePremium,
-         popup.premiumAvatar},
-    };
-    for (const auto& page : pages) {
-        SceneObject& grid =
-            Kit::AddGrid(content, page.name, Spot::Top(0, 0, 596, 600), {104, 104}, 16);
-        page.page = grid;
-        for (int i = 0; i < PICTURES; ++i) {
-            Button& button = Kit::AddBareButton(grid, fmt::format("crest{}", i),
-                                                Spot::Sized(104, 104), "ui/card");
-            Kit::AddPicture(button.Object(), "picture", Spot::Fill(Insets::All(8)),
-                            fmt::format("{}{}", page.stem, i + 1));
-            SceneObject& mark = Kit::AddPlate(button.Object(), "isChoose",
-                                              Spot::Fill(Insets::All(-10)), "ui/glow", Theme::GOLD)
-                                    .Object();
-            mark.Require<Image>().additive = true;
-            Kit::AddPicture(mark, "check", Spot::BottomRight(2, 2, 40, 40), "icons/check");
-            mark.SetActive(false);
-            page.buttons.emplace_back(button);
-            page.marks.emplace_back(mark);
-        }
-    }
-    popup.feeEditBasic = Kit::AddLabel(content, "feeEditBasic", Spot::Bottom(0, 110, 596, 56),
-                                       Words("clan_crest_fee"), Voice::Note)
-                             .Object();
-    Button& next = Kit::AddButton(content, "btnNext", Spot::BottomLeft(0, 0, 270, 88), "icons/vip",
-                                  Words("clan_premium"));
-    next.onClick.Add(popup, &PopupChooseAvatar::Next);
-    popup.nextLabel = Kit::LabelOf(next);
-    Kit::AddButton(content, "btnSelect", Spot::BottomRight(0, 0, 270, 88), Words("clan_choose"),
-                   Tone::Amber)
-        .onClick.Add(popup, &PopupChooseAvatar::Select);
-}
-
 void AddDonate(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupDonate>(layer, "popupDonate", Words("clan_donate"), {WIDE, 620}, false);
+    auto& popup = AddClanPopup<PopupDonate>(layer, "popupDonate", Words("clan_donate"),
+                                            {CLAN_POPUP_WIDTH, 620}, false);
     home.popupDonate = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     Kit::AddLabel(content, "words", Spot::Top(0, 0, 580, 70), Words("clan_donate_words"),
                   Voice::Body);
-    const Stepper gold =
-        AddStepper(content, "gold", Spot::Top(0, -96, 580, 80), Words("clan_gold"), "btnLeftGold",
-                   "btnRightGold", Grouped(PopupDonate::listDonateGold.front()), "icons/gold");
-    popup.btnLeftGold = gold.left;
-    popup.goldText = gold.value;
-    popup.btnRightGold = gold.right;
-    const Stepper crystal =
-        AddStepper(content, "crystal", Spot::Top(0, -190, 580, 80), Words("clan_crystals"),
-                   "btnLeftCrystal", "btnRightCrystal", "1", "icons/crystal");
-    popup.btnLeftCrystal = crystal.left;
-    popup.crystalText = crystal.value;
-    popup.btnRightCrystal = crystal.right;
+    AddClanStepper(content, "gold", Spot::Top(0, -96, 580, 80), Words("clan_gold"), "btnLeftGold",
+                   "btnRightGold", Grouped(PopupDonate::listDonateGold.front()), "icons/gold")
+        .Into(popup.btnLeftGold, popup.goldText, popup.btnRightGold);
+    AddClanStepper(content, "crystal", Spot::Top(0, -190, 580, 80), Words("clan_crystals"),
+                   "btnLeftCrystal", "btnRightCrystal", "1", "icons/crystal")
+        .Into(popup.btnLeftCrystal, popup.crystalText, popup.btnRightCrystal);
     SceneObject& preview =
         Kit::AddPanel(content, "preview", Spot::Top(0, -296, 580, 80), Surface::Inset);
     Kit::AddLabel(preview, "caption", Spot::Left(24, 0, 300, 60), Words("clan_clan_gold"),
@@ -256,10 +91,10 @@ void AddDonate(SceneObject& layer, ClanHomeManager& home) {
 }
 
 void AddExpand(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupExpandClan>(layer, "popupExpand", Words("clan_expand"), {WIDE, 560}, false);
+    auto& popup = AddClanPopup<PopupExpandClan>(layer, "popupExpand", Words("clan_expand"),
+                                                {CLAN_POPUP_WIDTH, 560}, false);
     home.popupExpand = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     SceneObject& expand = Kit::AddBox(content, "Expand");
     popup.Expand = expand;
     Kit::AddLabel(expand, "words", Spot::Top(0, 0, 580, 60), Words("clan_expand_words"),
@@ -290,10 +125,10 @@ Caption TierWords(int tier) {
 }
 
 void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupClanPointReward>(layer, "popupClanPointReward",
-                                                 Words("clan_point_rewards"), {WIDE, 1016});
+    auto& popup = AddClanPopup<PopupClanPointReward>(
+        layer, "popupClanPointReward", Words("clan_point_rewards"), {CLAN_POPUP_WIDTH, 1016});
     home.popupClanPointReward = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
     Kit::AddLabel(mine, "caption", Spot::Left(22, 0, 300, 56), Words("clan_my_points"), Voice::Body,
                   Anchor::LEFT)
@@ -361,10 +196,10 @@ constexpr ShopGoods SHOP_GOODS[] = {
 };
 
 void AddShop(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupShop>(layer, "popupShop", Words("clan_shop_title"), {WIDE, 1000}, false);
+    auto& popup = AddClanPopup<PopupShop>(layer, "popupShop", Words("clan_shop_title"),
+                                          {CLAN_POPUP_WIDTH, 1000}, false);
     home.popupShop = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     SceneObject& mine = Kit::AddPanel(content, "mine", Spot::Top(0, 0, 596, 64), Surface::Inset);
     Kit::AddLabel(mine, "caption", Spot::Left(22, 0, 300, 56), Words("clan_my_clan_gold"),
                   Voice::Body, Anchor::LEFT)
@@ -397,10 +232,10 @@ void AddShop(SceneObject& layer, ClanHomeManager& home) {
 }
 
 void AddMonthlyReward(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupReward>(layer, "popupReward", Words("clan_monthly_reward"), {WIDE, 820});
+    auto& popup = AddClanPopup<PopupReward>(layer, "popupReward", Words("clan_monthly_reward"),
+                                            {CLAN_POPUP_WIDTH, 820});
     home.popupReward = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     Kit::AddHalo(content, Spot::Top(0, 40, 420, 420));
     popup.avatar = AddCrest(content, "avatar", Spot::Top(0, -10, 170, 170));
     popup.txtNameClan =
@@ -427,82 +262,89 @@ SceneObject& AddNoRequests(SceneObject& content, const Caption& words) {
     return none;
 }
 
-void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupListAskJoinClan>(layer, "popupListAskJoinClan",
-                                                 Words("clan_join_requests"), {WIDE, 1000});
-    home.popupListAskJoinClan = popup;
-    SceneObject& content = ContentOf(popup);
+/// A list of join requests, each row filled by `fill`, with the face it shows when there are none.
+template <class Popup, class Row, class Fill>
+void AddRequests(SceneObject& layer, Ref<Popup>& slot, std::string_view name, const Caption& title,
+                 const Caption& noneWords, std::string_view rowStem, float rowHeight, int rows,
+                 Fill fill) {
+    auto& popup = AddClanPopup<Popup>(layer, name, title, {CLAN_POPUP_WIDTH, 1000});
+    slot = popup;
+    SceneObject& content = ClanPopupContent(popup);
     ScrollView& list = Kit::AddList(content, "rows", Spot::Fill(), 10);
-    popup.noReq = AddNoRequests(content, Words("clan_no_requests"));
-    for (int i = 0; i < RECEIVED_ROWS; ++i) {
-        SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("request{}", i),
-                                         Spot::Sized(CLAN_ROW_WIDTH, MEMBER_ROW), Surface::Inset);
-        auto& view = row.Add<ShowRequestJoinClan>();
-        view.avatar = Kit::AddPicture(row, "avatar", Spot::Left(14, 0, 76, 76),
-                                      fmt::format("avatars/pilot{}", i % 8 + 1));
-        view.name = Kit::AddLabel(row, "name", Spot::TopLeft(104, -12, 250, 44), {}, Voice::Value,
-                                  Anchor::LEFT);
-        SceneObject& power = Kit::AddBox(row, "power", Spot::BottomLeft(104, 10, 250, 36));
-        Kit::AddLabel(power, "caption", Spot::Left(0, 0, 60, 32), Words("clan_cp"), Voice::Note,
-                      Anchor::LEFT);
-        view.cp =
-            Kit::AddLabel(power, "cp", Spot::Left(50, 0, 190, 36), {}, Voice::Value, Anchor::LEFT);
-        view.btnAccept =
-            Kit::AddIconButton(row, fmt::format("btnAccept{}", i), Spot::Right(-96, 0, 76, 76),
-                               "icons/check", Tone::Amber);
-        view.btnReject = Kit::AddIconButton(row, fmt::format("btnReject{}", i),
-                                            Spot::Right(-10, 0, 76, 76), "icons/close", Tone::Red);
+    popup.noReq = AddNoRequests(content, noneWords);
+    for (int i = 0; i < rows; ++i) {
+        SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("{}{}", rowStem, i),
+                                         Spot::Sized(CLAN_ROW_WIDTH, rowHeight), Surface::Inset);
+        auto& view = row.Add<Row>();
+        fill(row, view, i);
         popup.rows.emplace_back(view);
         row.SetActive(false);
     }
+}
+
+void AddReceivedRow(SceneObject& row, ShowRequestJoinClan& view, int i) {
+    view.avatar = Kit::AddPicture(row, "avatar", Spot::Left(14, 0, 76, 76),
+                                  fmt::format("avatars/pilot{}", i % 8 + 1));
+    view.name = Kit::AddLabel(row, "name", Spot::TopLeft(104, -12, 250, 44), {}, Voice::Value,
+                              Anchor::LEFT);
+    SceneObject& power = Kit::AddBox(row, "power", Spot::BottomLeft(104, 10, 250, 36));
+    Kit::AddLabel(power, "caption", Spot::Left(0, 0, 60, 32), Words("clan_cp"), Voice::Note,
+                  Anchor::LEFT);
+    view.cp =
+        Kit::AddLabel(power, "cp", Spot::Left(50, 0, 190, 36), {}, Voice::Value, Anchor::LEFT);
+    view.btnAccept = Kit::AddIconButton(row, fmt::format("btnAccept{}", i),
+                                        Spot::Right(-96, 0, 76, 76), "icons/check", Tone::Amber);
+    view.btnReject = Kit::AddIconButton(row, fmt::format("btnReject{}", i),
+                                        Spot::Right(-10, 0, 76, 76), "icons/close", Tone::Red);
+}
+
+void AddSentRow(SceneObject& row, JoinClanRequets& view, int i) {
+    Button& picture =
+        Kit::AddBareButton(row, fmt::format("clickAvatar{}", i), Spot::Left(12, 0, 104, 104));
+    view.clickAvatar = picture;
+    view.avatar = AddCrest(picture.Object(), "avatar", Spot::Fill());
+    view.name = Kit::AddLabel(row, "name", Spot::TopLeft(130, -18, 260, 44), {}, Voice::Value,
+                              Anchor::LEFT);
+    view.fee = Kit::AddAmount(row, "fee", Spot::BottomLeft(130, 18, 160, 40), "icons/gold");
+    view.btnCancelRequestJoinClan =
+        Kit::AddButton(row, fmt::format("btnCancelRequestJoinClan{}", i),
+                       Spot::Right(-12, 0, 170, 80), Words("clan_cancel"), Tone::Red);
+}
+
+void AddReceivedRequests(SceneObject& layer, ClanHomeManager& home) {
+    AddRequests<PopupListAskJoinClan, ShowRequestJoinClan>(
+        layer, home.popupListAskJoinClan, "popupListAskJoinClan", Words("clan_join_requests"),
+        Words("clan_no_requests"), "request", MEMBER_ROW, RECEIVED_ROWS, AddReceivedRow);
 }
 
 void AddSentRequests(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupSentListAskJoinClan>(layer, "popupSentListAskJoinClan",
-                                                     Words("clan_sent_requests"), {WIDE, 1000});
-    home.popupSentListAskJoinClan = popup;
-    SceneObject& content = ContentOf(popup);
-    ScrollView& list = Kit::AddList(content, "rows", Spot::Fill(), 10);
-    popup.noReq = AddNoRequests(content, Words("clan_no_sent"));
-    for (int i = 0; i < SENT_ROWS; ++i) {
-        SceneObject& row = Kit::AddPanel(Kit::ContentOf(list), fmt::format("sent{}", i),
-                                         Spot::Sized(CLAN_ROW_WIDTH, CLAN_ROW), Surface::Inset);
-        auto& view = row.Add<JoinClanRequets>();
-        Button& picture =
-            Kit::AddBareButton(row, fmt::format("clickAvatar{}", i), Spot::Left(12, 0, 104, 104));
-        view.clickAvatar = picture;
-        view.avatar = AddCrest(picture.Object(), "avatar", Spot::Fill());
-        view.name = Kit::AddLabel(row, "name", Spot::TopLeft(130, -18, 260, 44), {}, Voice::Value,
-                                  Anchor::LEFT);
-        view.fee = Kit::AddAmount(row, "fee", Spot::BottomLeft(130, 18, 160, 40), "icons/gold");
-        view.btnCancelRequestJoinClan =
-            Kit::AddButton(row, fmt::format("btnCancelRequestJoinClan{}", i),
-                           Spot::Right(-12, 0, 170, 80), Words("clan_cancel"), Tone::Red);
-        popup.rows.emplace_back(view);
-        row.SetActive(false);
-    }
+    AddRequests<PopupSentListAskJoinClan, JoinClanRequets>(
+        layer, home.popupSentListAskJoinClan, "popupSentListAskJoinClan",
+        Words("clan_sent_requests"), Words("clan_no_sent"), "sent", CLAN_ROW, SENT_ROWS,
+        AddSentRow);
 }
 
 void AddTopClans(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupTopClan>(layer, "popupTopClan", Words("clan_top_clans"), {WIDE, 1000});
+    auto& popup = AddClanPopup<PopupTopClan>(layer, "popupTopClan", Words("clan_top_clans"),
+                                             {CLAN_POPUP_WIDTH, 1000});
     home.popupTopClan = popup;
-    popup.list = AddClanList(ContentOf(popup), "list", Spot::Fill(), TOP_ROWS, true);
-    AddPopup<PopupTopClan1>(layer, "popupTopClan1", Words("clan_top_clans"), {WIDE, 600});
+    popup.list = AddClanList(ClanPopupContent(popup), "list", Spot::Fill(), TOP_ROWS, true);
+    AddClanPopup<PopupTopClan1>(layer, "popupTopClan1", Words("clan_top_clans"),
+                                {CLAN_POPUP_WIDTH, 600});
 }
 
 void AddTopMembers(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup =
-        AddPopup<PopupTopMember>(layer, "popupTopMember", Words("clan_members"), {WIDE, 1000});
+    auto& popup = AddClanPopup<PopupTopMember>(layer, "popupTopMember", Words("clan_members"),
+                                               {CLAN_POPUP_WIDTH, 1000});
     home.popupTopMember = popup;
-    popup.list = AddMemberList(ContentOf(popup), "list", Spot::Fill(), MEMBER_ROWS);
+    popup.list = AddMemberList(ClanPopupContent(popup), "list", Spot::Fill(), MEMBER_ROWS);
 }
 
 void AddOtherClan(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<ShowClanDetailInfor>(layer, "popupTopMemberOtherClan",
-                                                Words("clan_title"), {WIDE, 1000});
+    auto& popup = AddClanPopup<ShowClanDetailInfor>(layer, "popupTopMemberOtherClan",
+                                                    Words("clan_title"), {CLAN_POPUP_WIDTH, 1000});
     home.popupTopMemberOtherClan = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     popup.avatar = AddCrest(content, "avatar", Spot::TopLeft(0, 0, 130, 130));
     popup.nameClan = Kit::AddLabel(content, "nameClan", Spot::TopLeft(146, 0, 450, 52), {},
                                    Voice::Title, Anchor::LEFT);
@@ -518,10 +360,10 @@ void AddOtherClan(SceneObject& layer, ClanHomeManager& home) {
 }
 
 void AddNotification(SceneObject& layer, ClanHomeManager& home) {
-    auto& popup = AddPopup<PopupNotification>(layer, "popupNotification", Words("clan_title"),
-                                              {WIDE, MESSAGE_POPUP_HEIGHT});
+    auto& popup = AddClanPopup<PopupNotification>(layer, "popupNotification", Words("clan_title"),
+                                                  {CLAN_POPUP_WIDTH, MESSAGE_POPUP_HEIGHT});
     home.popupNotification = popup;
-    SceneObject& content = ContentOf(popup);
+    SceneObject& content = ClanPopupContent(popup);
     popup.text = AddMessage(content, "text");
     const NoAndYes answers = AddNoAndYes(content);
     popup.btnNo = answers.no;
@@ -532,8 +374,8 @@ void AddNotification(SceneObject& layer, ClanHomeManager& home) {
 
 Ref<PopupClan> AddExplanation(SceneObject& layer, std::string_view name, const Caption& title,
                               Sprite icon, const Caption& words) {
-    auto& popup = AddPopup<PopupClan>(layer, name, title, {WIDE, 640});
-    SceneObject& content = ContentOf(popup);
+    auto& popup = AddClanPopup<PopupClan>(layer, name, title, {CLAN_POPUP_WIDTH, 640});
+    SceneObject& content = ClanPopupContent(popup);
     Kit::AddHalo(content, Spot::Top(0, 30, 300, 300));
     Kit::AddPicture(content, "icon", Spot::Top(0, -10, 120, 120), std::move(icon));
     Kit::AddLabel(content, "words", Spot::Fill({10, 150, 10, 110}), words, Voice::Body,
@@ -573,6 +415,24 @@ ClanPopupShell AddClanPopupShell(SceneObject& layer, std::string_view name, cons
     }
     root.SetActive(false);
     return {root, panel, content};
+}
+
+SceneObject& ClanPopupContent(PopupClan& popup) {
+    return *popup.Object().Find("sheet/panel/content");
+}
+
+ClanStepper AddClanStepper(SceneObject& parent, std::string_view name, const Spot& spot,
+                           const Caption& caption, std::string_view leftName,
+                           std::string_view rightName, const std::string& start, Sprite icon) {
+    SceneObject& box = Kit::AddBox(parent, name, spot);
+    Kit::AddLabel(box, "caption", Spot::Left(0, 0, 200, 60), caption, Voice::Body, Anchor::LEFT)
+        .color = Theme::MUTED;
+    Button& left = Kit::AddIconButton(box, leftName, Spot::Left(210, 0, 76, 76), "icons/left");
+    SceneObject& inset = Kit::AddPanel(box, "inset", Spot::Left(296, 0, 196, 72), Surface::Inset);
+    Text& value = icon ? Kit::AddAmount(inset, "value", Spot::Fill(Insets::All(12)), icon, start)
+                       : AddValue(inset, "value", Spot::Fill(Insets::All(8)), start);
+    Button& right = Kit::AddIconButton(box, rightName, Spot::Left(502, 0, 76, 76), "icons/right");
+    return {left, value, right};
 }
 
 HandleListClanInfor& AddClanList(SceneObject& parent, std::string_view name, const Spot& spot,
@@ -662,15 +522,13 @@ void AddClanPopups(SceneObject& layer, ClanHomeManager& home) {
                        Words("clan_points_about"));
     home.popupWhatIsClanGold = AddExplanation(layer, "popupWhatIsClanGold", Words("clan_clan_gold"),
                                               "clans/clan_gold", Words("clan_gold_about"));
-    AddCreate(layer, home);
-    AddEdit(layer, home);
-    AddChooser(layer, home);
+    AddClanFormPopups(layer, home);
     AddNotification(layer, home);
 }
 
 void BuildUIClanInfor(SceneObject& root) {
     auto& popup = root.Add<UIClanInfor>();
-    const PopupFrame frame = AddPopupFrame(popup, Words("clan_title"), 1000, WIDE);
+    const PopupFrame frame = AddPopupFrame(popup, Words("clan_title"), 1000, CLAN_POPUP_WIDTH);
     SceneObject& content = frame.content;
     popup.clanAvatar = AddCrest(content, "clanAvatar", Spot::TopLeft(0, 0, 130, 130));
     popup.clanName = Kit::AddLabel(content, "clanName", Spot::TopLeft(146, 0, 450, 52), {},

@@ -371,6 +371,7 @@ const std::string& RoomClient::UserId() const {
 void RoomClient::SetLocalProperties(const NetTable& properties) {
     RoomPlayer& local = state->Local();
     local.properties = properties;
+    state->Renew(local);
     const RoomPlayer copy = local;
     MsgpackWriter writer;
     writer.Map(1);

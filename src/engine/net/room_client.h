@@ -19,6 +19,9 @@ struct RoomPlayer {
     NetTable properties;
     bool isMaster = false;
     bool isLocal = false;
+    // New whenever `properties` is, so that a copy made from it can tell whether it is still
+    // current without comparing the tables.
+    std::uint64_t revision = 0;
 };
 
 struct RoomOptions {

@@ -92,6 +92,7 @@ bool RoomClient::State::TakeJoined(const NetMessage& message) {
         }
         joined.push_back(
             {.actor = static_cast<int>(*each), .userId = *userId, .properties = *table});
+        Renew(joined.back());
     }
     const auto self = std::ranges::find(joined, static_cast<int>(*actor), &RoomPlayer::actor);
     if (self == joined.end()) {
@@ -101,6 +102,7 @@ bool RoomClient::State::TakeJoined(const NetMessage& message) {
     // The own id is known here, and the own table is the one this client keeps.
     self->userId = outside.userId;
     self->properties = outside.properties;
+    Renew(*self);
 
     const Seeking was = seeking;
     seeking = Seeking::None;
@@ -133,6 +135,7 @@ bool RoomClient::State::TakeEntered(const NetMessage& message) {
         return false;
     }
     players.push_back({.actor = static_cast<int>(*actor), .userId = *userId, .properties = *table});
+    Renew(players.back());
     const RoomPlayer entered = players.back();
     listener.OnPlayerEntered(entered);
     return true;
@@ -174,6 +177,7 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
         return false;
     }
     player->properties = *table;
+    Renew(*player);
     const RoomPlayer copy = *player;
     listener.OnPlayerPropertiesChanged(copy, copy.properties);
     return true;

@@ -202,6 +202,12 @@ void RoomLink::Send(std::string_view type, std::string_view payload) {
     socket->Send(std::move(frame));
 }
 
+void RoomLink::SendFrame(std::string frame) {
+    if (phase == Phase::Joined) {
+        socket->Send(std::move(frame));
+    }
+}
+
 void RoomLink::Leave() {
     if (phase == Phase::Joined) {
         socket->Send(std::string(1, static_cast<char>(Frame::LeaveRoom)));

@@ -56,6 +56,9 @@ public:
     bool IsJoined() const { return phase == Phase::Joined; }
     // Queued until the end of the step; dropped unless joined.
     void Send(std::string_view type, std::string_view payload);
+    // One whole frame as it stands, whatever it holds; for tools that see what a server makes of
+    // frames no client of ours would send. Dropped unless joined.
+    void SendFrame(std::string frame);
     // Leaves politely; Left follows (or Lost when the server is gone first).
     void Leave();
 

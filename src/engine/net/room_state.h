@@ -50,6 +50,7 @@ struct RoomClient::State {
     int localActor = 0;
     std::vector<RoomPlayer> players;
     RoomPlayer outside{.isLocal = true};
+    std::uint64_t revisions = 0;
     std::vector<std::function<void()>> deferred;
 
     explicit State(RoomListener& listener) : listener(listener) {}
@@ -58,6 +59,8 @@ struct RoomClient::State {
         const auto found = std::ranges::find(players, actor, &RoomPlayer::actor);
         return found == players.end() ? nullptr : &*found;
     }
+
+    void Renew(RoomPlayer& player) { player.revision = ++revisions; }
 
     RoomPlayer& Local() {
         RoomPlayer* local = inRoom ? Find(localActor) : nullptr;
@@ -92,6 +95,7 @@ struct RoomClient::State {
         inRoom = false;
         leaving = false;
         outside.properties = Local().properties;
+        Renew(outside);
         players.clear();
         roomProperties = NetTable();
         roomName.clear();

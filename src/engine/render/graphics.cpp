@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -302,11 +303,17 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
 }
 
 void Graphics::DropUnusedCopies() {
-    std::erase_if(copies, [](const auto& entry) {
+    const std::size_t dropped = std::erase_if(copies, [](const auto& entry) {
         const Copy& copy = entry.second;
         const double idle = Time::PreciseRealNow() - copy.usedAt;
         const bool leftBehind =
             idle > (copy.usedInScene == Scenes::LoadCount() ? KEEP_IN_SCENE_SECONDS : KEEP_SECONDS);
         return entry.first.expired() || leftBehind;
     });
+    if (dropped > 0) {
+        // A scene's pages go a few seconds after it, with the small blocks that it left in the
+        // heap, among them the device's own; glibc keeps those pages resident below live blocks,
+        // and in every thread's heap, until it is asked to give them back.
+        malloc_trim(0);
+    }
 }

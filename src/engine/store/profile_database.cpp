@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -35,10 +40,23 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-ProfileValue ValueAt(sqlite3_stmt* row, int column) {
+// The game counts in 32 bits. A wider number, written by hand or by another program, reads as the
+// nearest one that fits rather than as its low bits, which would turn a fortune into small change.
+int WholeAt(sqlite3_stmt* row, int column, std::string_view key) {
+    const sqlite3_int64 stored = sqlite3_column_int64(row, column);
+    const sqlite3_int64 fitted = std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max());
+    if (fitted != stored) {
+        Log::Warn("The profile's \"{}\" holds {}, which is out of range; it reads as {}.", key,
+                  stored, fitted);
+    }
+    return static_cast<int>(fitted);
+}
+
+ProfileValue ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER:
-            return sqlite3_column_int(row, column);
+            return WholeAt(row, column, key);
         case SQLITE_FLOAT:
             return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_NULL:  // How SQLite keeps a NaN.
@@ -103,9 +121,26 @@ ProfileValues ProfileDatabase::ReadAll() {
     ProfileValues values;
     const Statement rows = Prepare("SELECT key, value FROM profile");
     while (NextRow(rows)) {
-        values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+        std::string key = TextAt(rows.get(), 0);
+        ProfileValue value = ValueAt(rows.get(), 1, key);
+        values.emplace(std::move(key), std::move(value));
     }
     return values;
+}
+
+bool ProfileDatabase::HasOwnShape() {
+    const Statement kind = Prepare("SELECT type FROM sqlite_schema WHERE name = 'profile'");
+    if (!NextRow(kind) || TextAt(kind.get(), 0) != "table") {
+        return false;
+    }
+    // Columns as (name, place in the primary key), in their order.
+    std::vector<std::pair<std::string, int>> columns;
+    const Statement info = Prepare("SELECT name, pk FROM pragma_table_info('profile')");
+    while (NextRow(info)) {
+        columns.emplace_back(TextAt(info.get(), 0), sqlite3_column_int(info.get(), 1));
+    }
+    const std::vector<std::pair<std::string, int>> own = {{"key", 1}, {"value", 0}};
+    return columns == own;
 }
 
 std::string ProfileDatabase::Snapshot() {

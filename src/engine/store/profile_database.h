@@ -49,6 +49,9 @@ public:
     // Whether nothing was ever committed to the file.
     bool IsBlank();
     ProfileValues ReadAll();
+    // Whether the table is the one that this class writes. Another program, or a hand, may have
+    // left one that reads well enough but takes no writes.
+    bool HasOwnShape();
 
     // The bytes of a self-contained copy.
     std::string Snapshot();

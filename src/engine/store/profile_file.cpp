@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +19,9 @@ constexpr const char* LOG_SUFFIX = "-wal";
 
 // Two names for one file must share one lock.
 std::string RealPathOf(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     const fs::path real = fs::weakly_canonical(absolute, error);
@@ -32,6 +36,32 @@ bool HasBytes(const std::string& path) {
 bool IsMissing(const std::string& path) {
     std::error_code error;
     return fs::status(path, error).type() == fs::file_type::not_found;
+}
+
+// What a path names, for a player who named the wrong thing.
+const char* KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "a device";
+        default:
+            return "not a regular file";
+    }
+}
+
+bool IsWritable(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+void ThrowInUse(const std::string& path) {
+    throw ProfileError(fmt::format(
+        "The profile {} is in use by another game; close that one, or pass --profile FILE.", path));
 }
 
 std::string UnusedAsidePath(const std::string& path) {
@@ -50,15 +80,24 @@ ProfileFile::ProfileFile(const std::string& path)
 
 ProfileFile::~ProfileFile() {
     writer.reset();
-    if (lockDescriptor >= 0) {
-        close(lockDescriptor);
+    for (const int descriptor : {lockDescriptor, fileLockDescriptor}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
     }
 }
 
 ProfileValues ProfileFile::Load() {
+    if (path.empty()) {
+        throw ProfileError("No profile is named; pass --profile FILE with the path of a file.");
+    }
+    // Opening a pipe or a device would hang or write somewhere else; a link has been followed.
     std::error_code ignored;
-    if (fs::is_directory(path, ignored)) {
-        throw ProfileError(fmt::format("The profile {} is a folder; name a file.", path));
+    const fs::file_type type = fs::status(path, ignored).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+        throw ProfileError(fmt::format(
+            "The profile {} is {}; pass --profile FILE with the path of a file, or of none yet.",
+            path, KindOf(type)));
     }
     Lock();
     if (IsMissing(path)) {
@@ -94,11 +133,42 @@ void ProfileFile::Lock() {
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw ProfileError(fmt::format(
-            "The profile {} is in use by another game; close that one, or pass --profile FILE.",
-            path));
+        ThrowInUse(path);
     }
     lockDescriptor = descriptor;
+    LockTheFile();
+}
+
+// The lock file goes by the profile's name, and a hard link is another name for the same file, so
+// the file is locked too, by its device and inode. Setting a damaged file aside and the first save
+// make a new file under the name, which is locked again.
+void ProfileFile::LockTheFile() {
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) {
+        return;
+    }
+    struct stat held {};
+    if (fileLockDescriptor >= 0 && fstat(fileLockDescriptor, &held) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        return;
+    }
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return;
+    }
+    struct stat opened {};
+    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(descriptor);
+        return;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        ThrowInUse(path);
+    }
+    if (fileLockDescriptor >= 0) {
+        close(fileLockDescriptor);
+    }
+    fileLockDescriptor = descriptor;
 }
 
 ProfileValues ProfileFile::ReadAndBackUp(Access access) {
@@ -111,6 +181,9 @@ ProfileValues ProfileFile::ReadAndBackUp(Access access) {
         return {};
     }
     ProfileValues values = reader.ReadAll();
+    if (!reader.HasOwnShape()) {
+        return CarryOver(std::move(values), "its table has another shape");
+    }
     // A disk that refuses the copy refuses the next save too, and that is reported.
     Files::Write(backupPath, reader.Snapshot());
     return values;
@@ -129,6 +202,17 @@ ProfileValues ProfileFile::Recover(const std::string& reason) {
         fs::rename(backupPath, UnusedAsidePath(backupPath), ignored);
     }
     Log::Error("The profile is damaged ({}) and is kept as {}; {}.", reason, asidePath, outcome);
+    return values;
+}
+
+// A file that reads but would take no write: what it holds is played, and saved in a new file.
+ProfileValues ProfileFile::CarryOver(ProfileValues values, const std::string& reason) {
+    asidePath = UnusedAsidePath(path);
+    rewriteAll = true;
+    Log::Error(
+        "The profile is damaged ({}) and is kept as {}; the values that it holds are "
+        "carried over.",
+        reason, asidePath);
     return values;
 }
 
@@ -154,8 +238,9 @@ bool ProfileFile::Save(const ProfileValues& values, std::span<const std::string>
         Write(values, changedKeys);
     } catch (const ProfileError& error) {
         if (!failing) {
+            const std::string why = WhyUnwritable();
             Log::Error("The profile {} cannot be saved ({}); play goes on and it is tried again.",
-                       path, error.what());
+                       path, why.empty() ? error.what() : why);
         }
         writer.reset();
         failing = true;
@@ -170,6 +255,21 @@ bool ProfileFile::Save(const ProfileValues& values, std::span<const std::string>
     return true;
 }
 
+// What the permissions say, where SQLite would only speak of a disk I/O error.
+std::string ProfileFile::WhyUnwritable() const {
+    const std::string folder = fs::path(path).parent_path().string();
+    if (Files::Exists(path) && !IsWritable(path)) {
+        return "the file is read-only; make it writable, or pass --profile FILE";
+    }
+    if (!IsWritable(folder)) {
+        return fmt::format(
+            "its folder {} is read-only, and the files beside the profile are written there; make "
+            "it writable, or pass --profile FILE",
+            folder);
+    }
+    return {};
+}
+
 void ProfileFile::Write(const ProfileValues& values, std::span<const std::string> changedKeys) {
     if (!writer) {
         Lock();
@@ -177,6 +277,7 @@ void ProfileFile::Write(const ProfileValues& values, std::span<const std::string
             SetAside();
         }
         writer.emplace(path, Access::Write);
+        LockTheFile();
     }
     writer->Begin();
     if (rewriteAll) {

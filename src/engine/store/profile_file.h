@@ -1,4 +1,5 @@
-// A profile on disk, with the files that stand beside it: "<profile>.lock" keeps a second game out,
+// A profile on disk, with the files that stand beside it: "<profile>.lock" keeps a second game out
+// of a profile that is still to be made, as a lock on the file itself does under any of its names;
 // "<profile>.backup" is the copy taken at the last start, and "<profile>.damaged-N" are files that
 // could not be read and are never touched again.
 #pragma once
@@ -28,8 +29,11 @@ public:
 
 private:
     void Lock();
+    void LockTheFile();
+    std::string WhyUnwritable() const;
     ProfileValues ReadAndBackUp(ProfileDatabase::Access access);
     ProfileValues Recover(const std::string& reason);
+    ProfileValues CarryOver(ProfileValues values, const std::string& reason);
     void SetAside();
     void Write(const ProfileValues& values, std::span<const std::string> changedKeys);
 
@@ -38,6 +42,7 @@ private:
     std::string asidePath;  // Set while a damaged file still has to be moved there.
     std::optional<ProfileDatabase> writer;
     int lockDescriptor = -1;
+    int fileLockDescriptor = -1;
     bool rewriteAll = false;
     bool failing = false;
 };

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
@@ -112,6 +115,25 @@ PvPLevelData PvPLevelGenerator::RandomBossWave(int range, int wave) const {
 
 namespace {
 
+/// The member as an int, when it is a whole number that an int holds: a wider one would be cut
+/// to some other number, which may well name a real wave.
+std::optional<int> SmallInteger(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t LEAST = std::numeric_limits<int>::min();
+    constexpr std::int64_t MOST = std::numeric_limits<int>::max();
+    if (found->is_number_unsigned()) {
+        const auto number = found->get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(MOST) ? std::optional(static_cast<int>(number))
+                                                          : std::nullopt;
+    }
+    const auto number = found->get<std::int64_t>();
+    return number >= LEAST && number <= MOST ? std::optional(static_cast<int>(number))
+                                             : std::nullopt;
+}
+
 std::optional<std::vector<PvPLevelData>> ReadLevel(std::string_view json) {
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
     if (!parsed.is_array() || parsed.size() != PvPLevelGenerator::TARGET_MAX_WAVE) {
@@ -119,12 +141,15 @@ std::optional<std::vector<PvPLevelData>> ReadLevel(std::string_view json) {
     }
     std::vector<PvPLevelData> level;
     for (const nlohmann::json& entry : parsed) {
-        if (!entry.is_object() || !entry.contains("L") || !entry.contains("W") ||
-            !entry.contains("B") || !entry["L"].is_number_integer() ||
-            !entry["W"].is_number_integer() || !entry["B"].is_boolean()) {
+        if (!entry.is_object() || !entry.contains("B") || !entry["B"].is_boolean()) {
             return std::nullopt;
         }
-        PvPLevelData data{entry["L"].get<int>(), entry["W"].get<int>(), entry["B"].get<bool>()};
+        const std::optional<int> levelNumber = SmallInteger(entry, "L");
+        const std::optional<int> waveNumber = SmallInteger(entry, "W");
+        if (!levelNumber || !waveNumber) {
+            return std::nullopt;
+        }
+        PvPLevelData data{*levelNumber, *waveNumber, entry["B"].get<bool>()};
         const bool bossOk = data.L % PvPLevelGenerator::CAMPAIN_BOSS_WAVE_DELTA == 0 &&
                             data.L <= MAX_BOSS_LEVEL && data.W >= 1 && data.W <= MAX_BOSS_MODE;
         const bool waveOk = data.W >= 1 && data.W <= MAX_WAVE_IN_LEVEL;

@@ -144,7 +144,8 @@ void PvPGameManager::ShowDialogThenHome(std::string_view key) {
     LeaveSuperLeague();
     // One OK, which runs the no action.
     DialogConfirm::Instance().Show(
-        Tr(key), {}, [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); }); });
+        Tr(key), {}, [] { PvPGameFlowHandler::Instance().LeaveRoom([] { Load(PvPHome()); }); },
+        Tr("btn_multiplayer"));
 }
 
 void PvPGameManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
@@ -219,7 +220,8 @@ void PvPGameManager::OnOpponentsNeverLoaded() {
             if (self) {
                 self->LeaveRoomAndGoPvPHome();
             }
-        });
+        },
+        Tr("btn_multiplayer"));
 }
 
 void PvPGameManager::CheckAutoNextAction() {

@@ -78,6 +78,8 @@ public:
     // From the adapter.
     void OnLeftRoom();
     void OnDisconnectFromSkein();
+    /// Thrown out of the room by its master; the disconnect follows.
+    void OnKickedOut();
     void OnOpponentDisconnected(const MatchPlayer& player);
     void JoinRoomFaild();
     void CheckStartGame();

@@ -287,6 +287,19 @@ void PvPGameFlowHandler::OnDisconnectFromSkein() {
     DispatchGameFlowEvent(Event::Disconnected);
 }
 
+void PvPGameFlowHandler::OnKickedOut() {
+    // A master who plays fair throws out only those who never loaded. Whoever throws out the one
+    // other player of a match under way takes its own leave by it, and the match goes as if it
+    // had left.
+    const bool playing = isGameStarted && !isMatchEnded && !isDeath;
+    if (!playing || Adapter().Service().Others().size() != 1) {
+        return;
+    }
+    Log::Warn("match: thrown out of a match under way by the other player");
+    isMatchEnded = true;
+    DispatchGameFlowEvent(Event::WinGame);
+}
+
 void PvPGameFlowHandler::JoinRoomFaild() {
     if (roomCallback) {
         roomCallback->OnGameFlowEvent(Event::JoinRoomFailed);

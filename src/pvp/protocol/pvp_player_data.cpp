@@ -1,5 +1,8 @@
 #include "pvp/protocol/pvp_player_data.h"
 
+#include <cmath>
+
+#include "pvp/levels/pvp_level_generator.h"
 #include "pvp/protocol/prop_table.h"
 #include "pvp/protocol/pvp_const.h"
 
@@ -108,6 +111,14 @@ std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& table) {
         ReadInt(table, K::WAVE_KEY, data.wave) && ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) &&
         ReadInt(table, K::LIFE_KEY, data.life);
     if (!required) {
+        return std::nullopt;
+    }
+    // What no game can have played: a wave past the last, time that runs backwards or is no
+    // number. Such a record would decide a match on what a peer made up, so it does not read.
+    const bool playable = data.wave >= 0 && data.wave <= PvPLevelGenerator::TARGET_MAX_WAVE &&
+                          data.waveTime >= 0 && std::isfinite(data.matchTime) &&
+                          data.matchTime >= 0;
+    if (!playable) {
         return std::nullopt;
     }
     // The later keys came with later versions, so older peers may lack them.

@@ -247,6 +247,9 @@ void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
 
 void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
     Log::Error("match: connection failed ({})", cause);
+    if (cause == "Kicked") {
+        Flow().OnKickedOut();
+    }
 }
 
 void PvPSkeinEventHandler::OnDisconnected() {

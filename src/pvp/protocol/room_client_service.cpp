@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view SERVICE_URL_SETTING = "services.url";
 
-PropValue FromNet(const NetValue& value);
+}  // namespace
 
 PropTable FromNet(const NetTable& table) {
     PropTable made;
@@ -38,8 +38,6 @@ PropValue FromNet(const NetValue& value) {
     }
 }
 
-NetValue ToNet(const PropValue& value);
-
 NetTable ToNet(const PropTable& table) {
     NetTable made;
     for (const auto& [key, value] : table) {
@@ -66,6 +64,8 @@ NetValue ToNet(const PropValue& value) {
             return {};
     }
 }
+
+namespace {
 
 std::string_view CauseName(RoomCause cause) {
     switch (cause) {
@@ -145,13 +145,18 @@ public:
     }
 
 private:
-    /// The copy of a client player, made afresh from it; it lives until the next copy of that
-    /// actor.
+    /// The copy of a client player, brought up to date with it; it lives until that actor or
+    /// the room is gone. The properties are translated again only when the client holds a new
+    /// table: a match reads every player's record on each update of any one of them.
     const MatchPlayer& Copy(const RoomPlayer& player) const {
-        MatchPlayer& made = copies[player.actor];
+        Kept& kept = copies[player.actor];
+        MatchPlayer& made = kept.player;
         made.actor = player.actor;
         made.userId = player.userId;
-        made.properties = FromNet(player.properties);
+        if (kept.revision != player.revision) {
+            made.properties = FromNet(player.properties);
+            kept.revision = player.revision;
+        }
         made.isMaster = player.isMaster;
         made.isLocal = player.isLocal;
         return made;
@@ -239,10 +244,19 @@ private:
         }
     }
     void OnPlayerPropertiesChanged(const RoomPlayer& player, const NetTable& properties) override {
-        if (listener) {
-            const MatchPlayer& copy = Copy(player);
-            listener->OnPlayerPropertiesChanged(copy, FromNet(properties));
+        if (!listener) {
+            return;
         }
+        const MatchPlayer& copy = Copy(player);
+        // The client hands in the player's whole new table, which the copy already holds. It is
+        // handed on as a table of its own (its inner tables shared), which a record set by the
+        // listener in turn cannot pull from under it.
+        if (&properties == &player.properties) {
+            const PropTable changed = copy.properties;
+            listener->OnPlayerPropertiesChanged(copy, changed);
+            return;
+        }
+        listener->OnPlayerPropertiesChanged(copy, FromNet(properties));
     }
     void OnRoomPropertiesChanged(const NetTable& changed) override {
         if (listener) {
@@ -257,7 +271,11 @@ private:
 
     RoomClient client;
     MatchServiceListener* listener = nullptr;
-    mutable std::map<int, MatchPlayer> copies;
+    struct Kept {
+        MatchPlayer player;
+        std::uint64_t revision = 0;
+    };
+    mutable std::map<int, Kept> copies;
 };
 
 }  // namespace

@@ -6,5 +6,14 @@
 
 #include "pvp/protocol/match_service.h"
 
+class NetTable;
+class NetValue;
+
 /// Connects to the address of the setting `services.url`; with none, nothing connects.
 std::unique_ptr<MatchService> MakeRoomClientService();
+
+/// The client's values as the match code's, and back; each kind keeps its kind.
+PropTable FromNet(const NetTable& table);
+PropValue FromNet(const NetValue& value);
+NetTable ToNet(const PropTable& table);
+NetValue ToNet(const PropValue& value);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int NAME_LIMIT = 10;
+// The longest name a player can choose; a peer may send any length.
+constexpr int CARD_NAME_LIMIT = 16;
 constexpr float AVATAR_STEP_SECONDS = 0.1f;
 constexpr std::string_view EMPTY_TEXT = "...";
 constexpr int ARENA_TOP = 12;
@@ -80,7 +82,7 @@ void PvPPlayerProfile::SetData(const PvPPlayerData& playerData) {
     if (nickname) {
         nickname->richText = false;
     }
-    SetText(nickname, playerData.name);
+    SetText(nickname, CharacterPrefix(playerData.name, CARD_NAME_LIMIT));
     SetText(cp, Grouped(playerData.cp));
     SetText(win, fmt::format("{}%", playerData.winPercent));
     SetText(pvpPoint, Grouped(playerData.pvpPoint));

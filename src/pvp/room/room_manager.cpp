@@ -47,7 +47,7 @@ bool RoomManager::CheckConnection() {
     if (ButtonController::IsNetworkAvailable()) {
         return true;
     }
-    DialogConfirm::Instance().Show(Tr("msg_check_internet"));
+    DialogConfirm::Instance().Show(Tr("msg_check_internet"), {}, {}, Tr("btn_multiplayer"));
     return false;
 }
 

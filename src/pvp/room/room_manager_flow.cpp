@@ -249,7 +249,8 @@ void RoomManager::LeaveWithDialog(std::string_view key) {
     LeaveSuperLeague();
     PvPGameFlowHandler::Instance().LeaveRoom();
     // One OK, which runs the no action.
-    DialogConfirm::Instance().Show(Tr(key), {}, [] { Load("EndLessChose"); });
+    DialogConfirm::Instance().Show(
+        Tr(key), {}, [] { Load("EndLessChose"); }, Tr("btn_multiplayer"));
 }
 
 void RoomManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {

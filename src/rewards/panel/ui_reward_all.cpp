@@ -9,6 +9,7 @@
 #include "core/state/game_state.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/clock.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shop/subscriptions/subscription_manager.h"
@@ -128,6 +129,8 @@ void UIRewardAll::ShowOnlyAnim(TypeRewardAll typeReward) {
     FillIcons(typeReward);
     revealBackdrop->SetActive(false);
     isAllowSkip = false;
+    // Only a flourish over what is on screen: the taps go through to it.
+    SetCatchesTaps(false);
     Start(Reveal(false));
 }
 
@@ -170,8 +173,15 @@ void UIRewardAll::ClickSkipAnim() {
     uiRewardResult->SetActive(true);
 }
 
+void UIRewardAll::SetCatchesTaps(bool catches) {
+    if (auto* layer = uiReward->Get<Group>()) {
+        layer->blocksTaps = catches;
+    }
+}
+
 void UIRewardAll::Reset() {
     revealBackdrop->SetActive(true);
+    SetCatchesTaps(true);
     for (std::size_t i = 0; i < imgItem.size(); ++i) {
         imgItem[i]->Object().SetActive(false);
         itemReward[i]->Object().SetActive(false);

@@ -75,6 +75,8 @@ public:
 
 private:
     void Reset();
+    /// Whether the flying icons' layer takes the taps meant for what lies beneath.
+    void SetCatchesTaps(bool catches);
     void FillIcons(TypeRewardAll kind);
     void ShowCurrency(const Reward& reward, bool isOnlyAnim);
     void StartReveal(bool isOnlyAnim);

@@ -3,6 +3,7 @@
 #include "engine/math/numbers.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "rewards/panel/reward_parts.h"
 #include "rewards/panel/ui_reward_all.h"
 
@@ -104,6 +105,7 @@ void AddReveal(UIRewardAll& view, SceneObject& canvas) {
     Button& layer = Kit::AddBareButton(canvas, "btnSkipReward", Spot::Fill());
     layer.pressedScale = 1;
     layer.onClick.Add(view, &UIRewardAll::ClickSkipAnim);
+    layer.Object().Add<Group>();
     view.uiReward = layer.Object();
     view.uiReward->SetActive(false);
     view.revealBackdrop = Kit::AddBox(layer.Object(), "backdrop");

@@ -62,7 +62,6 @@ TEST_F(Waves, ContainersThatCouldStallOrAreMisspeltAreRefused) {
         {R"({"enemies": {"table": "t", "hpbonus": 1}})", R"("hpbonus" is unknown)"},
         {R"({"enemies": {"table": "t"}, "stones": {"table": "t"}})", "exclude each other"},
         {R"({"placed": [{"template": "Nothing", "endsWave": true}]})", "cannot be built"},
-        {"{", "waves/Broken.json"},
     };
     for (const auto& [json, complaint] : cases) {
         WriteData("waves/Broken", json);
@@ -125,4 +124,23 @@ TEST_F(Waves, AManagerAskedForInABossBattleStaysIdle) {
     GameManager::difficultLevelCampaign = 1;
     LevelManager::Instance();
     Run("wait 1\nexpect no text Loading\nwait 10\nexpect state Playing");
+}
+
+TEST_F(Waves, AWaveThatIsMissingOrUnreadableCountsAsClearedAndTheLevelGoesOn) {
+    Run("start");
+    for (const bool unreadable : {false, true}) {
+        WriteLevel(1, 3);
+        if (unreadable) {
+            WriteData("waves/Level1-2", R"({"enemies": )");
+        } else {
+            Missing().insert("Level1-2");
+        }
+        Run("battle campaign 1");
+        ClearWaves(1);
+        Run("until text 3/3 5");
+        ClearWaves(1);
+        Run("until state Win 10");
+        EXPECT_TRUE(WasLogged("The wave Level1-2 cannot be played")) << unreadable;
+        Run("open Home");
+    }
 }

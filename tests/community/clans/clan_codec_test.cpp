@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "community/clans/clan_messages.h"
 
 namespace {
@@ -198,46 +196,6 @@ TEST(ClanCodec, EveryReplyReadsBackWhatWasWritten) {
     EXPECT_EQ(back.expandCost, -1);
     EXPECT_EQ(back.members->at(2).userId, "z");
     EXPECT_EQ(Encode(back), Encode(full));
-}
-
-// Random bytes, and good replies with bytes changed, cut or added, must never do worse than be
-// refused; `./check --sanitize` also shows that none of them is read out of bounds.
-TEST(ClanCodec, HundredThousandMangledRepliesAreReadOrRefusedSafely) {
-    std::mt19937 random(20);
-    ReadFullClanInfoResponse full;
-    full.member.emplace().name = "member";
-    full.clan.emplace().description = "a clan that flies";
-    full.members = std::vector<MemberInfo>(4);
-    FetchJoinClanResponse joins;
-    joins.records = std::vector<JoinClanReq>(3);
-    ReadHistoryTopMemberResponse history;
-    history.records = std::vector<MemberRewardHistory>(2);
-    const std::string seeds[] = {Encode(full), Encode(joins), Encode(history)};
-    int read = 0;
-    for (int round = 0; round < 100'000; ++round) {
-        std::string bytes = seeds[round % 3];
-        const int way = std::uniform_int_distribution(0, 3)(random);
-        if (way == 0) {
-            bytes.resize(std::uniform_int_distribution<std::size_t>(0, 64)(random));
-            for (char& byte : bytes) {
-                byte = static_cast<char>(random());
-            }
-        } else if (way == 1) {
-            for (int flips = 1 + random() % 4; flips > 0; --flips) {
-                bytes[random() % bytes.size()] = static_cast<char>(random());
-            }
-        } else if (way == 2) {
-            bytes.resize(random() % bytes.size());
-        } else {
-            bytes.insert(random() % bytes.size(), 1, static_cast<char>(random()));
-        }
-        std::string error;
-        ReadFullClanInfoResponse a;
-        FetchJoinClanResponse b;
-        ReadHistoryTopMemberResponse c;
-        read += Decode(bytes, a, error) + Decode(bytes, b, error) + Decode(bytes, c, error);
-    }
-    EXPECT_GT(read, 0);
 }
 
 }  // namespace

@@ -171,4 +171,20 @@ TEST_F(ClanScreenTest, APilotWithoutAnIdIsAskedForANameBeforeTheClanScreen) {
     EXPECT_NE(Run("get currentID"), "(absent)");
 }
 
+// A profile that kept its name but never got an id goes straight in, and gets one on the way.
+TEST_F(ClanScreenTest, APilotWithANameButNoIdGetsAnIdOnTheWayIn) {
+    Run(
+        fmt::format("set firstTutorialPass 1\nset Level 45\nset NameUser \"Old Timer\"\n"
+                    "clan-server {}\nstart\nwait 1\ntap btnClan\nuntil scene ClanHome\n"
+                    "until text \"You are not in a clan yet\" 5\nexpect no popup UIInputName",
+                    standIn.Host()));
+    std::string id = Run("get currentID");
+    std::erase_if(id, [](char c) { return c == '"' || c == '\n'; });
+    EXPECT_NE(id, "(absent)");
+    ASSERT_FALSE(id.empty());
+    // Every request that the screen sent named the player.
+    ASSERT_FALSE(standIn.Bodies().empty());
+    EXPECT_THAT(standIn.Bodies(), testing::Each(testing::HasSubstr(id)));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/store/store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,15 @@ protected:
         Store::Open(path);
         Store::SetInt("Gold", 2);
         Store::Close();
+    }
+
+    // A profile written by another program.
+    void WriteBySql(const std::string& sql) const {
+        Files::CreateFolder(fs::path(path).parent_path());
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(handle);
     }
 
     static void CommitForSeconds(int seconds) {
@@ -177,13 +188,80 @@ TEST_F(StoreTest, WithNoGoodCopyBothFilesAreKeptAndANewProfileBegins) {
     EXPECT_EQ(Files::Read(path + ".backup.damaged-1"), "more rubbish");
 }
 
+TEST_F(StoreTest, WideNumbersReadAsTheNearestThatFits) {
+    WriteBySql(
+        "CREATE TABLE profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO profile VALUES ('Gold', 4294967396), ('Crystal', 2147483648),"
+        "('Debt', -2147483649), ('Huge', 9223372036854775807), ('Fits', -2147483648)");
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Gold", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store::GetInt("Crystal", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store::GetInt("Debt", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(Store::GetInt("Huge", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store::GetInt("Fits", 0), std::numeric_limits<int>::min());
+    std::ranges::sort(log);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("\"Crystal\" holds 2147483648"),
+                                 HasSubstr("\"Debt\" holds -2147483649"),
+                                 HasSubstr("\"Gold\" holds 4294967396"), HasSubstr("\"Huge\"")));
+}
+
+TEST_F(StoreTest, ATableOfAnotherShapeIsSetAsideAndItsValuesSavedFromThenOn) {
+    const std::string shapes[] = {
+        "CREATE TABLE profile (key TEXT PRIMARY KEY, value, note NOT NULL DEFAULT '')",
+        "CREATE TABLE profile (key TEXT, value)",
+        "CREATE TABLE profile (value, key TEXT PRIMARY KEY)",
+        "CREATE TABLE kept (key TEXT, value); CREATE VIEW profile AS SELECT * FROM kept",
+    };
+    for (const std::string& shape : shapes) {
+        fs::remove_all(fs::path(path).parent_path());
+        const std::string table = shape.find("VIEW") != std::string::npos ? "kept" : "profile";
+        WriteBySql(shape + "; INSERT INTO " + table + " (key, value) VALUES ('Gold', 5)");
+        const std::optional<std::string> original = Files::Read(path);
+        log.clear();
+
+        Store::Open(path);
+        EXPECT_EQ(Store::GetInt("Gold", 0), 5) << shape;
+        Store::SetInt("Gold", 6);
+        Store::Open(path);
+        EXPECT_EQ(Store::GetInt("Gold", 0), 6) << shape;
+        Store::Close();
+        EXPECT_THAT(log, ElementsAre(HasSubstr("another shape"))) << shape;
+        EXPECT_EQ(Files::Read(path + ".damaged-1"), original) << shape;
+    }
+}
+
+TEST_F(StoreTest, APathThatNamesNoFileIsRefusedWithWhatToDo) {
+    const std::string pipe = folder.PathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string toNothing = folder.PathOf("to-nothing");
+    fs::create_symlink("/dev/null", toNothing);
+    for (const std::string& odd : {""s, pipe, toNothing, folder.Path()}) {
+        try {
+            ProfileFile(odd).Load();
+            ADD_FAILURE() << "opened " << odd;
+        } catch (const ProfileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("pass --profile FILE")) << odd;
+        }
+    }
+    EXPECT_FALSE(Files::Exists("/dev/null.lock"));
+    EXPECT_FALSE(Files::Exists(folder.PathOf("to-nothing.lock")));
+}
+
 TEST_F(StoreTest, ASecondGameIsRefusedUnderAnyNameForTheProfile) {
     Store::Open(path);
     fs::create_symlink(path, folder.PathOf("link"));
+    fs::create_hard_link(path, folder.PathOf("hard link"));
     EXPECT_THROW(ProfileFile(path).Load(), ProfileError);
     EXPECT_THROW(ProfileFile(folder.PathOf("link")).Load(), ProfileError);
+    EXPECT_THROW(ProfileFile(folder.PathOf("hard link")).Load(), ProfileError);
     Store::Close();
     EXPECT_NO_THROW(ProfileFile(path).Load());
+
+    // A damaged profile is replaced by a new file, which is held in its turn.
+    Files::Write(path, "rubbish");
+    Store::Open(path);
+    fs::create_hard_link(path, folder.PathOf("new link"));
+    EXPECT_THROW(ProfileFile(folder.PathOf("new link")).Load(), ProfileError);
 }
 
 TEST_F(StoreTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
@@ -226,7 +304,19 @@ TEST_F(StoreTest, AReadOnlyProfileIsPlayedAndAnUnreadableOneRefused) {
     Store::SetInt("Gold", 9);
     CommitForSeconds(3);
     Store::Close();
-    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(log,
+                ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("file is read-only"))));
+    ASSERT_EQ(seteuid(self), 0);
+
+    // A writable file in a folder that is not: the log and the copy are written beside it.
+    fs::permissions(path, fs::perms(0666));
+    log.clear();
+    ASSERT_EQ(seteuid(player), 0);
+    Store::Open(path);
+    Store::SetInt("Gold", 9);
+    CommitForSeconds(3);
+    Store::Close();
+    EXPECT_THAT(log, ElementsAre(HasSubstr("folder " + home.string() + " is read-only")));
     ASSERT_EQ(seteuid(self), 0);
 
     fs::permissions(path, fs::perms::none);

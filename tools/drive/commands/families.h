@@ -27,6 +27,7 @@ void AddKeyCommands(Driver& driver);
 void AddClanCommands(Driver& driver);
 void AddChatCommands(Driver& driver);
 void AddPvPCommands(Driver& driver);
+void AddMatchTraceCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -54,5 +55,6 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddClanCommands,
     AddChatCommands,
     AddPvPCommands,
+    AddMatchTraceCommands,
 };
 // clang-format on

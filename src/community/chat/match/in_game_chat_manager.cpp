@@ -84,7 +84,9 @@ void InGameChatManager::OnFrame() {
             OpponentRegisterGoChat(record->chatSenderID);
         }
     }
-    if (flow->isMatchEnded && controlButton->Object().IsActiveSelf()) {
+    // The flow still says that the last match ended until this one starts, as after a replay.
+    sawMatchRunning = sawMatchRunning || (flow->isGameStarted && !flow->isMatchEnded);
+    if (sawMatchRunning && flow->isMatchEnded && controlButton->Object().IsActiveSelf()) {
         HideControlButton();
     }
 }

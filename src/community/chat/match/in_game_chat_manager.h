@@ -52,6 +52,8 @@ public:
     bool isOptRegisterGoChat = false;
     bool isHiding = true;
     int myCurrentChatCode = -1;
+    /// This scene's match has started, so a match that ended is this one.
+    bool sawMatchRunning = false;
     int optCurrentChatCode = -1;
     std::string optChatSenderId;
 

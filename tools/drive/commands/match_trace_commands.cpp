@@ -1,0 +1,136 @@
+// match trace SECONDS [busy]
+//
+// Follows a match's records on their way between players, for that long. Each step prints
+// `step N BEGAN ENDED`, in microseconds of the machine's monotonic clock, which every process on
+// the machine shares; a step in which this pilot's wave or seconds changed prints
+// `sent NAME WAVE SECONDS N`, and one in which another pilot's row came to show new figures
+// prints `seen NAME WAVE SECONDS N`. Read side by side, the players' lines tell how long an
+// update took from one player's step to the others' screens, in time and in their steps. With
+// `busy`, this pilot's record also goes out in every step, so that every record in the match
+// changes all the time.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "drive/commands/families.h"
+#include "drive/driver.h"
+#include "drive/simulation.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "pvp/match/pvp_game_manager.h"
+#include "pvp/match/pvp_player_in_game.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/ranks/pvp_player_profile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t Microseconds(Clock::time_point moment) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(moment.time_since_epoch()).count();
+}
+
+/// Sends the pilot's record in its frame hooks, as the battle would if everything changed.
+class RecordFlood final : public Component {
+public:
+    void OnFrame() override {
+        PvPGameFlowHandler::Instance().FireGameEvent(PvPSyncDataCode::GameDataChange,
+                                                     PvPGameManager::playerData);
+    }
+};
+
+struct Figures {
+    std::string wave;
+    std::string waveTime;
+    bool operator==(const Figures&) const = default;
+};
+
+Figures Shown(const PVPPlayerInGame& row) {
+    return {row.wave ? row.wave->GetText() : "", row.waveTime ? row.waveTime->GetText() : ""};
+}
+
+std::string Name(const PVPPlayerInGame& row) {
+    return row.nickname ? Driver::OnOneLine(row.nickname->GetText()) : "";
+}
+
+/// Takes its hook off the driver however the trace ends.
+class StepStart {
+public:
+    explicit StepStart(Driver& driver) : driver(driver) {
+        // After the pace's own hook, which sleeps until the step is due.
+        driver.beforeStep.push_back([this] { began = Clock::now(); });
+    }
+    ~StepStart() { driver.beforeStep.pop_back(); }
+    StepStart(const StepStart&) = delete;
+    StepStart& operator=(const StepStart&) = delete;
+
+    Clock::time_point began;
+
+private:
+    Driver& driver;
+};
+
+void Trace(Driver& driver, double seconds, bool busy) {
+    PvPGameManager* battle = Scenes::FindFirst<PvPGameManager>();
+    if (!battle) {
+        Fail("there is no match battle");
+    }
+    Ref<SceneObject> flood;
+    if (busy) {
+        flood = SceneObject::Create("DriverRecordFlood");
+        flood->Add<RecordFlood>();
+    }
+    const PvPPlayerData& own = PvPGameManager::playerData;
+    const std::string ownName = Driver::OnOneLine(PvPPlayerProfile::SubStringName(own.name));
+    std::pair sent{own.wave, own.waveTime};
+    // The first row is the pilot's own.
+    std::vector<Figures> shown;
+    for (const Ref<PVPPlayerInGame>& row : battle->playerInGames) {
+        shown.push_back(row ? Shown(*row) : Figures{});
+    }
+    StepStart start(driver);
+    const std::int64_t steps = Simulation::StepsIn(seconds);
+    for (std::int64_t step = 0; step < steps; ++step) {
+        driver.Step();
+        const Clock::time_point ended = Clock::now();
+        driver.Print(
+            fmt::format("step {} {} {}", step, Microseconds(start.began), Microseconds(ended)));
+        if (std::pair now{own.wave, own.waveTime}; now != sent) {
+            sent = now;
+            driver.Print(
+                fmt::format("sent {} W: {:02} T: {:02} {}", ownName, own.wave, own.waveTime, step));
+        }
+        battle = Scenes::FindFirst<PvPGameManager>();
+        if (!battle) {
+            break;
+        }
+        const auto& rows = battle->playerInGames;
+        for (std::size_t index = 1; index < rows.size() && index < shown.size(); ++index) {
+            if (!rows[index] || Shown(*rows[index]) == shown[index]) {
+                continue;
+            }
+            shown[index] = Shown(*rows[index]);
+            driver.Print(fmt::format("seen {} {} {} {}", Name(*rows[index]), shown[index].wave,
+                                     shown[index].waveTime, step));
+        }
+    }
+    if (flood) {
+        flood->Destroy();
+    }
+}
+
+}  // namespace
+
+void AddMatchTraceCommands(Driver& driver) {
+    driver.Add("match trace", "SECONDS [busy]", [&](const ScriptWords& arguments) {
+        const bool busy = arguments.Count() > 1;
+        if (busy && arguments.Text(1) != "busy") {
+            Fail("usage: match trace SECONDS [busy]");
+        }
+        Trace(driver, arguments.Seconds(0), busy);
+    });
+}

@@ -1,0 +1,125 @@
+#include "chat_peer.h"
+
+#include <fmt/format.h>
+
+#include "engine/net/msgpack_writer.h"
+#include "engine/net/net_message.h"
+#include "engine/platform/json.h"
+
+namespace {
+
+// What the game's chat connects with.
+constexpr std::string_view APP_ID = "vexmoor";
+constexpr std::string_view APP_VERSION = "1.0";
+
+}  // namespace
+
+ChatPeer::ChatPeer(const WebAddress& server, std::string identity, std::string channel)
+    : identity(std::move(identity)), channel(std::move(channel)) {
+    const Json options = {{"appId", std::string(APP_ID)},
+                          {"version", std::string(APP_VERSION)},
+                          {"user", this->identity}};
+    link = RoomLink::JoinOrCreate(server, "chat", options.dump());
+}
+
+void ChatPeer::Advance() {
+    if (!link) {
+        return;
+    }
+    for (const RoomLink::Report& report : link->Advance()) {
+        Take(report);
+        if (!link) {
+            return;
+        }
+    }
+}
+
+void ChatPeer::Flush() {
+    if (link) {
+        link->Flush();
+    }
+}
+
+void ChatPeer::Leave() {
+    leaving = true;
+    if (link) {
+        link->Leave();
+        link->Flush();
+    }
+}
+
+void ChatPeer::Take(const RoomLink::Report& report) {
+    switch (report.change) {
+        case RoomLink::Change::Joined: {
+            MsgpackWriter writer;
+            writer.Map(2);
+            writer.String("channels");
+            writer.Array(1);
+            writer.String(channel);
+            writer.String("history");
+            writer.Int(0);
+            link->Send("subscribe", writer.Bytes());
+            return;
+        }
+        case RoomLink::Change::Failed:
+        case RoomLink::Change::Lost:
+            if (!leaving) {
+                failure =
+                    fmt::format("the chat: {} (close code {})", report.detail, report.closeCode);
+            }
+            link.reset();
+            return;
+        case RoomLink::Change::Left:
+            link.reset();
+            return;
+        case RoomLink::Change::Message:
+            break;
+    }
+    const std::optional<NetMessage> message = NetMessage::Parse(report.payload);
+    if (!message) {
+        return;
+    }
+    if (report.type == "subscribed") {
+        subscribed = true;
+    } else if (report.type == "messages" && message->Text("channel") == channel) {
+        const auto senders = message->Texts("senders");
+        const auto texts = message->Texts("texts");
+        if (senders && texts && senders->size() == texts->size()) {
+            for (std::size_t i = 0; i < texts->size(); ++i) {
+                heard.push_back({(*senders)[i], (*texts)[i]});
+            }
+        }
+    }
+}
+
+void ChatPeer::Publish(std::string_view text) {
+    MsgpackWriter writer;
+    writer.Map(2);
+    writer.String("channel");
+    writer.String(channel);
+    writer.String("text");
+    writer.String(text);
+    SendRoomMessage("publish", writer.Take());
+}
+
+void ChatPeer::SendPrivately(std::string_view to, std::string_view text) {
+    MsgpackWriter writer;
+    writer.Map(2);
+    writer.String("to");
+    writer.String(to);
+    writer.String("text");
+    writer.String(text);
+    SendRoomMessage("private", writer.Take());
+}
+
+void ChatPeer::SendRoomMessage(std::string_view type, std::string payload) {
+    if (link) {
+        link->Send(type, payload);
+    }
+}
+
+void ChatPeer::SendFrame(std::string frame) {
+    if (link) {
+        link->SendFrame(std::move(frame));
+    }
+}
