@@ -7,6 +7,7 @@
 //   target ID                the honest player's chat id, for private texts
 //   match ROOM               sits down in the named room as soon as it is there
 //   open ROOM                opens the named room for two, as its master
+//   quick FILTER             takes a random room for two with that filter, as quick play does
 //   chat CHANNEL             joins the chat and reads that channel
 //   until full|levels|playing|gone|subscribed|challenge [SECONDS]
 //                            a second player came in; the master's waves came; both loaded;
@@ -88,6 +89,9 @@ private:
         } else if (verb == "open") {
             peers.match.emplace(server, id, name);
             peers.match->Create(word(1));
+        } else if (verb == "quick") {
+            peers.match.emplace(server, id, name);
+            peers.match->JoinRandom(std::stoi(word(1)));
         } else if (verb == "chat") {
             peers.chat.emplace(server, id + name, word(1));
         } else if (verb == "until") {
