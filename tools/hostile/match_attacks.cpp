@@ -338,6 +338,11 @@ void BadFrames(Peers& peers) {
     peer.SendFrame("\x0d" + noise);
 }
 
+// Over the server's 1 MiB: it closes the sender's socket, which is a leave.
+void HugeFrame(Peers& peers) {
+    peers.match->SendFrame("\x0d" + std::string(2 << 20, '\x80'));
+}
+
 void Extremes(Peers& peers, bool huge) {
     if (huge) {
         Numbers(peers, MOST, std::numeric_limits<float>::max());
@@ -376,6 +381,8 @@ const std::array MATCH_ATTACKS = {
     Attack{"flood", "3,000 whole records and 3,000 events at once", Flood},
     Attack{"bad-frames", "oversized messages, unknown frame codes, payloads that do not read",
            BadFrames},
+    Attack{"huge-frame", "a frame of 2 MiB, for which the server closes the sender's socket",
+           HugeFrame},
 };
 
 }  // namespace
