@@ -68,6 +68,8 @@ TEST_F(PvPFlowTest, ThrownOutOfAMatchUnderWayIsWonAsIfTheOtherHadLeft) {
     ASSERT_EQ(Gold(), PURSE - STAKE);
     Service().Drop("Kicked");
     EXPECT_EQ(std::ranges::count(game->events, Event::WinGame), 1);
+    // No word of a lost connection over the win.
+    EXPECT_EQ(game->events.back(), Event::WinGame);
     EXPECT_TRUE(Flow().isMatchEnded);
     // The battle pays the pot on the win; no refund comes on top.
     EXPECT_EQ(Gold(), PURSE - STAKE);

@@ -165,6 +165,8 @@ private:
     bool matchClockPending = false;
     /// This player's load wait returned the stake: nothing starts until the next set-up.
     bool loadGaveUp = false;
+    /// Won by being thrown out; the lost connection that follows says nothing more.
+    bool wonByThrowOut = false;
     /// Set at set-up on a player who is not the master, until the level data is taken in.
     bool awaitingLevelData = false;
     std::optional<PvPGameFlowEvent> lastEvent;

@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/time/asyn_date_time.h"
 #include "core/time/count_down.h"
@@ -297,6 +298,9 @@ void PvPGameFlowHandler::OnDisconnectFromSkein() {
         isMatchEnded = true;
     }
     ReturnStake();
+    if (std::exchange(wonByThrowOut, false)) {
+        return;
+    }
     DispatchGameFlowEvent(Event::Disconnected);
 }
 
@@ -310,6 +314,7 @@ void PvPGameFlowHandler::OnKickedOut() {
     }
     Log::Warn("match: thrown out of a match under way by the other player");
     isMatchEnded = true;
+    wonByThrowOut = true;
     DispatchGameFlowEvent(Event::WinGame);
 }
 
