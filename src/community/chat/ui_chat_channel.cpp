@@ -121,7 +121,8 @@ void UIChatChannel::AddNewMessage(const ChatUserData& user, const MessageData& m
         default: {
             const std::string sprite = EmotionManager::GetEmotionSprite(msg.content);
             const bool merges = mLastSenderMessage && mLastSenderMessage->info.IsSameUser(user) &&
-                                !mLastSenderMessage->isEmotionMsg && sprite.empty();
+                                !mLastSenderMessage->isEmotionMsg && sprite.empty() &&
+                                !mLastSenderMessage->IsFull();
             if (merges) {
                 mLastSenderMessage->AddChatMessage(msg);
             } else {
