@@ -123,6 +123,7 @@ TEST_F(PvPLevelDataFuzz, HundredThousandForgedLevelsAreRefusedOrTakenExactly) {
         });
     }
     EXPECT_GT(accepted, INPUTS / 20);
+    fmt::print("{} of {} levels taken in\n", accepted, INPUTS);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ constexpr std::size_t REMEMBERED = 128;
 constexpr double RECONNECT_SECONDS = 1;
 constexpr double RECONNECT_SPREAD_SECONDS = 2;
 constexpr double DRAIN_SECONDS = 5;
+// The first few messages a process sees twice are described.
+constexpr std::int64_t SHOWN_DUPLICATES = 3;
 constexpr double MEMORY_EVERY_SECONDS = 5;
 constexpr auto LOOP_PAUSE = std::chrono::microseconds(500);
 
@@ -151,6 +153,7 @@ public:
 private:
     void Connect(double) {
         // Like the game, each connection is a new client.
+        ++connections;
         client = std::make_unique<ChatClient>(*this);
         client->Connect(server, APP_ID, VERSION, fmt::format("C{:09}crowd {}", number, number));
     }
@@ -167,7 +170,13 @@ private:
         }
         // The view's rule: a row for each message, the oldest going past 30.
         if (std::ranges::find(view, id) != view.end()) {
-            ++tally.duplicates;
+            if (++tally.duplicates <= SHOWN_DUPLICATES) {
+                fmt::print(stderr,
+                           "user {} was shown message {} twice ({} rows, {} ms after it was "
+                           "sent, {} ms after it subscribed, connection {})\n",
+                           number, id, view.size(), (now - sentAt) / 1000,
+                           (now - subscribeAskedAt) / 1000, connections);
+            }
             return;
         }
         view.push_back(id);
@@ -204,6 +213,7 @@ private:
     std::int32_t lostAt = -1;
     double retryAt = -1;
     std::int32_t counter = 0;
+    int connections = 0;
 };
 
 // What a process of the crowd sends back, followed by its lists.
@@ -219,32 +229,6 @@ struct ShareHeader {
     std::int32_t lastBackAt = -1;
     std::int32_t away = 0;
 };
-
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, void* data, std::size_t size) {
-    char* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = read(fd, bytes, size);
-        if (got <= 0) {
-            return false;
-        }
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
 
 template <typename T>
 bool WriteList(int fd, const std::vector<T>& list) {

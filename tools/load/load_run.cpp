@@ -155,6 +155,28 @@ struct Share {
     std::int64_t chatTimings = 0;
 };
 
+[[noreturn]] void PlayShare(LoadOptions options, const std::string& channel, int fd, int goFd) {
+    Http::UseNetwork(true);
+    Run run(options, channel);
+    run.Play(fd, goFd);
+    LoadTally& tally = run.Tally();
+    const Share share{tally.owed,
+                      tally.received,
+                      tally.failures,
+                      run.Rooms(),
+                      tally.chatOwed,
+                      tally.chatReceived,
+                      static_cast<std::int64_t>(tally.milliseconds.size()),
+                      static_cast<std::int64_t>(tally.chatMilliseconds.size())};
+    const bool sent =
+        WriteAll(fd, &share, sizeof share) &&
+        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float)) &&
+        WriteAll(fd, tally.chatMilliseconds.data(), tally.chatMilliseconds.size() * sizeof(float));
+    _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+}  // namespace
+
 bool WriteAll(int fd, const void* data, std::size_t size) {
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
@@ -180,28 +202,6 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     }
     return true;
 }
-
-[[noreturn]] void PlayShare(LoadOptions options, const std::string& channel, int fd, int goFd) {
-    Http::UseNetwork(true);
-    Run run(options, channel);
-    run.Play(fd, goFd);
-    LoadTally& tally = run.Tally();
-    const Share share{tally.owed,
-                      tally.received,
-                      tally.failures,
-                      run.Rooms(),
-                      tally.chatOwed,
-                      tally.chatReceived,
-                      static_cast<std::int64_t>(tally.milliseconds.size()),
-                      static_cast<std::int64_t>(tally.chatMilliseconds.size())};
-    const bool sent =
-        WriteAll(fd, &share, sizeof share) &&
-        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float)) &&
-        WriteAll(fd, tally.chatMilliseconds.data(), tally.chatMilliseconds.size() * sizeof(float));
-    _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-}  // namespace
 
 void RaiseFileLimit() {
     rlimit limit{};

@@ -2,6 +2,7 @@
 // all of them open at once, and the figures gathered from every process when it is over.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ struct LoadOutcome {
 
     std::int64_t Lost() const { return owed - received; }
 };
+
+// Writes or reads all of it through a pipe between the tool's processes; false when it ended.
+bool WriteAll(int fd, const void* data, std::size_t size);
+bool ReadAll(int fd, void* data, std::size_t size);
 
 // Raises the open-file limit as far as it goes: every simulated player holds two sockets.
 void RaiseFileLimit();

@@ -190,8 +190,9 @@ std::optional<PWMData> PWMData::Parse(std::string_view text) {
     const std::optional<int> combat = IntMember(*json, "combat");
     const std::optional<int> level = IntMember(*json, "level");
     std::optional<std::string> roomCode = TextMember(*json, "roomCode");
+    // A level or combat power below nothing is no challenger's, and would show as it came.
     if (!bet || !betType || !combat || !level || !roomCode || roomCode->empty() ||
-        !IsOfferedStake(*bet, static_cast<BetType>(*betType))) {
+        !IsOfferedStake(*bet, static_cast<BetType>(*betType)) || *combat < 0 || *level < 0) {
         return std::nullopt;
     }
     PWMData data;

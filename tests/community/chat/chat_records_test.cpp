@@ -59,6 +59,10 @@ TEST_F(ChatRecordsTest, OnlyOfferedStakesWithARoomMakeAChallenge) {
         {R"({"bet":1000,"betType":"Silver","roomCode":"ab12C"})", false},
         {R"({"bet":1000.5,"betType":"Gold","roomCode":"ab12C"})", false},
         {R"({"bet":4294968296,"betType":"Gold","roomCode":"ab12C"})", false},
+        // Nobody has played below level 0 or fights with less than no power.
+        {R"({"bet":1000,"betType":"Gold","combat":1,"level":-5,"roomCode":"ab12C"})", false},
+        {R"({"bet":1000,"betType":"Gold","combat":-2147483647,"level":5,"roomCode":"ab12C"})",
+         false},
         {"not json", false},
     };
     for (const Case& each : cases) {
