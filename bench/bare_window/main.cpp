@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,8 +43,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no OpenGL: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }
-    SDL_SetRenderDrawColor(renderer, 0xF0, 0xA8, 0x30, SDL_ALPHA_OPAQUE);
+    constexpr int SIDE = 64;
+    std::vector<Uint32> amber(SIDE * SIDE, 0xFF30A8F0);  // ABGR, as bytes red, green, blue, alpha
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE);
+    if (!picture || SDL_UpdateTexture(picture, nullptr, amber.data(), SIDE * sizeof(Uint32)) != 0) {
+        std::fprintf(stderr, "no texture: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     for (bool open = true; open;) {
         SDL_Event event;
@@ -52,6 +62,7 @@ int main(int argc, char** argv) {
             open = false;
         }
     }
+    SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -8,7 +8,7 @@ const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
 const { ChatRoom } = require('./chat_room');
-const { log } = require('./log');
+const { log, closeSocket } = require('./log');
 const { MAX_FRAME } = require('./frames');
 
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
@@ -41,6 +41,16 @@ function watchSilence(wss, pingMs, silenceMs) {
   }, Math.max(10, Math.min(Math.floor(pingMs / WATCH_SLICES), 1000)));
   timer.unref();
   return timer;
+}
+
+// The transport prints a whole stack for every socket error (a frame over the limit, say), which
+// a peer could provoke once per connection; the log gets one short line instead. The WebSocket
+// layer closes such a socket itself. Listens after the transport, which sets its own on connection.
+function quietSocketErrors(wss) {
+  wss.on('connection', (socket) => {
+    socket.removeAllListeners('error');
+    socket.on('error', closeSocket);
+  });
 }
 
 // Refuses matchmaking requests whose body is larger than a frame, and answers any other request
@@ -94,6 +104,7 @@ async function start(options) {
     server: httpServer, pingInterval: 0, maxPayload: MAX_SOCKET_FRAME,
   });
   watchSilence(transport.wss, pingMs, silenceMs);
+  quietSocketErrors(transport.wss);
 
   // The socket is bound first, so that the real port (with --port 0) is known before any room
   // is made: with several processes, each room's listing says where its process is reached.

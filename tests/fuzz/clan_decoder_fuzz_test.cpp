@@ -110,6 +110,7 @@ TEST(ClanDecoderFuzz, HundredThousandMangledRepliesAreRefusedOrReadWithinBounds)
     }
     // Enough of them read to show that the checks above were reached.
     EXPECT_GT(accepted, INPUTS / 10);
+    fmt::print("{} decodes read of {} inputs, each tried as six replies\n", accepted, INPUTS);
 }
 
 }  // namespace

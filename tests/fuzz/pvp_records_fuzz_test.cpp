@@ -156,8 +156,12 @@ void ExpectReadAsSent(const PropTable& sent, const PvPPlayerData& read) {
     EXPECT_LE(read.winReason, WinReason::WinOnReachTarget);
     const PropValue* time = sent.Find(K::MATCH_TIME_KEY);
     ASSERT_TRUE(time && time->IfFloat());
-    EXPECT_TRUE(std::isnan(read.matchTime) ? std::isnan(*time->IfFloat())
-                                           : read.matchTime == *time->IfFloat());
+    EXPECT_EQ(read.matchTime, *time->IfFloat());
+    // Only what a game can have played: up to the last wave, and time that runs forwards.
+    EXPECT_GE(read.wave, 0);
+    EXPECT_LE(read.wave, PvPLevelGenerator::TARGET_MAX_WAVE);
+    EXPECT_GE(read.waveTime, 0);
+    EXPECT_TRUE(std::isfinite(read.matchTime) && read.matchTime >= 0) << read.matchTime;
 }
 
 class PvPRecordsFuzz : public PvPFlowTest {
@@ -215,6 +219,10 @@ TEST_F(PvPRecordsFuzz, HundredThousandForgedUpdatesNeitherBreakTheMatchNorMoveTh
     Log::SetLevel(Log::Level::Error);
     Mangler mangler(24);
     const std::vector<std::string> updates = RealUpdates();
+    // Every other match hears no claim of a win, so that it runs on through all its updates.
+    std::vector<std::string> noClaims = updates;
+    noClaims.erase(noClaims.begin() + static_cast<int>(Code::WinOnCountDownTimeOut),
+                   noClaims.begin() + static_cast<int>(Code::WinOnReachTargetFirst) + 1);
     const std::vector<std::string> rooms = {
         Encode(NetValue(NetTable{{"a2", NetValue(std::int32_t{5})}})),
         Encode(NetValue(NetTable{{"a2", NetValue(std::int32_t{5})},
@@ -226,7 +234,8 @@ TEST_F(PvPRecordsFuzz, HundredThousandForgedUpdatesNeitherBreakTheMatchNorMoveTh
         int changes = 0;
         for (int input = 0; input < INPUTS / MATCHES && !HasFailure(); ++input) {
             const bool toRoom = mangler.OneIn(20);
-            const std::vector<std::string>& seeds = toRoom ? rooms : updates;
+            const std::vector<std::string>& seeds =
+                toRoom ? rooms : (match % 2 == 0 ? updates : noClaims);
             const std::string bytes =
                 mangler.OneIn(3)
                     ? mangler.Next(seeds)
@@ -251,7 +260,8 @@ TEST_F(PvPRecordsFuzz, HundredThousandForgedUpdatesNeitherBreakTheMatchNorMoveTh
         paid += Gold() > staked ? 1 : 0;
     }
     EXPECT_GT(recordsRead, INPUTS / 10);
-    RecordProperty("matches_paid", paid);
+    fmt::print("{} records read from {} updates; {} of {} matches paid out\n", recordsRead, INPUTS,
+               paid, MATCHES);
 }
 
 }  // namespace

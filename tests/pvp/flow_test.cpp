@@ -68,6 +68,8 @@ TEST_F(PvPFlowTest, ThrownOutOfAMatchUnderWayIsWonAsIfTheOtherHadLeft) {
     ASSERT_EQ(Gold(), PURSE - STAKE);
     Service().Drop("Kicked");
     EXPECT_EQ(std::ranges::count(game->events, Event::WinGame), 1);
+    // No word of a lost connection over the win.
+    EXPECT_EQ(game->events.back(), Event::WinGame);
     EXPECT_TRUE(Flow().isMatchEnded);
     // The battle pays the pot on the win; no refund comes on top.
     EXPECT_EQ(Gold(), PURSE - STAKE);
@@ -106,6 +108,34 @@ TEST_F(PvPFlowTest, ComingBackFromTheBackgroundDuringTheDelayIsALostLine) {
     Wait(PvPConst::DELAY_BEFORE_START_LOADING_GAME + 1);
     EXPECT_EQ(std::ranges::count(room->events, Event::StartLoadingGameScene), 0);
     EXPECT_EQ(Gold(), PURSE);
+}
+
+TEST_F(PvPFlowTest, ALineLostLongAfterAStayInTheBackgroundStillReturnsTheStake) {
+    // Lost at once on coming back, the match ended while the game was away and the stake is gone;
+    // lost once the line has held, it is an ordinary lost line.
+    for (const bool held : {false, true}) {
+        EnterRoom(true);
+        FillAndLoad();
+        Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+        ASSERT_EQ(game->events.back(), Event::StartGame);
+        const int purse = Gold();
+        Engine::SetInBackground(true);
+        Step();
+        Engine::SetInBackground(false);
+        Step();
+        if (held) {
+            Wait(PvPConst::COUNT_DOWN_ON_DEATH);
+        }
+        Service().Lose();
+        Step();
+        EXPECT_EQ(std::ranges::count(game->events, Event::MatchEndedWhileInBackground),
+                  held ? 0 : 1);
+        EXPECT_EQ(game->events.back(), Event::Disconnected);
+        EXPECT_EQ(Gold(), held ? purse + STAKE : purse) << held;
+        game->Object().SetActive(false);
+        room->Object().SetActive(true);
+        room->events.clear();
+    }
 }
 
 TEST_F(PvPFlowTest, TheLevelIsTakenOnlyFromTheMasterOnceAndWhole) {

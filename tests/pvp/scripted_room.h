@@ -65,6 +65,14 @@ public:
         inRoom = false;
         listener->OnDisconnected();
     }
+    /// A lost line as the engine's client reports it: the room is left, then the service.
+    void Lose() {
+        connected = false;
+        inRoom = false;
+        listener->OnConnectionFailed("ConnectionClosed");
+        listener->OnRoomLeft();
+        listener->OnDisconnected();
+    }
     MatchPlayer& Other(int actor) { return *std::ranges::find(others, actor, &MatchPlayer::actor); }
 
     // MatchService

@@ -24,5 +24,8 @@ struct Attack {
     std::function<void(Peers&)> send;
 };
 
+// A chat text as the game writes one.
+std::string ChatRecord(std::string_view text);
+
 std::span<const Attack> MatchAttacks();
 std::span<const Attack> ChatAttacks();

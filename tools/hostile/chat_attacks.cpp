@@ -48,10 +48,12 @@ void NotRecords(Peers& peers) {
 }
 
 void Emotions(Peers& peers) {
-    for (const char* code : {"(:z)", "(:)", "(:aa)", "(:`)", "(:f)", "(:A)", "(:", "(:e", ":e)",
-                             "(:e)(:e)", "(:\xff)"}) {
+    for (const char* code :
+         {"(:z)", "(:)", "(:aa)", "(:`)", "(:f)", "(:A)", "(:", "(:e", ":e)", "(:e)(:e)"}) {
         Everywhere(peers, ChatText(code));
     }
+    // A code that is not UTF-8, written by hand: no JSON writer would.
+    Everywhere(peers, "{\"cmd\":\"Chat\",\"content\":\"(:\xff)\",\"fbId\":null}");
 }
 
 void Markup(Peers& peers) {
@@ -148,6 +150,10 @@ const std::array CHAT_ATTACKS = {
 };
 
 }  // namespace
+
+std::string ChatRecord(std::string_view text) {
+    return ChatText(std::string(text));
+}
 
 std::span<const Attack> ChatAttacks() {
     return CHAT_ATTACKS;

@@ -7,12 +7,14 @@
 //   target ID                the honest player's chat id, for private texts
 //   match ROOM               sits down in the named room as soon as it is there
 //   open ROOM                opens the named room for two, as its master
+//   quick FILTER             takes a random room for two with that filter, as quick play does
 //   chat CHANNEL             joins the chat and reads that channel
 //   until full|levels|playing|gone|subscribed|challenge [SECONDS]
 //                            a second player came in; the master's waves came; both loaded;
 //                            the other left; the channel is read; a challenge was heard
 //   wait SECONDS
 //   attack match|chat NAME...   sends those attacks (`--list` names them)
+//   say TEXT...              a well made chat text to the channel, for the others to wait on
 //   leave match|chat
 //   expect seated            fails unless it still holds its room seat
 //
@@ -58,7 +60,7 @@ public:
             fmt::print("{}\n", line);
             std::fflush(stdout);
             try {
-                Do(command);
+                Do(command, line);
             } catch (const Failure& failure) {
                 throw Failure{fmt::format("line {}: {}: {}", number, line, failure.why)};
             }
@@ -68,7 +70,7 @@ public:
     }
 
 private:
-    void Do(const std::vector<std::string>& command) {
+    void Do(const std::vector<std::string>& command, const std::string& line) {
         const std::string& verb = command[0];
         const auto word = [&](std::size_t at) -> const std::string& {
             if (at >= command.size()) {
@@ -87,6 +89,9 @@ private:
         } else if (verb == "open") {
             peers.match.emplace(server, id, name);
             peers.match->Create(word(1));
+        } else if (verb == "quick") {
+            peers.match.emplace(server, id, name);
+            peers.match->JoinRandom(std::stoi(word(1)));
         } else if (verb == "chat") {
             peers.chat.emplace(server, id + name, word(1));
         } else if (verb == "until") {
@@ -102,6 +107,13 @@ private:
             for (std::size_t at = 2; at < command.size(); ++at) {
                 Send(inMatch ? MatchAttacks() : ChatAttacks(), command[at]);
             }
+        } else if (verb == "say") {
+            if (!peers.chat) {
+                throw Failure{"the chat is not joined"};
+            }
+            const std::string text = line.substr(line.find("say") + 4);
+            peers.chat->Publish(ChatRecord(text));
+            Step(0.1);
         } else if (verb == "leave") {
             if (word(1) == "match" && peers.match) {
                 peers.match->Leave();

@@ -98,7 +98,7 @@ void WrongKinds(Peers& peers) {
     send({{K::WAVE_KEY, Wire::Byte(48)}});
     send({{K::WAVE_KEY, Wire::Nil()}});
     send({{K::USER_ID_KEY, Wire::Map({})}});
-    // The code and the record of the wrong kinds, around a record that reads.
+    // The code and the record of the wrong kinds, and a record with nothing in it.
     const std::string record = Wire::Map({});
     peer.SendProps(Wire::Map({{K::KEY_EVENT_CODE, Wire::Text("4")}}));
     peer.SendProps(Wire::Map({{K::KEY_EVENT_CODE, Wire::Int32(4)}}));
@@ -338,6 +338,11 @@ void BadFrames(Peers& peers) {
     peer.SendFrame("\x0d" + noise);
 }
 
+// Over the server's 1 MiB: it closes the sender's socket, which is a leave.
+void HugeFrame(Peers& peers) {
+    peers.match->SendFrame("\x0d" + std::string(2 << 20, '\x80'));
+}
+
 void Extremes(Peers& peers, bool huge) {
     if (huge) {
         Numbers(peers, MOST, std::numeric_limits<float>::max());
@@ -376,6 +381,8 @@ const std::array MATCH_ATTACKS = {
     Attack{"flood", "3,000 whole records and 3,000 events at once", Flood},
     Attack{"bad-frames", "oversized messages, unknown frame codes, payloads that do not read",
            BadFrames},
+    Attack{"huge-frame", "a frame of 2 MiB, for which the server closes the sender's socket",
+           HugeFrame},
 };
 
 }  // namespace

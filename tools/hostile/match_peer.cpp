@@ -100,11 +100,27 @@ void MatchPeer::Create(std::string wanted) {
     creating = true;
 }
 
+void MatchPeer::JoinRandom(int filter) {
+    randomFilter = filter;
+    seeking = true;
+    nextAsk = 0;
+}
+
 void MatchPeer::AskForSeat() {
     if (!seeking || room || !hub || !hub->IsJoined() || Wire::Seconds() < nextAsk) {
         return;
     }
     nextAsk = Wire::Seconds() + ASK_AGAIN_SECONDS;
+    if (randomFilter) {
+        MsgpackWriter props;
+        props.Map(1);
+        props.String(fmt::format("{}2", K::KEY_ROOM_FILTER));
+        props.Binary(Wire::Int32(*randomFilter));
+        hub->Send(
+            "random",
+            Payload({{"req", Plain(++request)}, {"size", Plain(2)}, {"props", props.Take()}}));
+        return;
+    }
     MsgpackWriter name;
     name.String(roomName);
     if (!creating) {

@@ -19,6 +19,8 @@ public:
     void Join(std::string roomName);
     // Opens the named room for two, as its master.
     void Create(std::string roomName);
+    // Asks for a random room for two whose filter is that number, as quick play does.
+    void JoinRandom(int filter);
     // Moves the hub and the room along; sends the load flag when it falls due.
     void Advance();
     void Flush();
@@ -63,6 +65,7 @@ private:
     double nextAsk = 0;
     bool seeking = false;
     bool creating = false;
+    std::optional<int> randomFilter;
     int actor = 0;
     int master = 0;
     int others = 0;

@@ -38,6 +38,8 @@ _XTEST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_in
                                      ctypes.c_ulong]
 
 ESCAPE = 0xFF1B
+RETURN = 0xFF0D
+_SHIFT = 0xFFE1
 _Z_PIXMAP = 2
 
 
@@ -116,13 +118,33 @@ class Window:
             time.sleep(0.02)
         self.button(False)
 
+    def focus(self):
+        """Keys go to the window that has the focus: with two games open, give it to this one."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.id], check=True)
+
     def key(self, keysym):
-        # With no window manager the keyboard follows the pointer: keep it over this window.
-        self.move(self.width // 2, 4)
-        time.sleep(0.05)
+        self.focus()
         code = _X.XKeysymToKeycode(self.display, keysym)
         _XTEST.XTestFakeKeyEvent(self.display, code, 1, 0)
         _X.XFlush(self.display)
         time.sleep(0.05)
         _XTEST.XTestFakeKeyEvent(self.display, code, 0, 0)
         _X.XFlush(self.display)
+
+    def type(self, text):
+        """Types plain ASCII as key presses, with shift for the letters and signs that need it."""
+        self.focus()
+        shift = _X.XKeysymToKeycode(self.display, _SHIFT)
+        for character in text:
+            code = _X.XKeysymToKeycode(self.display, ord(character))
+            if not code:
+                continue
+            shifted = character.isupper() or character in '~!@#$%^&*()_+{}|:"<>?'
+            if shifted:
+                _XTEST.XTestFakeKeyEvent(self.display, shift, 1, 0)
+            _XTEST.XTestFakeKeyEvent(self.display, code, 1, 0)
+            _XTEST.XTestFakeKeyEvent(self.display, code, 0, 0)
+            if shifted:
+                _XTEST.XTestFakeKeyEvent(self.display, shift, 0, 0)
+            _X.XFlush(self.display)
+            time.sleep(0.03)

@@ -5,7 +5,8 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 DRIVE=$(realpath -e "${DRIVE:-$here/../../build/vexmoor-drive}")
 JOBS=${JOBS:-$(nproc)}
 # Scripts that failed are left here, to be played again.
-scratch=$(dirname "$DRIVE")/stress/$(basename "$0")
+# A script that runs in more than one way names each by STRESS_NAME, so that they can run together.
+scratch=$(dirname "$DRIVE")/stress/${STRESS_NAME:-$(basename "$0")}
 rm -rf "$scratch"
 mkdir -p "$scratch"
 export here DRIVE scratch

@@ -204,6 +204,7 @@ void UIMessageItem::SetAdapter(const ChatUserData& user, bool isOptMessage,
     userName->SetText(isOptMessage ? user.name : "");
     userName->Object().SetActive(isOptMessage);
     isEmotionMsg = !emotionSprite.empty();
+    textCount = 1;
     emotion->Object().SetActive(isEmotionMsg);
     background->Object().SetActive(!isEmotionMsg);
     chatMessage->Object().SetActive(!isEmotionMsg);
@@ -226,6 +227,7 @@ void UIMessageItem::SetAdapter(const ChatUserData& user, bool isOptMessage,
 }
 
 void UIMessageItem::AddChatMessage(const MessageData& message) {
+    ++textCount;
     chatMessage->SetText(fmt::format("{}\n{}", chatMessage->GetText(), message.content));
 }
 

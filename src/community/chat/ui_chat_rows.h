@@ -92,6 +92,10 @@ public:
 /// A text or emotion row. Consecutive texts of one sender go into one row.
 class UIMessageItem final : public UIMessageBase {
 public:
+    /// Texts that one bubble holds; the next starts a bubble of its own, so that the views' row
+    /// limits also bound what a flood from one sender keeps.
+    static constexpr int TEXT_LIMIT = 10;
+
     Ref<Image> background;
     Ref<Image> emotion;
     Ref<Text> chatMessage;
@@ -100,8 +104,12 @@ public:
     void SetAdapter(const ChatUserData& user, bool isOptMessage, const MessageData& msgInfo,
                     bool isPrivateChannel, const std::string& emotionSprite);
     void AddChatMessage(const MessageData& message);
+    bool IsFull() const { return textCount >= TEXT_LIMIT; }
 
     void OnLateFrame() override;
+
+private:
+    int textCount = 0;
 };
 
 /// A name and an online status, as a plain row.

@@ -116,6 +116,10 @@ const NetTable& NetValue::AsTable() const {
     return kind == NetKind::Table ? *table : EmptyTable();
 }
 
+NetTable NetValue::TakeTable() && {
+    return kind == NetKind::Table ? std::move(*table) : NetTable();
+}
+
 bool operator==(const NetValue& left, const NetValue& right) {
     if (left.kind != right.kind) {
         return false;
@@ -157,6 +161,18 @@ bool NetTable::Erase(std::string_view key) {
     return true;
 }
 
+namespace {
+
+void WriteNetTable(MsgpackWriter& writer, const NetTable& table) {
+    writer.Map(static_cast<std::uint32_t>(table.Size()));
+    for (const auto& [key, each] : table) {
+        writer.String(key);
+        WriteNetValue(writer, each);
+    }
+}
+
+}  // namespace
+
 void WriteNetValue(MsgpackWriter& writer, const NetValue& value) {
     switch (value.Kind()) {
         case NetKind::Null:
@@ -178,11 +194,7 @@ void WriteNetValue(MsgpackWriter& writer, const NetValue& value) {
             writer.String(value.AsString());
             return;
         case NetKind::Table:
-            writer.Map(static_cast<std::uint32_t>(value.AsTable().Size()));
-            for (const auto& [key, each] : value.AsTable()) {
-                writer.String(key);
-                WriteNetValue(writer, each);
-            }
+            WriteNetTable(writer, value.AsTable());
             return;
     }
 }
@@ -194,6 +206,12 @@ std::optional<NetValue> ReadNetValue(MsgpackReader& reader) {
 std::string Encode(const NetValue& value) {
     MsgpackWriter writer;
     WriteNetValue(writer, value);
+    return writer.Take();
+}
+
+std::string Encode(const NetTable& table) {
+    MsgpackWriter writer;
+    WriteNetTable(writer, table);
     return writer.Take();
 }
 

@@ -43,6 +43,8 @@ public:
     float AsFloat() const;
     const std::string& AsString() const;
     const NetTable& AsTable() const;
+    // The table itself, moved out rather than copied; an empty table for another kind.
+    NetTable TakeTable() &&;
 
     friend bool operator==(const NetValue& left, const NetValue& right);
 
@@ -82,6 +84,8 @@ private:
 // One MessagePack item: nil, true/false, a byte as uint8, an int as int32, a float as float32, a
 // string, or a map of string keys to values.
 std::string Encode(const NetValue& value);
+// The same for a table, without wrapping a copy of it in a value first.
+std::string Encode(const NetTable& table);
 
 // Nothing unless the bytes are exactly one value of those forms, no deeper than the limit.
 std::optional<NetValue> Decode(std::string_view bytes);

@@ -376,7 +376,7 @@ void RoomClient::SetLocalProperties(const NetTable& properties) {
     MsgpackWriter writer;
     writer.Map(1);
     writer.String("props");
-    writer.Binary(Encode(NetValue(properties)));
+    writer.Binary(Encode(properties));
     state->Send("player_props", writer);
     state->listener.OnPlayerPropertiesChanged(copy, copy.properties);
 }

@@ -31,7 +31,7 @@ std::optional<NetTable> DecodeTable(const std::optional<std::string>& bytes) {
     if (!value || value->Kind() != NetKind::Table) {
         return std::nullopt;
     }
-    return value->AsTable();
+    return std::move(*value).TakeTable();
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ bool RoomClient::State::TakeJoined(const NetMessage& message) {
     for (const NetMessage& member : *members) {
         const auto each = member.Int("actor", 1, MAX_ACTOR);
         const auto userId = member.Text("userId");
-        const auto table = DecodeTable(member.Bin("props"));
+        auto table = DecodeTable(member.Bin("props"));
         const bool repeated = each && std::ranges::any_of(joined, [&](const RoomPlayer& seen) {
                                   return seen.actor == *each;
                               });
@@ -91,7 +91,7 @@ bool RoomClient::State::TakeJoined(const NetMessage& message) {
             return false;
         }
         joined.push_back(
-            {.actor = static_cast<int>(*each), .userId = *userId, .properties = *table});
+            {.actor = static_cast<int>(*each), .userId = *userId, .properties = std::move(*table)});
         Renew(joined.back());
     }
     const auto self = std::ranges::find(joined, static_cast<int>(*actor), &RoomPlayer::actor);
@@ -129,12 +129,13 @@ bool RoomClient::State::TakeJoined(const NetMessage& message) {
 bool RoomClient::State::TakeEntered(const NetMessage& message) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
     const auto userId = message.Text("userId");
-    const auto table = DecodeTable(message.Bin("props"));
+    auto table = DecodeTable(message.Bin("props"));
     if (!actor || !userId || userId->size() > MAX_NAME_LENGTH || !table ||
         Find(static_cast<int>(*actor))) {
         return false;
     }
-    players.push_back({.actor = static_cast<int>(*actor), .userId = *userId, .properties = *table});
+    players.push_back(
+        {.actor = static_cast<int>(*actor), .userId = *userId, .properties = std::move(*table)});
     Renew(players.back());
     const RoomPlayer entered = players.back();
     listener.OnPlayerEntered(entered);
@@ -170,13 +171,13 @@ bool RoomClient::State::TakeMaster(const NetMessage& message) {
 
 bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto table = DecodeTable(message.Bin("props"));
+    auto table = DecodeTable(message.Bin("props"));
     RoomPlayer* player = actor ? Find(static_cast<int>(*actor)) : nullptr;
     // The own table was reported when it was set; the server never echoes it.
     if (player == nullptr || player->isLocal || !table) {
         return false;
     }
-    player->properties = *table;
+    player->properties = std::move(*table);
     Renew(*player);
     const RoomPlayer copy = *player;
     listener.OnPlayerPropertiesChanged(copy, copy.properties);

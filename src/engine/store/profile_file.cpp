@@ -94,7 +94,9 @@ ProfileValues ProfileFile::Load() {
     // Opening a pipe or a device would hang or write somewhere else; a link has been followed.
     std::error_code ignored;
     const fs::file_type type = fs::status(path, ignored).type();
-    if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+    // A path that cannot be looked at ("none") is left to the reading below, which says so.
+    if (type != fs::file_type::not_found && type != fs::file_type::regular &&
+        type != fs::file_type::none) {
         throw ProfileError(fmt::format(
             "The profile {} is {}; pass --profile FILE with the path of a file, or of none yet.",
             path, KindOf(type)));

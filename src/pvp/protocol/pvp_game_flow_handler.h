@@ -107,6 +107,9 @@ private:
     static constexpr std::string_view REPLAY_WAIT_SEQUENCE = "WaitReplayTimeOut";
     static constexpr std::string_view COUNTDOWN_SEQUENCE = "CountDown";
     static constexpr std::string_view TAKE_OVER_SEQUENCE = "TakeOverCountDown";
+    static constexpr std::string_view BACK_SEQUENCE = "BackFromBackground";
+    /// A line lost this long after coming back from the background was not lost to the stay.
+    static constexpr float BACKGROUND_LOSS_SECONDS = 5;
 
     // Set-up and dispatch.
     void InitData(const PvPGameConfig& config);
@@ -128,6 +131,7 @@ private:
     Sequence ICheckWaitingOpponentTimeOut();
     void CheckWaitingOpponentLoadGameTimeOut();
     Sequence IWaitReplayTimeOut();
+    Sequence IForgetBackgroundStay();
     Sequence IConnectReport(Ref<const Referable> owner, std::function<void(bool)> callback);
     void MarkRoomPlayingState(bool started);
     void UpdateAllPlayerState(DataIn dataIn);
@@ -161,6 +165,8 @@ private:
     bool matchClockPending = false;
     /// This player's load wait returned the stake: nothing starts until the next set-up.
     bool loadGaveUp = false;
+    /// Won by being thrown out; the lost connection that follows says nothing more.
+    bool wonByThrowOut = false;
     /// Set at set-up on a player who is not the master, until the level data is taken in.
     bool awaitingLevelData = false;
     std::optional<PvPGameFlowEvent> lastEvent;

@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/time/asyn_date_time.h"
 #include "core/time/count_down.h"
@@ -244,12 +245,25 @@ void PvPGameFlowHandler::OnBackground(bool inBackground) {
     if (isGameStarted && !isMatchEnded && (!isDeath || countdownTriggerIsMe)) {
         isPauseWhilePlayingGame = true;
     }
+    StopSequences(BACK_SEQUENCE);
+    if (!inBackground) {
+        Start(BACK_SEQUENCE, IForgetBackgroundStay());
+    }
     if (!inBackground && isWaitingDelayRoomPreview) {
         // The room will not wait for a player who was away; leave it as if the line had dropped.
         StopFlowSequences();
         isMatchEnded = true;
         DispatchGameFlowEvent(Event::Disconnected);
     }
+}
+
+// A socket that the server closed during the stay is found closed in the first steps back. One
+// that holds longer came through the stay, and a later loss is an ordinary lost line, with its
+// stake returned, not a match that ended while the game was away.
+Sequence PvPGameFlowHandler::IForgetBackgroundStay() {
+    co_await RealSeconds(BACKGROUND_LOSS_SECONDS);
+    isReturnFromBackgroundThread = false;
+    isPauseWhilePlayingGame = false;
 }
 
 void PvPGameFlowHandler::OnLeftRoom() {
@@ -284,6 +298,9 @@ void PvPGameFlowHandler::OnDisconnectFromSkein() {
         isMatchEnded = true;
     }
     ReturnStake();
+    if (std::exchange(wonByThrowOut, false)) {
+        return;
+    }
     DispatchGameFlowEvent(Event::Disconnected);
 }
 
@@ -297,6 +314,7 @@ void PvPGameFlowHandler::OnKickedOut() {
     }
     Log::Warn("match: thrown out of a match under way by the other player");
     isMatchEnded = true;
+    wonByThrowOut = true;
     DispatchGameFlowEvent(Event::WinGame);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "home/screen/menu_scene.h"
 #include "kit/kit.h"
+#include "kit/ship_portrait.h"
 #include "pvp/pvp_builders.h"
 #include "pvp/ranking/ui_pvp_ranking.h"
 
@@ -39,8 +40,12 @@ void AddOwnCard(SceneObject& screen, UIPVPRanking& ranking) {
         Kit::AddPicture(card, "imgCurrentRank", Spot::TopLeft(24, -24, 120, 132), "pvp/badge1");
     ranking.txtCurrentRank = Kit::AddLabel(card, "txtCurrentRank", Spot::TopLeft(160, -30, 300, 50),
                                            {}, Voice::Title, Anchor::LEFT);
-    ranking.txtNameUser = Kit::AddLabel(card, "txtNameUser", Spot::TopLeft(160, -86, 320, 44), {},
+    ranking.txtNameUser = Kit::AddLabel(card, "txtNameUser", Spot::TopLeft(160, -86, 270, 44), {},
                                         Voice::Value, Anchor::LEFT);
+    SceneObject& face = Kit::AddBox(card, "face", Spot::TopRight(-110, -18, 116, 116));
+    ranking.imgAvatarUser =
+        Kit::AddPicture(face, "avatar", Spot::Fill({8, 8, 8, 8}), ShipArt::Portrait(1));
+    Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1");
     ranking.btnShare =
         Kit::AddIconButton(card, "btnShare", Spot::TopRight(-18, -18, 80, 80), "icons/share");
 

@@ -14,8 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/buttons.h"
+#include "kit/ship_portrait.h"
 #include "pvp/ranking/vyn_pvp_leader_board.h"
 #include "pvp/ranks/pvp_point_calculator.h"
+#include "pvp/room/room_manager.h"
 #include "rewards/panel/type_reward_all.h"
 #include "rewards/panel/ui_reward_all.h"
 #include "shop/wallet/gold_inapp.h"
@@ -139,6 +141,9 @@ void UIPVPRanking::SetInfoOwnerRank(bool isCheckReward) {
     if (txtNameUser) {
         txtNameUser->richText = false;
         txtNameUser->SetText(user.nickname);
+    }
+    if (imgAvatarUser) {
+        imgAvatarUser->sprite = ShipArt::Portrait(RoomManager::BestOwnedShip());
     }
     const int bound = PVPPointCalculator::PointDatas[level];
     if (txtPointUser) {

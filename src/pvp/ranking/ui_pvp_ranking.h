@@ -32,6 +32,8 @@ public:
     Ref<Text> txtCurrentRank;
     Ref<Image> imgCurrentRank;
     Ref<Text> txtNameUser;
+    /// The ship that others see on the player's card.
+    Ref<Image> imgAvatarUser;
     Ref<Text> txtPointUser;
     Ref<Text> txtRankUser;
     Ref<Image> progressBarPoint;

@@ -8,6 +8,8 @@
 #include "engine/math/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
+#include "engine/ui/widget.h"
 #include "pvp/arena/pvp_arena_controler.h"
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/ranks/pvp_point_calculator.h"
@@ -60,6 +62,30 @@ std::string CharacterPrefix(const std::string& text, int characters) {
     return text.substr(0, end);
 }
 
+/// A name that is too long for its line even at the smallest size ends in an ellipsis.
+void SetName(Text& text, const std::string& name) {
+    text.SetText(name);
+    const float room = Widget::Of(text.Object()).Size().x;
+    const float smallest = text.shrinkToFit && text.size > 0 ? text.minSize / text.size : 1;
+    const auto fits = [&] { return text.PreferredSize().x * smallest <= room; };
+    if (room <= 0 || fits()) {
+        return;
+    }
+    // The longest start that fits with the ellipsis, found in a few layouts even for a long name.
+    int low = 0;
+    int high = Utf8::Length(name) - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        text.SetText(Utf8::Substring(name, 0, middle) + "\u2026");
+        if (fits()) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    text.SetText(Utf8::Substring(name, 0, low) + "\u2026");
+}
+
 }  // namespace
 
 std::string PvPPlayerProfile::SubStringName(const std::string& name) {
@@ -82,7 +108,12 @@ void PvPPlayerProfile::SetData(const PvPPlayerData& playerData) {
     if (nickname) {
         nickname->richText = false;
     }
-    SetText(nickname, CharacterPrefix(playerData.name, CARD_NAME_LIMIT));
+    if (nickname) {
+        // Cut to the longest name a player can choose, then to what the line holds.
+        const bool tooLong = Utf8::Length(playerData.name) > CARD_NAME_LIMIT;
+        SetName(*nickname, tooLong ? CharacterPrefix(playerData.name, CARD_NAME_LIMIT) + "\u2026"
+                                   : playerData.name);
+    }
     SetText(cp, Grouped(playerData.cp));
     SetText(win, fmt::format("{}%", playerData.winPercent));
     SetText(pvpPoint, Grouped(playerData.pvpPoint));

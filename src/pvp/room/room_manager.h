@@ -61,6 +61,8 @@ public:
     static std::vector<int> CalcDevideCPRange(bool isTwoPlayer, int range);
     /// The skin worn by a weapon type's ship; ships 9 and 10 have none.
     static int GetSkillSpaceShip(int typeBullIndex);
+    /// The ship that others see on the player's card: the best one owned past the first three.
+    static int BestOwnedShip();
     /// False, with the message, when the device is offline.
     static bool CheckConnection();
     /// The one filter of a random match that has none of its own: rooms of one league and one

@@ -52,7 +52,9 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     }
 }
 
-int BestOwnedShip() {
+}  // namespace
+
+int RoomManager::BestOwnedShip() {
     for (int ship = LAST_SHIP; ship >= FIRST_RANKED_SHIP; --ship) {
         if (StoredInt(UpgradeWP::GetSpaceShipPrefs(ship)).Get() == 1) {
             return ship;
@@ -60,8 +62,6 @@ int BestOwnedShip() {
     }
     return HOME_SHIP;
 }
-
-}  // namespace
 
 void RoomManager::OnCreate() {
     maxPlayer = std::max(1, static_cast<int>(playerProfiles.size()));

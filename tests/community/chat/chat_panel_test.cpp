@@ -103,6 +103,18 @@ TEST_F(ChatPanelTest, TextsOfOneSenderShareARowAndViewsKeepTheirLimits) {
     EXPECT_TRUE(rows.starts_with("Nova: 1\n"));
 }
 
+// A flood from one sender once grew one bubble without end, copying all of it at every text.
+TEST_F(ChatPanelTest, ABubbleHoldsTenTextsSoAFloodKeepsOnlyTheNewestRows) {
+    Open();
+    for (int i = 0; i < 400; ++i) {
+        chat.OnPublicMessages(WORLD, {"OTHERXXXXXVega"}, {Chat(std::to_string(i))});
+    }
+    const std::string rows = Run("chat rows world");
+    EXPECT_EQ(std::ranges::count(rows, '\n') + 1, 30);
+    EXPECT_TRUE(rows.starts_with("Vega: 100|101|")) << rows.substr(0, 40);
+    EXPECT_TRUE(rows.ends_with("|399")) << rows.substr(rows.size() - 40);
+}
+
 TEST_F(ChatPanelTest, ARowShowsWhenItsMessageWasSentNotWhenItArrived) {
     Open();
     // Read at 16:55:09 on a device two hours ahead of UTC, from a history of 14:05:09 UTC.

@@ -53,17 +53,27 @@ TEST_F(ChatRecordsTest, OnlyOfferedStakesWithARoomMakeAChallenge) {
         {R"({"bet":4,"betType":"Crystal","combat":1,"level":5,"roomCode":"ab12C"})", true},
         {R"({"bet":1000,"betType":"Gold","roomCode":"ab12C"})", true},
         {R"({"bet":1000,"betType":"Gold","roomCode":""})", false},
+        {R"({"bet":1000,"betType":"Gold","roomCode":"ab12"})", false},
+        {R"({"bet":1000,"betType":"Gold","roomCode":"<b>1</b>"})", false},
         {R"({"bet":1000,"betType":"Gold"})", false},
         {R"({"bet":-1000,"betType":"Gold","roomCode":"ab12C"})", false},
         {R"({"bet":4,"betType":"Gold","roomCode":"ab12C"})", false},
         {R"({"bet":1000,"betType":"Silver","roomCode":"ab12C"})", false},
         {R"({"bet":1000.5,"betType":"Gold","roomCode":"ab12C"})", false},
         {R"({"bet":4294968296,"betType":"Gold","roomCode":"ab12C"})", false},
+        // Nobody has played below level 0 or fights with less than no power.
+        {R"({"bet":1000,"betType":"Gold","combat":1,"level":-5,"roomCode":"ab12C"})", false},
+        {R"({"bet":1000,"betType":"Gold","combat":-2147483647,"level":5,"roomCode":"ab12C"})",
+         false},
         {"not json", false},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(PWMData::Parse(each.json).has_value(), each.valid) << each.json;
     }
+    // A well-formed challenge whose code is far longer than any drawn one shows no row.
+    const std::string longCode =
+        R"({"bet":1000,"betType":"Gold","roomCode":")" + std::string(5000, '7') + R"("})";
+    EXPECT_FALSE(PWMData::Parse(longCode)) << "a 5,000-character room code";
 }
 
 TEST_F(ChatRecordsTest, FriendListsSurviveTheProfileAndCorruptOnesReadEmpty) {
