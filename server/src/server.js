@@ -53,6 +53,20 @@ function quietSocketErrors(wss) {
   });
 }
 
+// The library's log, but a socket that knocks without a seat (an old or made-up one) is said in
+// one short line like any other closed socket, rather than with a stack each time.
+function quietLogger() {
+  const refused = /^Error: seat reservation expired\./;
+  return {
+    debug: console.debug, info: console.info, trace: console.trace, warn: console.warn,
+    error: (first, ...rest) => {
+      const text = first instanceof Error ? first.stack : first;
+      if (typeof text === 'string' && refused.test(text)) closeSocket('no seat');
+      else console.error(first, ...rest);
+    },
+  };
+}
+
 // The server's clock, for clients that reach no time server outside: milliseconds since 1970.
 function answerTime(res) {
   const body = JSON.stringify({ now: Date.now() });
@@ -126,7 +140,7 @@ async function start(options) {
     publicAddress = `${host === '0.0.0.0' || host === '::' ? os.hostname() : host}:${port}`;
   }
 
-  const serverOptions = { transport, greet: false, gracefullyShutdown: false, publicAddress };
+  const serverOptions = { transport, greet: false, gracefullyShutdown: false, publicAddress, logger: quietLogger() };
   if (options.redis) {
     const { RedisPresence } = require('@colyseus/redis-presence');
     const { RedisDriver } = require('@colyseus/redis-driver');

@@ -3,7 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const http = require('node:http');
-const { startServer, post, Player, value, frame } = require('./client');
+const { startServer, post, Player, value, frame, openSeat } = require('./client');
 
 let server;
 test.beforeEach(async () => { server = await startServer(); });
@@ -297,13 +297,17 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
   assert.equal(status, 404);
 });
 
-test('a frame over the socket limit closes that socket with one short line in the log, however many send one', async () => {
+test('a frame over the socket limit or a socket without a seat is one short line in the log, however many come', async () => {
   const [a, b] = await pair();
   const others = await Promise.all(['carol', 'dave', 'erin'].map((name) => connect(name)));
   for (const sender of [a, ...others]) {
     const socket = sender === a ? a.room : sender.hub;
     socket.raw(Buffer.alloc(1024 * 1024 + 16, 0x91));
     assert.equal(await socket.closed, 1009);
+  }
+  // Knocking with a seat nobody was given is said the same way.
+  for (let each = 0; each < 3; each++) {
+    await assert.rejects(openSeat(server.port, { room: { processId: 'p', roomId: 'r' }, sessionId: `s${each}` }));
   }
   // The other player is still served.
   b.room.send('event', { code: 5, content: value.int(1) });
