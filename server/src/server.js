@@ -67,12 +67,20 @@ function quietLogger() {
   };
 }
 
-// Refuses matchmaking requests whose body is larger than a frame, and answers any other request
-// with 404 at once rather than leaving it open.
+// The server's clock, for clients that reach no time server outside: milliseconds since 1970.
+function answerTime(res) {
+  const body = JSON.stringify({ now: Date.now() });
+  res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store', 'Content-Length': Buffer.byteLength(body) });
+  res.end(body);
+}
+
+// Refuses matchmaking requests whose body is larger than a frame, answers the time, and answers
+// any other request with 404 at once rather than leaving it open.
 function limitBodies(httpServer) {
   const listeners = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
   httpServer.on('request', (req, res) => {
+    if (req.method === 'GET' && req.url === '/time') return answerTime(res);
     if (!req.url.startsWith('/matchmake/')) {
       res.writeHead(404);
       res.end();
