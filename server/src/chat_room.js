@@ -67,12 +67,15 @@ class ChatRoom extends GuardedRoom {
     const heartbeatMs = options.heartbeatMs || HEARTBEAT_MS;
     this.lapse = Math.max(1, Math.ceil((heartbeatMs * MISSED_BEATS) / 1000));
     this.beats = 0;
-    this.beating = Promise.resolve();
+    // A beat still waiting on Redis is not doubled by the next.
+    this.beating = false;
     const beat = () => {
-      this.beating = this.beating.then(() => this.beat()).catch((error) => process.stderr.write(`chat: ${error.stack}\n`));
+      if (this.beating) return;
+      this.beating = true;
+      this.beat()
+        .catch((error) => process.stderr.write(`chat: ${error.stack}\n`))
+        .finally(() => { this.beating = false; });
     };
-    beat();
-    this.heartbeat = setInterval(beat, heartbeatMs);
     this.byId = new Map();
     this.subscribers = new Map();
     this.followers = new Map();
@@ -87,6 +90,8 @@ class ChatRoom extends GuardedRoom {
     this.handlers.status = this.onStatus;
     this.handlers.add_friends = this.onAddFriends;
     this.handlers.remove_friends = this.onRemoveFriends;
+    beat();
+    this.heartbeat = setInterval(beat, heartbeatMs);
   }
 
   onDispose() {

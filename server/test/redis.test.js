@@ -154,3 +154,23 @@ test('users of a killed process go offline for their friends elsewhere; a restar
     await again.stop();
   }
 });
+
+test('a process that stalls past its key is swept, then puts its users back when it wakes', { skip }, async () => {
+  const sleeper = await startServer(shared);
+  try {
+    const fay = await Chatter.connect(sleeper.port, 'FFFFFFFFFFFay');
+    const gus = await Chatter.connect(two.port, 'GGGGGGGGGGGus');
+    gus.send('add_friends', { ids: ['FFFFFFFFFF'] });
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 2 });
+    process.kill(sleeper.process.pid, 'SIGSTOP');
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 0 });
+    process.kill(sleeper.process.pid, 'SIGCONT');
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 2 });
+    gus.send('add_friends', { ids: ['FFFFFFFFFF'] });
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 2 });
+    await Promise.all([fay.close(), gus.close()]);
+  } finally {
+    process.kill(sleeper.process.pid, 'SIGCONT');
+    await sleeper.stop();
+  }
+});
