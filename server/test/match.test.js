@@ -3,7 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const http = require('node:http');
-const { startServer, post, Player, value, frame } = require('./client');
+const { startServer, post, Player, value, frame, openSeat } = require('./client');
 
 let server;
 test.beforeEach(async () => { server = await startServer(); });
@@ -295,4 +295,26 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
     http.get({ host: '127.0.0.1', port: server.port, path: '/' }, (res) => resolve(res.statusCode)).on('error', reject);
   });
   assert.equal(status, 404);
+});
+
+test('a frame over the socket limit or a socket without a seat is one short line in the log, however many come', async () => {
+  const [a, b] = await pair();
+  const others = await Promise.all(['carol', 'dave', 'erin'].map((name) => connect(name)));
+  for (const sender of [a, ...others]) {
+    const socket = sender === a ? a.room : sender.hub;
+    socket.raw(Buffer.alloc(1024 * 1024 + 16, 0x91));
+    assert.equal(await socket.closed, 1009);
+  }
+  // Knocking with a seat nobody was given is said the same way.
+  for (let each = 0; each < 3; each++) {
+    await assert.rejects(openSeat(server.port, { room: { processId: 'p', roomId: 'r' }, sessionId: `s${each}` }));
+  }
+  // The other player is still served.
+  b.room.send('event', { code: 5, content: value.int(1) });
+  const fresh = await connect('frank');
+  assert.ok(fresh.hub);
+  assert.equal(server.errors(), '');
+  const lines = server.output().split('\n').filter((line) => line.includes('closed'));
+  assert.equal(lines.length, 1);
+  assert.match(lines[0], /closed a socket: .{1,80}$/);
 });

@@ -6,17 +6,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/net_value.h"
+#include "engine/platform/log.h"
 #include "engine/scene/templates.h"
 #include "fuzz/mangler.h"
 #include "pvp/levels/pvp_level_generator.h"
+#include "pvp/match_fixture.h"
 #include "pvp/protocol/room_client_service.h"
-#include "support/game_test.h"
 
 namespace {
 
-constexpr int INPUTS = 100'000;
+using namespace MatchFixture;
 
-using PvPLevelDataFuzz = GameTest;
+constexpr int INPUTS = 100'000;
+constexpr int MASTER = 2;
+constexpr int STRANGER = 3;
 
 /// Values that a forged entry might carry in place of a level, a wave or the boss switch.
 nlohmann::json Forged(Mangler& mangler) {
@@ -78,7 +81,26 @@ void ExpectTakenAsWritten(const std::string& json) {
     }
 }
 
+class PvPLevelDataFuzz : public PvPFlowTest {
+protected:
+    /// A fresh set-up in a room whose master is to send the level.
+    void AwaitLevel() {
+        if (Service().inRoom) {
+            Flow().LeaveRoom();
+            Step();
+        }
+        Service().room = {};
+        EnterRoom(false);
+        Service().Enter(MASTER, "master", true);
+        Service().Enter(STRANGER, "stranger");
+    }
+
+    long Taken() const { return std::ranges::count(room->events, Event::AllPlayerJoinedRoomDone); }
+};
+
 TEST_F(PvPLevelDataFuzz, HundredThousandForgedLevelsAreRefusedOrTakenExactly) {
+    // Every refused level says so; a hundred thousand such lines would only hide a fault's.
+    Log::SetLevel(Log::Level::Error);
     PvPLevelGenerator& generator = PvPLevelGenerator::Instance();
     std::vector<std::string> texts;
     for (int range = 1; range <= 5; ++range) {
@@ -89,6 +111,7 @@ TEST_F(PvPLevelDataFuzz, HundredThousandForgedLevelsAreRefusedOrTakenExactly) {
     for (const std::string& text : texts) {
         events.push_back(Encode(NetValue(text)));
     }
+    AwaitLevel();
     Mangler mangler(24);
     int accepted = 0;
     // The first input that fails is the one to look at; the run stops there.
@@ -105,24 +128,30 @@ TEST_F(PvPLevelDataFuzz, HundredThousandForgedLevelsAreRefusedOrTakenExactly) {
         } else {
             bytes = events[mangler.Below(5)];
         }
+        const bool real = way == 9;
+        const int sender = mangler.OneIn(10) ? STRANGER : MASTER;
         const std::vector<PvPLevelData> before = generator.Levels();
         Survives(bytes, round, [&] {
             const std::optional<NetValue> received = Decode(bytes);
             const PropValue content = received ? FromNet(*received) : PropValue();
             const std::string* json = content.IfString();
-            if (!json || !PvPLevelGenerator::IsValidLevelData(*json)) {
-                if (json) {
-                    generator.ParseLevelData(*json);
-                }
+            const long taken = Taken();
+            Service().Send(sender, static_cast<std::uint8_t>(Code::LevelData), content);
+            if (Taken() == taken) {
+                EXPECT_FALSE(real && sender == MASTER) << "the master's own level was refused";
                 EXPECT_EQ(generator.Levels(), before) << "a refused level changed the waves";
                 return;
             }
+            ASSERT_EQ(sender, MASTER) << "a level taken from another player";
+            ASSERT_NE(json, nullptr);
             ++accepted;
-            generator.ParseLevelData(*json);
             ExpectTakenAsWritten(*json);
+            AwaitLevel();
         });
     }
     EXPECT_GT(accepted, INPUTS / 20);
+    // No set-up got as far as the stake.
+    EXPECT_EQ(Gold(), PURSE);
     fmt::print("{} of {} levels taken in\n", accepted, INPUTS);
 }
 
