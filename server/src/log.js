@@ -1,6 +1,7 @@
 'use strict';
-// The server's log: one line per event worth knowing, with the time. Dropped frames are counted
-// and summed up once every ten seconds, so that a flood of rubbish cannot flood the log.
+// The server's log: one line per event worth knowing, with the time. Dropped frames and sockets
+// closed for what they sent are counted and summed up once every ten seconds, so that a flood of
+// rubbish, or of connections that each send too much, cannot flood the log.
 
 let dropped = 0;
 let timer = null;
@@ -21,4 +22,24 @@ function dropFrame() {
   }
 }
 
-module.exports = { log, dropFrame };
+// A socket the WebSocket layer closed for what it sent (a frame over the limit, bad framing):
+// the first of each ten seconds is said in one line, the rest are counted.
+let closed = 0;
+let closeTimer = null;
+
+function closeSocket(error) {
+  if (closeTimer === null) {
+    const reason = String(error?.message || error).split('\n')[0].slice(0, 80);
+    log(`closed a socket: ${reason}`);
+    closeTimer = setTimeout(() => {
+      closeTimer = null;
+      if (closed > 0) log(`closed ${closed} more socket${closed === 1 ? '' : 's'} for what they sent`);
+      closed = 0;
+    }, 10000);
+    closeTimer.unref();
+    return;
+  }
+  closed++;
+}
+
+module.exports = { log, dropFrame, closeSocket };

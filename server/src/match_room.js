@@ -90,11 +90,19 @@ class MatchRoom extends GuardedRoom {
     }
   }
 
+  // The server going down closes the members' sockets one by one. None of them left the match,
+  // so none is reported to the rest: each only sees its own line drop, as when the server dies.
+  disconnect(closeCode) {
+    this.goingDown = true;
+    return super.disconnect(closeCode);
+  }
+
   onLeave(client) {
     const player = client.userData;
     const at = this.players.indexOf(player);
     if (at < 0) return;
     this.players.splice(at, 1);
+    if (this.goingDown) return;
     if (this.master === player.actor) this.master = this.players.length ? this.players[0].actor : 0;
     this.broadcast('left', { actor: player.actor, master: this.master, count: this.players.length });
   }

@@ -8,7 +8,7 @@ const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
 const { ChatRoom } = require('./chat_room');
-const { log } = require('./log');
+const { log, closeSocket } = require('./log');
 const { MAX_FRAME } = require('./frames');
 
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
@@ -43,12 +43,30 @@ function watchSilence(wss, pingMs, silenceMs) {
   return timer;
 }
 
-// Refuses matchmaking requests whose body is larger than a frame, and answers any other request
-// with 404 at once rather than leaving it open.
+// The transport prints a whole stack for every socket error (a frame over the limit, say), which
+// a peer could provoke once per connection; the log gets one short line instead. The WebSocket
+// layer closes such a socket itself. Listens after the transport, which sets its own on connection.
+function quietSocketErrors(wss) {
+  wss.on('connection', (socket) => {
+    socket.removeAllListeners('error');
+    socket.on('error', closeSocket);
+  });
+}
+
+// The server's clock, for clients that reach no time server outside: milliseconds since 1970.
+function answerTime(res) {
+  const body = JSON.stringify({ now: Date.now() });
+  res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store', 'Content-Length': Buffer.byteLength(body) });
+  res.end(body);
+}
+
+// Refuses matchmaking requests whose body is larger than a frame, answers the time, and answers
+// any other request with 404 at once rather than leaving it open.
 function limitBodies(httpServer) {
   const listeners = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
   httpServer.on('request', (req, res) => {
+    if (req.method === 'GET' && req.url === '/time') return answerTime(res);
     if (!req.url.startsWith('/matchmake/')) {
       res.writeHead(404);
       res.end();
@@ -94,6 +112,7 @@ async function start(options) {
     server: httpServer, pingInterval: 0, maxPayload: MAX_SOCKET_FRAME,
   });
   watchSilence(transport.wss, pingMs, silenceMs);
+  quietSocketErrors(transport.wss);
 
   // The socket is bound first, so that the real port (with --port 0) is known before any room
   // is made: with several processes, each room's listing says where its process is reached.

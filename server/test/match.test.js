@@ -296,3 +296,21 @@ test('bad frames are dropped and the sender is still served; nobody reaches a ma
   });
   assert.equal(status, 404);
 });
+
+test('a frame over the socket limit closes that socket with one short line in the log, however many send one', async () => {
+  const [a, b] = await pair();
+  const others = await Promise.all(['carol', 'dave', 'erin'].map((name) => connect(name)));
+  for (const sender of [a, ...others]) {
+    const socket = sender === a ? a.room : sender.hub;
+    socket.raw(Buffer.alloc(1024 * 1024 + 16, 0x91));
+    assert.equal(await socket.closed, 1009);
+  }
+  // The other player is still served.
+  b.room.send('event', { code: 5, content: value.int(1) });
+  const fresh = await connect('frank');
+  assert.ok(fresh.hub);
+  assert.equal(server.errors(), '');
+  const lines = server.output().split('\n').filter((line) => line.includes('closed'));
+  assert.equal(lines.length, 1);
+  assert.match(lines[0], /closed a socket: .{1,80}$/);
+});

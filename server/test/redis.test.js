@@ -73,6 +73,16 @@ test('players on two processes share names, rooms and random joins', { skip }, a
   await host.room.next('entered');
   await host.leave();
   assert.equal((await seeker.room.next('left')).master, seeker.joined.actor);
+
+  // Two quick plays at the same instant on two processes still meet.
+  const pair = [await Player.connect(one.port, '1.0', 'quick1'), await Player.connect(two.port, '1.0', 'quick2')];
+  const lobby = { mode: value.byte(7) };
+  const asks = pair.map((player) => player.request('random', { size: 2, props: lobby }).then((answer) => ({ player, answer })));
+  const maker = await Promise.race(asks);
+  assert.equal(maker.answer.reservation, undefined);
+  const made = await maker.player.create('', { props: lobby, lobby: ['mode'] });
+  const other = (await Promise.all(asks)).find((each) => each.player !== maker.player);
+  assert.equal((await other.player.enter(other.answer)).name, made.name);
 });
 
 test('chat crosses processes: channels, history, private messages, friends and replaced logins', { skip }, async () => {

@@ -45,8 +45,10 @@ constexpr std::int64_t SHOWN_DUPLICATES = 3;
 constexpr double MEMORY_EVERY_SECONDS = 5;
 constexpr auto LOOP_PAUSE = std::chrono::microseconds(500);
 
-std::string GroupChannel(int group) {
-    return fmt::format("CROWDWORLD{:02}", group);
+// Each run talks on channels of its own: a message is known by its sender's number and count, so
+// the history that an earlier run left in a shared Redis would look like this run's messages.
+std::string GroupChannel(int run, int group) {
+    return fmt::format("crowd-{}-world-{:02}", run, group);
 }
 
 // A message that left in the window, and where.
@@ -76,10 +78,10 @@ struct CrowdTally {
 
 class CrowdUser : public ChatListener {
 public:
-    CrowdUser(int number, int groups, std::string server, CrowdTally& tally)
+    CrowdUser(int run, int number, int groups, std::string server, CrowdTally& tally)
         : number(number),
           group(number % groups),
-          channel(GroupChannel(group)),
+          channel(GroupChannel(run, group)),
           server(std::move(server)),
           tally(tally),
           random(static_cast<std::uint32_t>(number)) {}
@@ -246,7 +248,7 @@ public:
     explicit Crowd(const CrowdOptions& options) : options(options) {
         for (int number = options.share; number < options.users; number += options.processes) {
             users.push_back(std::make_unique<CrowdUser>(
-                number, options.groups,
+                options.run, number, options.groups,
                 options.servers[static_cast<std::size_t>(number) % options.servers.size()], tally));
         }
     }
@@ -450,6 +452,7 @@ Spreads SpreadOf(std::vector<float>& values) {
 
 bool RunCrowd(const CrowdOptions& given) {
     CrowdOptions options = given;
+    options.run = getpid();
     LoadClock::Now();
     std::optional<Started> victim;
     if (options.killAt >= 0) {

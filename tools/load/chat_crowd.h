@@ -23,6 +23,7 @@ struct CrowdOptions {
     double downSeconds = 1;
     std::string restartLog = "/dev/null";
     int share = 0;  // Which of the processes this one is.
+    int run = 0;    // What tells this run's channels from another's.
 };
 
 // Runs the crowd and prints its figures, the last line starting "crowd:"; false when a process

@@ -123,6 +123,7 @@ std::vector<ChannelData> ChatHandler::DefaultChannels(const std::vector<std::str
 
 void ChatHandler::QuickConnect(bool reloadHistory, ConnectCallback callback) {
     myClanName = ClanMembership::NAME.Get();
+    myClanChannel = ClanMembership::CHAT_ID.Get();
     if (!Device::IsReachable()) {
         DialogConfirm::Instance().Show(Tr("msg_check_internet"));
         if (callback) {
@@ -150,6 +151,11 @@ void ChatHandler::QuickConnect(bool reloadHistory, ConnectCallback callback) {
                     panel->Show();
                 }
             });
+}
+
+bool ChatHandler::IsClanCurrent() const {
+    return myClanName == ClanMembership::NAME.Get() &&
+           myClanChannel == ClanMembership::CHAT_ID.Get();
 }
 
 void ChatHandler::Connect(const std::string& userName, const std::string& account,

@@ -49,6 +49,8 @@ public:
     void Disconnected();
 
     bool IsConnected() const { return isConnected; }
+    /// Connected with the clan that the player is in now, or with none while he is in none.
+    bool IsClanCurrent() const;
     const std::vector<ChatUserData>& FriendList() const { return mFriendListData.friendsList; }
     const std::vector<ChannelData>& DefaultChannelToJoint() const {
         return mChannelsToJoinOnConnect;
@@ -121,6 +123,7 @@ private:
     std::string accountId;
     std::map<std::string, ChannelData> connectedPrivateChannels;
     std::string myClanName;
+    std::string myClanChannel;
     bool isConnected = false;
     bool forceDisconnect = false;
 

@@ -47,8 +47,10 @@ void ChatPanelManager::OnDestroy() {
 
 void ChatPanelManager::OnClickShow() {
     PlayClick();
-    // A connection lost since the last opening is made again.
-    if (!isFirstRequest && ChatHandler::Instance().IsConnected()) {
+    // A connection lost since the last opening is made again, and so is one that still has the
+    // clan that the player has joined or left since.
+    const ChatHandler& chat = ChatHandler::Instance();
+    if (!isFirstRequest && chat.IsConnected() && chat.IsClanCurrent()) {
         Reveal();
         return;
     }

@@ -157,6 +157,20 @@ std::vector<std::string> FriendListData::FriendListString() const {
     return identities;
 }
 
+namespace {
+
+// Codes are drawn as ROOM_CODE_LENGTH letters and digits; anything else (a code thousands of
+// characters long, markup) is no challenge the game raised, and no room could be joined with it.
+bool IsDrawnRoomCode(std::string_view code) {
+    return code.size() == static_cast<std::size_t>(PWMData::ROOM_CODE_LENGTH) &&
+           std::ranges::all_of(code, [](char each) {
+               return (each >= '0' && each <= '9') || (each >= 'A' && each <= 'Z') ||
+                      (each >= 'a' && each <= 'z');
+           });
+}
+
+}  // namespace
+
 bool IsOfferedStake(int bet, BetType betType) {
     return std::ranges::any_of(OFFERED_STAKES, [&](const Stake& stake) {
         return stake.bet == bet && stake.betType == betType;
@@ -191,7 +205,7 @@ std::optional<PWMData> PWMData::Parse(std::string_view text) {
     const std::optional<int> level = IntMember(*json, "level");
     std::optional<std::string> roomCode = TextMember(*json, "roomCode");
     // A level or combat power below nothing is no challenger's, and would show as it came.
-    if (!bet || !betType || !combat || !level || !roomCode || roomCode->empty() ||
+    if (!bet || !betType || !combat || !level || !roomCode || !IsDrawnRoomCode(*roomCode) ||
         !IsOfferedStake(*bet, static_cast<BetType>(*betType)) || *combat < 0 || *level < 0) {
         return std::nullopt;
     }

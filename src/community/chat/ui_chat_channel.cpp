@@ -75,6 +75,9 @@ void UIChatChannel::AssignChannel(const ChannelData& channel, int limit) {
     channelNameText->richText = false;
     channelNameText->SetText(channel.channelName);
     messageLimit = limit;
+    if (channelType == ChannelType::Clan) {
+        UpdateClanNotice();
+    }
     if (tabToggle) {
         if (const Ref<ChatPanelManager> panel = ChatPanelManager::Instance()) {
             tabToggle->SetGroup(panel->chatToggleGroup.Get());
@@ -266,6 +269,10 @@ void UIChatChannel::CheckClanTabState() {
     if (goClanButton) {
         goClanButton->onClick.Add(*this, &UIChatChannel::ClickGoClan);
     }
+    UpdateClanNotice();
+}
+
+void UIChatChannel::UpdateClanNotice() {
     if (!clanMsg) {
         return;
     }
@@ -304,6 +311,10 @@ void UIChatChannel::OnToggleValueChange(bool isOn) {
     }
     if (isOn) {
         Show();
+        // A clan joined or left since the panel was made.
+        if (channelType == ChannelType::Clan) {
+            UpdateClanNotice();
+        }
         if (channelType == ChannelType::Clan && notification) {
             notification->Hide();
         }

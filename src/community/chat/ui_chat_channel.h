@@ -86,6 +86,8 @@ private:
                                       const std::string& emotionSprite);
     SceneObject* MakeRow(std::string_view templateName);
     void CheckClanTabState();
+    /// The note that asks the player to join a clan shows only while he is in none.
+    void UpdateClanNotice();
     void CheckActiveClanTab();
     void RaiseWithStake(int bet, BetType betType);
     void PostChallenge(int bet, BetType betType);

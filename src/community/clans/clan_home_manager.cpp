@@ -284,7 +284,8 @@ void ClanHomeManager::UpdateClanPoint() {
 }
 
 void ClanHomeManager::BackAction() {
-    if (uiNoClan && uiNoClan->isShowHelp) {
+    // The help holds the key only while it is on screen: a clan joined meanwhile hides it midway.
+    if (uiNoClan && uiNoClan->isShowHelp && uiNoClan->Object().IsActiveInHierarchy()) {
         return;
     }
     std::erase_if(popup, [](const Ref<PopupClan>& each) { return !each; });

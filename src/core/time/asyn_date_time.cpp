@@ -42,13 +42,29 @@ Sequence AsynDateTime::QueryNetworkTime() {
     while (!request.IsDone()) {
         co_await NextFrame();
     }
-    if (const std::optional<DateTime> networkTime = NetworkTimeOf(request)) {
+    std::optional<DateTime> networkTime = NetworkTimeOf(request);
+    if (!networkTime) {
+        if (request.Status() == 0) {
+            Log::Info("Get date time error. {}", request.Error());
+        } else {
+            Log::Error("The time server's reply has no usable date");
+        }
+        // A machine that reaches only the game server still gets a clock from it.
+        if (const std::optional<HttpRequest> fallback = RequestServerTime()) {
+            while (!fallback->IsDone()) {
+                co_await NextFrame();
+            }
+            networkTime = ServerTimeOf(*fallback);
+            if (networkTime) {
+                Log::Info("The time comes from the game server");
+            } else {
+                Log::Info("The game server gave no usable time. {}", fallback->Error());
+            }
+        }
+    }
+    if (networkTime) {
         syncTimeSuccess = true;
         lastTickFrame = Time::Frame();
         diffTime = *networkTime - Clock::Now();
-    } else if (request.Status() == 0) {
-        Log::Info("Get date time error. {}", request.Error());
-    } else {
-        Log::Error("The time server's reply has no usable date");
     }
 }

@@ -1,5 +1,6 @@
-// The clock that players share: the device's time, corrected once per run by a web server's. After
-// the correction it ticks once a second; before it, and without a network, it does not tick at all.
+// The clock that players share: the device's time, corrected once per run by a web server's, or by
+// the game server's when that web server cannot be reached. After the correction it ticks once a
+// second; before it, and without a network, it does not tick at all.
 #pragma once
 
 #include "engine/platform/date_time.h"

@@ -53,6 +53,8 @@ TEST_F(ChatRecordsTest, OnlyOfferedStakesWithARoomMakeAChallenge) {
         {R"({"bet":4,"betType":"Crystal","combat":1,"level":5,"roomCode":"ab12C"})", true},
         {R"({"bet":1000,"betType":"Gold","roomCode":"ab12C"})", true},
         {R"({"bet":1000,"betType":"Gold","roomCode":""})", false},
+        {R"({"bet":1000,"betType":"Gold","roomCode":"ab12"})", false},
+        {R"({"bet":1000,"betType":"Gold","roomCode":"<b>1</b>"})", false},
         {R"({"bet":1000,"betType":"Gold"})", false},
         {R"({"bet":-1000,"betType":"Gold","roomCode":"ab12C"})", false},
         {R"({"bet":4,"betType":"Gold","roomCode":"ab12C"})", false},
@@ -68,6 +70,10 @@ TEST_F(ChatRecordsTest, OnlyOfferedStakesWithARoomMakeAChallenge) {
     for (const Case& each : cases) {
         EXPECT_EQ(PWMData::Parse(each.json).has_value(), each.valid) << each.json;
     }
+    // A well-formed challenge whose code is far longer than any drawn one shows no row.
+    const std::string longCode =
+        R"({"bet":1000,"betType":"Gold","roomCode":")" + std::string(5000, '7') + R"("})";
+    EXPECT_FALSE(PWMData::Parse(longCode)) << "a 5,000-character room code";
 }
 
 TEST_F(ChatRecordsTest, FriendListsSurviveTheProfileAndCorruptOnesReadEmpty) {

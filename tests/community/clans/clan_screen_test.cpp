@@ -91,6 +91,19 @@ TEST_F(ClanScreenTest, AJoinIsPaidOnlyWhenTheServerTakesIt) {
     EXPECT_EQ(standIn.Member("pilot00002").clanId, 4568);
 }
 
+// On the first visit the help holds the back key for a while; a clan joined meanwhile takes the
+// help off the screen, and the key with it.
+TEST_F(ClanScreenTest, AfterAJoinDuringTheFirstHelpTheBackKeyLeaves) {
+    Run(fmt::format(
+        "set firstTutorialPass 1\nset Level 45\nset currentID \"pilot00006\"\n"
+        "set Gold 15000\nclan-server {}\nstart\nopen LoadingClan\nuntil scene ClanHome\n"
+        "until text \"You are not in a clan yet\" 5\nwait 0.5\nback\nwait 0.5\nexpect scene "
+        "ClanHome\ntap btnMainClans\nuntil text \"Iron Comets\" 5\ntap joinOrLeaveClan0\n"
+        "until text \"Succesfully Sent\" 12\nwait 0.5\ntap OK\nwait 0.5\ntap btnMainMyclan\n"
+        "until text \"Vanta\" 5\nback\nuntil scene Home 3",
+        standIn.Host()));
+}
+
 // The first tier is paid by the answer to its claim, once; counts asked for only to show the
 // tiers pay nothing.
 TEST_F(ClanScreenTest, APointRewardIsPaidOnceForTheClaimThatEarnedIt) {

@@ -120,6 +120,72 @@ TEST_F(ClocksTest, WithoutADateBothClocksFallBackOnTheDeviceAndCanTryAgain) {
     EXPECT_NEAR(Between(noon, AsynDateTime::Now()), 4.5, 0.1);
 }
 
+TEST_F(ClocksTest, WithoutTheTimeServerTheSharedClockTakesACheckedTimeFromTheGameServer) {
+    Config::Set("services.url", "ws://127.0.0.1:2567");
+    const std::string route = "http://127.0.0.1:2567/time";
+    // 2030-01-31 12:00:00 UTC.
+    const std::string noonMs = "1896091200000";
+    struct Case {
+        int status;
+        std::string body;
+        bool used;
+    };
+    const std::vector<Case> cases{
+        {200, R"({"now":)" + noonMs + "}", true},
+        {200, R"({"now":)" + noonMs + R"(,"other":"x"})", true},
+        {404, R"({"now":)" + noonMs + "}", false},
+        {500, R"({"now":)" + noonMs + "}", false},
+        {200, R"({"now":")" + noonMs + R"("})", false},
+        {200, R"({"now":1896091200000.5})", false},
+        {200, R"({"now":1})", false},
+        {200, R"({"now":-1896091200000})", false},
+        {200, R"({"now":99999999999999999})", false},
+        {200, R"({"time":1896091200000})", false},
+        {200, R"([1896091200000])", false},
+        {200, "1896091200000 and more", false},
+        {200, "", false},
+    };
+    for (const Case& each : cases) {
+        Engine::Shutdown();
+        Clock::Simulate(noon.AddDays(-400), TimeSpan::FromHours(7));
+        std::vector<std::string> asked;
+        Http::SetResponder([&](const HttpCall& call) {
+            asked.push_back(call.url);
+            if (call.url == route) {
+                return HttpReply{.status = each.status, .body = each.body};
+            }
+            return HttpReply{.error = "No network connection"};
+        });
+        AsynDateTime& shared = AsynDateTime::Instance();
+        shared.AsynInternetTime();
+        Wait(2);
+        EXPECT_EQ(asked, (Texts{"http://127.0.0.1/", route})) << each.body;
+        EXPECT_EQ(shared.IsSynchronised(), each.used) << each.status << " " << each.body;
+        EXPECT_EQ(AsynDateTime::Now().Format("yyyy-MM-dd HH"),
+                  each.used ? "2030-01-31 12" : Clock::Now().Format("yyyy-MM-dd HH"))
+            << each.body;
+    }
+
+    // The outside time server comes first; the game server is not asked when it answers.
+    Engine::Shutdown();
+    requests = 0;
+    ServeDate(NOON_HEADER);
+    AsynDateTime::Instance().AsynInternetTime();
+    Wait(2);
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(AsynDateTime::Instance().IsSynchronised());
+
+    // With no game server to ask there is nothing more to try.
+    Engine::Shutdown();
+    Config::Set("services.url", "");
+    requests = 0;
+    ServeDate("yesterday");
+    AsynDateTime::Instance().AsynInternetTime();
+    Wait(2);
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(AsynDateTime::Instance().IsSynchronised());
+}
+
 TEST_F(ClocksTest, ACountToADateShowsZeroOnlyWhenATickLandsOnIt) {
     for (const bool lands : {true, false}) {
         Texts seen;
