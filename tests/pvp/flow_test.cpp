@@ -272,4 +272,41 @@ TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
     EXPECT_EQ(Gold(), PURSE - STAKE);
 }
 
+TEST_F(PvPFlowTest, TheRecordsOfOneStepRefreshTheRowsOnceAndInTheirOrder) {
+    EnterRoom(true);
+    FillAndLoad();
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    ASSERT_EQ(game->events.back(), Event::StartGame);
+    const auto shownWave = [&] {
+        return game->shown.size() > 1 && game->shown[1] ? game->shown[1]->wave : -1;
+    };
+
+    // A busy step: the rival's record three times over shows once, at its latest.
+    game->refreshes = 0;
+    for (int wave : {4, 5, 6}) {
+        Service().Hear(2, Update(Code::GameDataChange, "rival", wave, true));
+    }
+    Service().EndReports();
+    EXPECT_EQ(game->refreshes, 1);
+    EXPECT_EQ(shownWave(), 6);
+
+    // Another report in the same step is heard after the records before it.
+    Service().Hear(2, Update(Code::GameDataChange, "rival", 7, true));
+    Service().Hear(2, Update(Code::StopCountDown, "rival", 7, true));
+    EXPECT_EQ(game->refreshes, 2);
+    EXPECT_EQ(shownWave(), 7);
+
+    // The local record shows at once, after the others' held before it.
+    Service().Hear(2, Update(Code::GameDataChange, "rival", 8, true));
+    PvPPlayerData mine = *Flow().LocalPlayer();
+    mine.wave = 2;
+    Flow().FireGameEvent(Code::GameDataChange, mine);
+    EXPECT_EQ(game->refreshes, 4);
+    EXPECT_EQ(shownWave(), 8);
+    ASSERT_TRUE(game->shown[0]);
+    EXPECT_EQ(game->shown[0]->wave, 2);
+    Service().EndReports();
+    EXPECT_EQ(game->refreshes, 4);
+}
+
 }  // namespace

@@ -62,6 +62,12 @@ public:
     void OnGameFlowEvent(PvPGameFlowEvent event) override { events.push_back(event); }
     void OnSubOrAddBetEvent(int amount, BetType type) override { BookPvPStake(amount, type); }
     bool BooksStakes() const override { return true; }
+    void OnSomePlayerDataChangeEvent(PvPPlayerSlots slots, DataIn) override {
+        ++refreshes;
+        shown = std::move(slots);
+    }
+    int refreshes = 0;
+    PvPPlayerSlots shown;
 };
 
 inline PropTable RecordOf(std::string userId, int wave) {

@@ -42,11 +42,18 @@ public:
         listener->OnPlayerEntered(others.back());
         return others.back();
     }
+    // A report heard alone in its step.
     void Say(int actor, const PropTable& props) {
+        Hear(actor, props);
+        EndReports();
+    }
+    // A report among others of the same step, which EndReports closes.
+    void Hear(int actor, const PropTable& props) {
         MatchPlayer& player = Other(actor);
         player.properties = props;
         listener->OnPlayerPropertiesChanged(player, props);
     }
+    void EndReports() { listener->OnReportsDelivered(); }
     void Send(int actor, std::uint8_t code, const PropValue& content) {
         listener->OnEvent(code, content, actor);
     }

@@ -46,6 +46,11 @@ void WriteBinTable(MsgpackWriter& writer, const NetTable& table) {
 }  // namespace
 
 void RoomClient::State::Receive() {
+    ReceiveReports();
+    listener.OnReportsDelivered();
+}
+
+void RoomClient::State::ReceiveReports() {
     for (const std::function<void()>& report : std::exchange(deferred, {})) {
         report();
     }

@@ -65,6 +65,8 @@ public:
                                            const NetTable& /*properties*/) {}
     virtual void OnRoomPropertiesChanged(const NetTable& /*changed*/) {}
     virtual void OnEvent(std::uint8_t /*code*/, const NetValue& /*content*/, int /*senderActor*/) {}
+    // Once a step, after all that came in it was reported.
+    virtual void OnReportsDelivered() {}
 };
 
 class RoomClient {

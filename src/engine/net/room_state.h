@@ -107,6 +107,7 @@ struct RoomClient::State {
     void Drop(std::string_view what) { Log::Warn("Dropped a match server report: {}", what); }
 
     void Receive();
+    void ReceiveReports();
     void ReceiveHub(const RoomLink::Report& report);
     void ReceiveMatch(const RoomLink::Report& report);
     void SeatFailed();

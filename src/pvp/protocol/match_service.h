@@ -54,6 +54,8 @@ public:
     virtual void OnRoomPropertiesChanged(const PropTable& /*changed*/) {}
     virtual void OnEvent(std::uint8_t /*code*/, const PropValue& /*content*/, int /*senderActor*/) {
     }
+    /// The reports that came in one step have all been heard.
+    virtual void OnReportsDelivered() {}
 };
 
 class MatchService {

@@ -1,5 +1,7 @@
 #include "pvp/protocol/pvp_player_event_handler.h"
 
+#include <utility>
+
 #include "engine/platform/log.h"
 
 #include "pvp/protocol/match_service.h"
@@ -21,6 +23,19 @@ std::optional<PvPPlayerData> ParseRecordUnder(const PropTable& props, std::strin
         return std::nullopt;
     }
     return PvPPlayerData::Parse(*table);
+}
+
+// The players' records changed: the flow reads them all again, whoever's changed.
+std::optional<DataIn> DataChangeIn(Code code) {
+    switch (code) {
+        case Code::RoomDataChange:
+            return DataIn::Room;
+        case Code::GameDataChange:
+        case Code::DumpGameDataChange:
+            return DataIn::Game;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -103,15 +118,22 @@ void PvPPlayerEventHandler::OnReceivedSyncData(const MatchPlayer& player, int pv
         return;
     }
     const auto code = static_cast<Code>(pvpEventCode);
+    const std::optional<DataIn> dataChange = DataChangeIn(code);
+    if (dataChange && !player.isLocal && (!heldDataChange || *heldDataChange == *dataChange)) {
+        heldDataChange = dataChange;
+        return;
+    }
+    DeliverHeldDataChange();
+    if (dataChange) {
+        if (player.isLocal) {
+            eventInterface->OnOpponentDataChange(*dataChange);
+        } else {
+            heldDataChange = dataChange;
+        }
+        return;
+    }
     std::string_view recordKey;
     switch (code) {
-        case Code::RoomDataChange:
-            eventInterface->OnOpponentDataChange(DataIn::Room);
-            return;
-        case Code::GameDataChange:
-        case Code::DumpGameDataChange:
-            eventInterface->OnOpponentDataChange(DataIn::Game);
-            return;
         case Code::LoadGamePlayCompleted:
             eventInterface->OnOpponentLoadGameCompleted();
             return;
@@ -146,5 +168,12 @@ void PvPPlayerEventHandler::OnReceivedSyncData(const MatchPlayer& player, int pv
         eventInterface->OnStartCountDown(*record);
     } else {
         eventInterface->OnOpponentWin(player, *record);
+    }
+}
+
+void PvPPlayerEventHandler::DeliverHeldDataChange() {
+    const std::optional<DataIn> held = std::exchange(heldDataChange, std::nullopt);
+    if (held && eventInterface) {
+        eventInterface->OnOpponentDataChange(*held);
     }
 }

@@ -2,6 +2,8 @@
 // state sends whole with a one-byte code, and the decoding of every player's updates.
 #pragma once
 
+#include <optional>
+
 #include "core/singletons/singleton.h"
 #include "pvp/protocol/prop_table.h"
 #include "pvp/protocol/pvp_player_data.h"
@@ -33,5 +35,12 @@ public:
     /// Writes the code and its payload into the table and sends it whole. The local report comes
     /// back before this returns, so the flow has already acted on its own code.
     void SendSyncData(PvPSyncDataCode eventCode, const PropValue& data = {});
+    /// Another player's record changes are held until the step's reports have all been heard
+    /// (DeliverHeldDataChange), so that several in one step refresh the players once; any other
+    /// report, the local player's own included, delivers the held change first.
     void OnReceivedSyncData(const MatchPlayer& player, int pvpEventCode, const PropTable* props);
+    void DeliverHeldDataChange();
+
+private:
+    std::optional<DataIn> heldDataChange;
 };

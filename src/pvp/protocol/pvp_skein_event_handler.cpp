@@ -238,14 +238,17 @@ void PvPSkeinEventHandler::SetLocalProperties(const PropTable& properties) {
 // Reports.
 
 void PvPSkeinEventHandler::OnConnected() {
+    DeliverHeldReports();
     Log::Info("match: connected");
 }
 
 void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
+    DeliverHeldReports();
     Log::Info("match: failed to connect ({})", cause);
 }
 
 void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
+    DeliverHeldReports();
     Log::Error("match: connection failed ({})", cause);
     if (cause == "Kicked") {
         Flow().OnKickedOut();
@@ -253,6 +256,7 @@ void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
 }
 
 void PvPSkeinEventHandler::OnDisconnected() {
+    DeliverHeldReports();
     Log::Error("match: disconnected");
     // A join that waits for the connection must not fire at the next one.
     StopJoinSequences();
@@ -264,10 +268,12 @@ void PvPSkeinEventHandler::OnDisconnected() {
 }
 
 void PvPSkeinEventHandler::OnRoomCreated() {
+    DeliverHeldReports();
     Log::Info("match: room created");
 }
 
 void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
+    DeliverHeldReports();
     Log::Info("match: room not created ({})", reason);
     isJoiningRoom = false;
     if (creatingCodeRoom) {
@@ -278,6 +284,7 @@ void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
 }
 
 void PvPSkeinEventHandler::OnRoomJoined() {
+    DeliverHeldReports();
     if (Service().IsMaster()) {
         Log::Info("match: master of the room");
     }
@@ -288,12 +295,14 @@ void PvPSkeinEventHandler::OnRoomJoined() {
 }
 
 void PvPSkeinEventHandler::OnRoomJoinFailed(std::string_view reason) {
+    DeliverHeldReports();
     Log::Info("match: room not joined ({})", reason);
     isJoiningRoom = false;
     Flow().JoinRoomFaild();
 }
 
 void PvPSkeinEventHandler::OnRandomJoinFailed() {
+    DeliverHeldReports();
     PvPGameConfig& config = Flow().Config();
     const int last = static_cast<int>(config.roomFilters.size()) - 1;
     if (config.roomFilterIndex < last) {
@@ -316,6 +325,7 @@ void PvPSkeinEventHandler::OnRandomJoinFailed() {
 }
 
 void PvPSkeinEventHandler::OnRoomLeft() {
+    DeliverHeldReports();
     isLeftRoom = true;
     eventHandlerRegistered = false;
     Flow().OnLeftRoom();
@@ -323,19 +333,31 @@ void PvPSkeinEventHandler::OnRoomLeft() {
 }
 
 void PvPSkeinEventHandler::OnPlayerEntered(const MatchPlayer&) {
+    DeliverHeldReports();
     if (Service().IsMaster()) {
         Flow().CheckStartGame();
     }
 }
 
 void PvPSkeinEventHandler::OnPlayerLeft(const MatchPlayer& player) {
+    DeliverHeldReports();
     Flow().OnOpponentDisconnected(player);
 }
 
 void PvPSkeinEventHandler::OnMasterSwitched(const MatchPlayer&) {
+    DeliverHeldReports();
     if (Service().IsMaster() && Flow().forceChangeMasterClient) {
         Flow().KickAllPlayer();
     }
+}
+
+// Every other report follows those held before it, in the order they came.
+void PvPSkeinEventHandler::DeliverHeldReports() {
+    PvPPlayerEventHandler::Instance().DeliverHeldDataChange();
+}
+
+void PvPSkeinEventHandler::OnReportsDelivered() {
+    DeliverHeldReports();
 }
 
 void PvPSkeinEventHandler::OnPlayerPropertiesChanged(const MatchPlayer& player,
@@ -344,6 +366,7 @@ void PvPSkeinEventHandler::OnPlayerPropertiesChanged(const MatchPlayer& player,
 }
 
 void PvPSkeinEventHandler::OnEvent(std::uint8_t code, const PropValue& content, int senderActor) {
+    DeliverHeldReports();
     if (!eventHandlerRegistered || code != static_cast<std::uint8_t>(PvPSyncDataCode::LevelData) ||
         Service().IsMaster()) {
         return;

@@ -64,6 +64,7 @@ public:
     void OnMasterSwitched(const MatchPlayer& newMaster) override;
     void OnPlayerPropertiesChanged(const MatchPlayer& player, const PropTable& changed) override;
     void OnEvent(std::uint8_t code, const PropValue& content, int senderActor) override;
+    void OnReportsDelivered() override;
 
 private:
     enum class Request { JoinRandom, CreateWithCode, JoinWithCode };
@@ -73,6 +74,7 @@ private:
     Sequence ILeaveRoom();
     void StopJoinSequences();
     void RunLeaveCallbackOnce();
+    void DeliverHeldReports();
 
     std::unique_ptr<MatchService> service;
     bool eventHandlerRegistered = false;

@@ -268,6 +268,11 @@ private:
             listener->OnEvent(code, FromNet(content), senderActor);
         }
     }
+    void OnReportsDelivered() override {
+        if (listener) {
+            listener->OnReportsDelivered();
+        }
+    }
 
     RoomClient client;
     MatchServiceListener* listener = nullptr;
