@@ -68,8 +68,8 @@ void BuildChatRowChallenge(SceneObject& root) {
     row.FullInfoGroup = full;
 
     SceneObject& own = Kit::AddBox(root, "pwmRaiseEvent", Spot::Fill({0, 34, 0, 0}));
-    Kit::AddLabel(own, "words", Spot::Fill({92, 70, 20, 16}), Words("chat_challenge_waiting"),
-                  Voice::Body, Anchor::LEFT);
+    row.raiseWords = Kit::AddLabel(own, "words", Spot::Fill({92, 70, 20, 16}),
+                                   Words("chat_challenge_waiting"), Voice::Body, Anchor::LEFT);
     row.pwmRaiseEvent = own;
 }
 

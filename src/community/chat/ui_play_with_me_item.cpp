@@ -7,6 +7,7 @@
 #include "core/localization/tr.h"
 #include "core/profile/progress.h"
 #include "core/scenes/wait_scene.h"
+#include "core/screens/words.h"
 #include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "engine/ui/button.h"
@@ -98,6 +99,9 @@ void UIPlayWithMeItem::OnClickJointPWM() {
 void UIPlayWithMeItem::DisablePWM() {
     isWaitingForOpt = false;
     pwmButton->interactable = false;
+    if (raiseWords && pwmRaiseEvent->IsActiveSelf()) {
+        Words("chat_challenge_over").ApplyTo(*raiseWords);
+    }
 }
 
 void UIPlayWithMeItem::SendJointPWM() {

@@ -16,6 +16,8 @@ public:
     ChannelData channelInfo;
     Ref<SceneObject> FullInfoGroup;
     Ref<SceneObject> pwmRaiseEvent;
+    /// The player's own card's words: waiting, then over once taken up or called off.
+    Ref<Text> raiseWords;
     Ref<Button> pwmButton;
     Ref<Text> level;
     Ref<Text> cp;

@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "kit/buttons.h"
+#include "kit/theme.h"
 #include "shop/analytics/analystic_manager.h"
 #include "shop/popup/dialog_inapp.h"
 #include "shop/wallet/gold_inapp.h"
@@ -219,6 +220,9 @@ void PopupClanPointReward::Check() {
         const bool next = tier == claimed && points >= targetAward[i];
         bgReceived[i]->SetActive(received);
         bgSelect[i]->SetActive(next);
+        if (i < txtGrant.size()) {
+            txtGrant[i]->color = next ? Theme::INK : Theme::MUTED;
+        }
         btnReceive[i]->onClick.Clear();
         btnReceive[i]->interactable = next;
         btnReceive[i]->Object().SetActive(!received);

@@ -192,6 +192,8 @@ public:
     std::vector<Ref<SceneObject>> bgSelect;
     std::vector<Ref<SceneObject>> bgReceived;
     std::vector<Ref<Button>> btnReceive;
+    /// Each tier's reward words, dark on the amber of the tier that can be claimed.
+    std::vector<Ref<Text>> txtGrant;
     Ref<Text> myPoint;
 
     void Show() override;

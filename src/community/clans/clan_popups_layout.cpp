@@ -144,8 +144,8 @@ void AddPointReward(SceneObject& layer, ClanHomeManager& home) {
                 .Object();
         Kit::AddAmount(row, "target", Spot::Left(14, 0, 150, 44), "clans/clan_point",
                        Grouped(PopupClanPointReward::targetAward[i]));
-        Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70), TierWords(i), Voice::Note,
-                      Anchor::LEFT);
+        popup.txtGrant.emplace_back(Kit::AddLabel(row, "grant", Spot::Left(176, 0, 250, 70),
+                                                  TierWords(i), Voice::Note, Anchor::LEFT));
         Button& claim =
             Kit::AddButton(row, fmt::format("btnReceive{}", i + 1), Spot::Right(-4, 0, 150, 72),
                            Words("btn_claim"), Tone::Amber);

@@ -7,6 +7,7 @@
 #include "core/localization/tr.h"
 #include "core/profile/progress.h"
 #include "core/sound/sound_manager.h"
+#include "core/utilities/text_extensions.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -346,11 +347,13 @@ void UIDialogJoin::OnValueChange(const std::string& text) {
     const GoldInapp& wallet = GoldInapp::Instance();
     if (crystal ? wallet.CheckCrystal(bet) : wallet.CheckGold(bet)) {
         txtNoteCode->color = Theme::GOLD;
-        txtNoteCode->SetText(Tr(crystal ? "msg_bet_amount_crystal" : "msg_bet_amount_gold", bet));
+        txtNoteCode->SetText(
+            Tr(crystal ? "msg_bet_amount_crystal" : "msg_bet_amount_gold", Grouped(bet)));
         codeRoomJoin = code;
         return;
     }
-    txtNoteCode->SetText(Tr(crystal ? "msg_not_enough_x_crystal" : "msg_not_enough_x_gold", bet));
+    txtNoteCode->SetText(
+        Tr(crystal ? "msg_not_enough_x_crystal" : "msg_not_enough_x_gold", Grouped(bet)));
 }
 
 void UIDialogJoin::ClickJoin() {

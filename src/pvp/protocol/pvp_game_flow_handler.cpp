@@ -117,6 +117,8 @@ void PvPGameFlowHandler::Replay() {
 
 void PvPGameFlowHandler::LeaveRoom(Action leaveSuccessCallback) {
     isWaitingCreateRoomWithCode = false;
+    // A rematch left before its answer no longer times out on the player.
+    StopSequences(REPLAY_WAIT_SEQUENCE);
     isReplayWaiting = false;
     isWaitingRoomLoadDoneForQuickPlay = false;
     isWaitingJoinRoomWithCode = false;

@@ -185,7 +185,8 @@ void RoomManager::OnSomePlayerDataChangeEvent(PvPPlayerSlots listPlayerDatas, Da
     }
     if (maxPlayer == 2) {
         PreviewTwoPlayerPoints(*listPlayerDatas.back());
-        AllowLeaving(false);
+        // A rematch waits for the other's answer; until the match starts either may walk away.
+        AllowLeaving(PvPGameFlowHandler::Instance().isReplayWaiting);
         Show(betAmoutObj, false);
         return;
     }

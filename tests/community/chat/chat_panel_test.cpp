@@ -196,6 +196,19 @@ TEST_F(ChatPanelTest, OnlyTheChallengerCallsAChallengeOff) {
               fmt::format("Vega: challenge 1000 gold {} closed", challenge.roomCode));
 }
 
+TEST_F(ChatPanelTest, TheChallengersOwnCardSaysItIsOverOnceTaken) {
+    Open();
+    const PWMData challenge(3000, BetType::Gold, 12, 45678);
+    chat.OnPublicMessages(WORLD, {ME},
+                          {MessageData(MessageCmd::RaisePWM, challenge.ToJson()).ToMessage()});
+    Run("wait 0.3\nexpect text \"Waiting for an opponent\"");
+    chat.OnPublicMessages(WORLD, {"OTHERXXXXXVega"},
+                          {MessageData(MessageCmd::JointPWM, challenge.ToJson()).ToMessage()});
+    Run("wait 0.1\nexpect text \"Your challenge is over.\"\nwait 0.1\n" + Shot("own_over.png"));
+    EXPECT_EQ(Run("chat rows world"),
+              fmt::format("Nova: challenge 3000 gold {} closed", challenge.roomCode));
+}
+
 TEST_F(ChatPanelTest, WithoutAClanTheClanViewTakesNoWords) {
     Open();
     UIChatChannel& clan = *Window().publicChannels[1];
