@@ -4,7 +4,12 @@
 // whose single order is the order in which everyone receives a channel's messages. The server
 // keys users by the first 10 characters of their identity and stamps every message with the
 // sender's identity as it logged in.
-const { ServerError, ErrorCode, Protocol, getMessageBytes } = require('@colyseus/core');
+//
+// A user counts as online only while the process holding them lives: each process renews a key of
+// its own every heartbeat, and a user's entry names its process. Once a process's key lapses (it
+// was killed, or lost Redis), the first living process to notice tells its users' friends that they
+// went offline and takes their entries out. A process that starts removes nothing of the others'.
+const { ServerError, ErrorCode, Protocol, getMessageBytes, matchMaker } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { isInt, isText, isTextList } = require('./frames');
 const { dropFrame } = require('./log');
@@ -16,6 +21,9 @@ const OFFLINE = 0;
 const MOST_CHANNELS = 100;
 const MOST_FRIENDS = 1000;
 const NAME_LENGTH = 200;
+const HEARTBEAT_MS = 3000;
+// Heartbeats a process may miss before its users are taken as gone.
+const MISSED_BEATS = 3;
 
 const idOf = (identity) => Array.from(identity).slice(0, 10).join('');
 const b64 = (text) => Buffer.from(text).toString('base64');
@@ -52,6 +60,21 @@ class ChatRoom extends GuardedRoom {
       known: `vexmoor:chat-known:${scope}`,
       seq: `vexmoor:chat-seq:${scope}`,
       history: (channel) => `vexmoor:chat-history:${scope}:${b64(channel)}`,
+      processes: `vexmoor:chat-processes:${scope}`,
+      alive: (processId) => `vexmoor:chat-alive:${scope}:${processId}`,
+    };
+    this.processId = matchMaker.processId;
+    const heartbeatMs = options.heartbeatMs || HEARTBEAT_MS;
+    this.lapse = Math.max(1, Math.ceil((heartbeatMs * MISSED_BEATS) / 1000));
+    this.beats = 0;
+    // A beat still waiting on Redis is not doubled by the next.
+    this.beating = false;
+    const beat = () => {
+      if (this.beating) return;
+      this.beating = true;
+      this.beat()
+        .catch((error) => process.stderr.write(`chat: ${error.stack}\n`))
+        .finally(() => { this.beating = false; });
     };
     this.byId = new Map();
     this.subscribers = new Map();
@@ -67,10 +90,61 @@ class ChatRoom extends GuardedRoom {
     this.handlers.status = this.onStatus;
     this.handlers.add_friends = this.onAddFriends;
     this.handlers.remove_friends = this.onRemoveFriends;
+    beat();
+    this.heartbeat = setInterval(beat, heartbeatMs);
   }
 
   onDispose() {
+    clearInterval(this.heartbeat);
     this.presence.unsubscribe(this.keys.topic, this.heard);
+  }
+
+  // Renews this process's key and looks for processes whose keys have lapsed.
+  async beat() {
+    const alive = this.keys.alive(this.processId);
+    const lapsed = !(await this.presence.exists(alive));
+    await this.presence.setex(alive, '1', this.lapse);
+    await this.presence.sadd(this.keys.processes, this.processId);
+    // Ours lapsed while we lived (Redis was out of reach, or the process stalled): our users may
+    // have been taken out by another process, so they are put back.
+    const first = this.beats++ === 0;
+    if (lapsed && !first) await this.restore();
+    for (const processId of await this.presence.smembers(this.keys.processes)) {
+      if (processId === this.processId || (await this.presence.exists(this.keys.alive(processId)))) continue;
+      // Only the process whose removal took the id out of the set sweeps, so it is done once.
+      if (await this.presence.srem(this.keys.processes, processId)) await this.sweep(processId);
+    }
+  }
+
+  async sweep(processId) {
+    const all = (await this.presence.hgetall(this.keys.users)) || {};
+    for (const [id, text] of Object.entries(all)) {
+      const entry = parse(text);
+      if (!entry || entry.process !== processId) continue;
+      // A login since then, anywhere, stays.
+      const now = parse(await this.presence.hget(this.keys.users, id));
+      if (!now || now.session !== entry.session) continue;
+      await this.presence.hdel(this.keys.users, id);
+      this.presence.publish(this.keys.topic, { t: 'status', id, user: entry.user, status: OFFLINE });
+    }
+  }
+
+  async restore() {
+    for (const member of this.byId.values()) {
+      if (member.gone || member.replaced || (await this.presence.hget(this.keys.users, member.id))) continue;
+      await this.presence.hset(this.keys.users, member.id, this.entryOf(member, member.status));
+      this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status: member.status });
+    }
+  }
+
+  entryOf(member, status) {
+    return JSON.stringify({ user: member.user, status, session: member.session, process: this.processId });
+  }
+
+  // Whether the process an entry names still renews its key; entries written before entries named
+  // their process count as before.
+  async living(entry) {
+    return entry.process === undefined || this.presence.exists(this.keys.alive(entry.process));
   }
 
   // Runs a member's requests one after the other, so that they take effect and are answered in
@@ -90,8 +164,7 @@ class ChatRoom extends GuardedRoom {
     client.userData = member;
     this.replace(auth.id, client.sessionId);
     this.byId.set(member.id, member);
-    const entry = JSON.stringify({ user: member.user, status: ONLINE, session: member.session });
-    this.presence.hset(this.keys.users, member.id, entry);
+    this.presence.hset(this.keys.users, member.id, this.entryOf(member, ONLINE));
     this.presence.hset(this.keys.known, member.id, member.user);
     this.presence.publish(this.keys.topic, { t: 'login', id: member.id, session: member.session });
     this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status: ONLINE });
@@ -221,7 +294,8 @@ class ChatRoom extends GuardedRoom {
 
   async identityOf(id, given) {
     const entry = parse(await this.presence.hget(this.keys.users, id));
-    if (entry) return { user: entry.user, status: entry.status };
+    if (entry && (await this.living(entry))) return { user: entry.user, status: entry.status };
+    if (entry) return { user: entry.user, status: OFFLINE };
     return { user: (await this.presence.hget(this.keys.known, id)) || given, status: OFFLINE };
   }
 
@@ -247,7 +321,7 @@ class ChatRoom extends GuardedRoom {
     this.queue(client, async () => {
       const entry = parse(await this.presence.hget(this.keys.users, member.id));
       if (entry && entry.session === member.session) {
-        await this.presence.hset(this.keys.users, member.id, JSON.stringify({ ...entry, status }));
+        await this.presence.hset(this.keys.users, member.id, this.entryOf(member, status));
       }
       this.presence.publish(this.keys.topic, { t: 'status', id: member.id, user: member.user, status });
     });

@@ -1,16 +1,16 @@
 'use strict';
 // main.js [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT] [--hub-size N]
-//         [--chat-size N] [--ping-ms N] [--silence-ms N]
+//         [--chat-size N] [--ping-ms N] [--silence-ms N] [--heartbeat-ms N]
 // Runs the match and chat server in the foreground until it is stopped (docs/online.md).
 const { start } = require('./server');
 const { log } = require('./log');
 
 const usage = 'usage: server [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT]\n' +
-  '              [--hub-size N] [--chat-size N] [--ping-ms N] [--silence-ms N]';
+  '              [--hub-size N] [--chat-size N] [--ping-ms N] [--silence-ms N] [--heartbeat-ms N]';
 
 function parse(argv) {
   const options = {};
-  const numbers = { '--port': 'port', '--hub-size': 'hubSize', '--chat-size': 'chatSize', '--ping-ms': 'pingMs', '--silence-ms': 'silenceMs' };
+  const numbers = { '--port': 'port', '--hub-size': 'hubSize', '--chat-size': 'chatSize', '--ping-ms': 'pingMs', '--silence-ms': 'silenceMs', '--heartbeat-ms': 'heartbeatMs' };
   const texts = { '--host': 'host', '--redis': 'redis', '--public': 'publicAddress' };
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i];

@@ -157,7 +157,7 @@ async function start(options) {
   const gameServer = new Server(serverOptions);
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
   gameServer.define('match', MatchRoom);
-  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
+  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500, heartbeatMs: options.heartbeatMs }).filterBy(['appId', 'version']);
   limitBodies(httpServer);
   await matchMaker.accept();
   return { port, host, gameServer, httpServer };

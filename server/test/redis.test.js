@@ -36,6 +36,8 @@ async function startRedis() {
   };
 }
 
+// Chat processes renew their keys twice a second here, so that a dead one lapses soon.
+const shared = [];
 let redis;
 let one;
 let two;
@@ -43,8 +45,8 @@ test.before(async () => {
   if (skip) return;
   redis = await startRedis();
   // One player per hub and chat room, so that each player sits on the process it knocked at.
-  const args = ['--redis', redis.url, '--hub-size', '1', '--chat-size', '1'];
-  [one, two] = await Promise.all([startServer(args), startServer(args)]);
+  shared.push('--redis', redis.url, '--hub-size', '1', '--chat-size', '1', '--heartbeat-ms', '500');
+  [one, two] = await Promise.all([startServer(shared), startServer(shared)]);
 });
 test.after(async () => {
   await Promise.all([one?.stop(), two?.stop()]);
@@ -124,4 +126,51 @@ test('chat crosses processes: channels, history, private messages, friends and r
   assert.deepEqual(await bob.next('status'), { user: 'AAAAAAAAAAAnnie', status: 2 });
   await annAgain.close();
   assert.deepEqual(await bob.next('status'), { user: 'AAAAAAAAAAAnnie', status: 0 });
+});
+
+test('users of a killed process go offline for their friends elsewhere; a restart clears nothing of others\'', { skip }, async () => {
+  const doomed = await startServer(shared);
+  const cat = await Chatter.connect(doomed.port, 'CCCCCCCCCCCat');
+  const dan = await Chatter.connect(one.port, 'DDDDDDDDDDDan');
+  dan.send('add_friends', { ids: ['CCCCCCCCCC'] });
+  assert.deepEqual(await dan.next('status'), { user: 'CCCCCCCCCCCat', status: 2 });
+  await doomed.stop();
+  cat.close().catch(() => {});
+  // The same port again, as a fresh process: its start leaves the living processes' users be.
+  const again = await startServer([...shared, '--port', String(doomed.port)]);
+  try {
+    const eve = await Chatter.connect(again.port, 'EEEEEEEEEEEve');
+    eve.send('add_friends', { ids: ['DDDDDDDDDD'] });
+    assert.deepEqual(await eve.next('status'), { user: 'DDDDDDDDDDDan', status: 2 });
+    // The dead process stops renewing its key; once it lapses, its users are told offline.
+    assert.deepEqual(await dan.next('status'), { user: 'CCCCCCCCCCCat', status: 0 });
+    eve.send('add_friends', { ids: ['CCCCCCCCCC'] });
+    assert.deepEqual(await eve.next('status'), { user: 'CCCCCCCCCCCat', status: 0 });
+    // Back on the restarted process, the user is online again for the friend who waited.
+    const catAgain = await Chatter.connect(again.port, 'CCCCCCCCCCCat');
+    assert.deepEqual(await dan.next('status'), { user: 'CCCCCCCCCCCat', status: 2 });
+    await Promise.all([catAgain.close(), eve.close(), dan.close()]);
+  } finally {
+    await again.stop();
+  }
+});
+
+test('a process that stalls past its key is swept, then puts its users back when it wakes', { skip }, async () => {
+  const sleeper = await startServer(shared);
+  try {
+    const fay = await Chatter.connect(sleeper.port, 'FFFFFFFFFFFay');
+    const gus = await Chatter.connect(two.port, 'GGGGGGGGGGGus');
+    gus.send('add_friends', { ids: ['FFFFFFFFFF'] });
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 2 });
+    process.kill(sleeper.process.pid, 'SIGSTOP');
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 0 });
+    process.kill(sleeper.process.pid, 'SIGCONT');
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 2 });
+    gus.send('add_friends', { ids: ['FFFFFFFFFF'] });
+    assert.deepEqual(await gus.next('status'), { user: 'FFFFFFFFFFFay', status: 2 });
+    await Promise.all([fay.close(), gus.close()]);
+  } finally {
+    process.kill(sleeper.process.pid, 'SIGCONT');
+    await sleeper.stop();
+  }
 });

@@ -85,8 +85,22 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(Pixels({SIDE_PIXELS, FIRST_ROWS}))) {
+GlyphAtlas::GlyphAtlas()
+    : shades(static_cast<std::size_t>(SIDE_PIXELS) * FIRST_ROWS), texture(MakeTexture(FIRST_ROWS)) {
     Clear();
+}
+
+std::shared_ptr<Texture> GlyphAtlas::MakeTexture(int rows) {
+    // The atlas lasts as long as the process, so its textures may read it.
+    return std::make_shared<Texture>(glm::ivec2(SIDE_PIXELS, rows), [this](Texture::Rows band) {
+        Pixels pixels({SIDE_PIXELS, band.end - band.first});
+        const auto first = shades.begin() + static_cast<std::ptrdiff_t>(band.first) * SIDE_PIXELS;
+        std::transform(first, first + static_cast<std::ptrdiff_t>(pixels.values.size()),
+                       pixels.values.begin(), [](std::uint8_t value) {
+                           return Rgba{value, value, value, value};
+                       });
+        return pixels;
+    });
 }
 
 void GlyphAtlas::Clear() {
@@ -126,13 +140,12 @@ bool GlyphAtlas::Grow() {
     if (size.y >= SIDE_PIXELS) {
         return false;
     }
-    Pixels taller({size.x, std::min(2 * size.y, SIDE_PIXELS)});
-    const std::vector<Rgba>& rows = texture->Contents().values;
-    std::ranges::copy(rows, taller.values.begin());
+    const int rows = std::min(2 * size.y, SIDE_PIXELS);
+    shades.resize(static_cast<std::size_t>(SIDE_PIXELS) * rows);
     // Texture coordinates are fractions of the height, which the old rows now fill less of.
-    const float shrink = static_cast<float>(size.y) / static_cast<float>(taller.size.y);
+    const float shrink = static_cast<float>(size.y) / static_cast<float>(rows);
     // A new texture, so that the device makes a new copy of the new size.
-    texture = std::make_shared<Texture>(std::move(taller));
+    texture = MakeTexture(rows);
     for (auto& [key, image] : images) {
         if (image.patch.texture) {
             image.patch = {texture.get(), image.patch.bottomLeft * Vector2(1, shrink),
@@ -160,12 +173,10 @@ GlyphImage GlyphAtlas::Store(const Coverage& coverage) {
         full = true;
         return {};
     }
-    Pixels& pixels = texture->Contents();
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const std::uint8_t value = rimmed.values[y * size.x + x];
-            pixels.At(cursor.x + x, cursor.y + y) = {value, value, value, value};
-        }
+        std::copy_n(
+            rimmed.values.begin() + static_cast<std::ptrdiff_t>(y) * size.x, size.x,
+            shades.begin() + static_cast<std::ptrdiff_t>(cursor.y + y) * SIDE_PIXELS + cursor.x);
     }
     texture->MarkChanged({cursor.y, cursor.y + size.y});
 

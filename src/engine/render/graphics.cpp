@@ -35,8 +35,13 @@ SDL_Rect ToPixels(const Rect& view) {
 }
 
 void Upload(SDL_Texture* target, Texture& texture, Texture::Rows rows) {
+    const SDL_Rect area{0, rows.first, texture.Size().x, rows.end - rows.first};
+    if (texture.IsMadeByRows()) {
+        const Pixels band = texture.MakeRows(rows);
+        SDL_UpdateTexture(target, &area, band.values.data(), band.size.x * sizeof(Rgba));
+        return;
+    }
     const Pixels& pixels = texture.Contents();
-    const SDL_Rect area{0, rows.first, pixels.size.x, rows.end - rows.first};
     SDL_UpdateTexture(target, &area, &pixels.At(0, rows.first), pixels.size.x * sizeof(Rgba));
 }
 

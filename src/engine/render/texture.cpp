@@ -15,9 +15,16 @@ Texture::Texture(glm::ivec2 dimensions, Cutting cut)
 Pixels& Texture::Contents() {
     const std::scoped_lock lock(loading);
     if (!pixels) {
-        pixels = load();
+        pixels = makeRows ? makeRows({0, size.y}) : load();
     }
     return *pixels;
+}
+
+Pixels Texture::MakeRows(Rows rows) {
+    if (makeRows) {
+        return makeRows(rows);
+    }
+    return Contents().Cut({0, rows.first}, {size.x, rows.end - rows.first});
 }
 
 Pixels Texture::Cut(glm::ivec2 topLeft, glm::ivec2 cutSize) {

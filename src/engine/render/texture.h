@@ -29,10 +29,18 @@ public:
     Texture(glm::ivec2 dimensions, std::function<Pixels()> loader)
         : size(dimensions), load(std::move(loader)) {}
     explicit Texture(Pixels held) : size(held.size), pixels(std::move(held)) {}
+    /// One whose owner keeps its pixels in a smaller form of its own and makes them a band of rows
+    /// at a time, when the device takes them. It may change; nothing of it is held here.
+    Texture(glm::ivec2 dimensions, std::function<Pixels(Rows)> rowMaker)
+        : size(dimensions), makeRows(std::move(rowMaker)) {}
     Texture(glm::ivec2 dimensions, Cutting cut);
 
     glm::ivec2 Size() const { return size; }
+    /// Of one made by rows, they are all made and held from then on.
     Pixels& Contents();
+    /// The rows from `first` to `end`, at the texture's full width.
+    Pixels MakeRows(Rows rows);
+    bool IsMadeByRows() const { return static_cast<bool>(makeRows); }
     /// A part of the pixels. Ones that had to be loaded for it are let go again.
     Pixels Cut(glm::ivec2 topLeft, glm::ivec2 cutSize);
     /// One that has a loader never changes.
@@ -52,6 +60,7 @@ private:
     glm::ivec2 size;
     std::mutex loading;
     std::function<Pixels()> load;
+    std::function<Pixels(Rows)> makeRows;
     std::optional<Cutting> cutting;
     std::optional<Pixels> pixels;
     std::optional<Rows> changes;

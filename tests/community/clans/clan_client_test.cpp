@@ -144,7 +144,9 @@ TEST_F(ClanClientTest, DestroyingTheOperationSilencesItsReply) {
     bool ended = false;
     read.onEnded = [&ended](const ClanExchange&) { ended = true; };
     read.Request(result, text);
-    client.Destroy();
+    // Gone before the next step's network phase, as an object destroyed during a step is: a reply
+    // that reaches the socket before then must not be delivered either.
+    client.DestroyNow();
     Step();
     PollInRealTime([] { Step(); }, [this] { return !standIn.Bodies().empty(); });
     for (int step = 0; step < 60; ++step) {

@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/render/display.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
@@ -116,6 +117,27 @@ TEST_F(DrawingTest, TextIsStillDrawnOnceTheGlyphAtlasHasFilledUp) {
     for (text.size = 200; text.size < 256; ++text.size) {
         ASSERT_EQ(QuadCount(), 6) << text.size;
     }
+}
+
+TEST_F(DrawingTest, TextKeepsItsInkWhenTheGlyphAtlasGrowsUnderIt) {
+    canvas.AddChild("text").Add<Text>("Ag").size = 120;
+    const std::optional<Pixels> before = Pixels::Decode(Display::CapturePng());
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(std::ranges::any_of(before->values, [](Rgba pixel) { return pixel.r > 200; }));
+
+    // Large glyphs in many sizes fill the atlas's first rows, so it grows and is uploaded again.
+    const int generation = GlyphAtlas::Shared().Generation();
+    SceneObject& crowd = canvas.AddChild("crowd");
+    Text& many = crowd.Add<Text>("WM\nQK");
+    for (many.size = 150; GlyphAtlas::Shared().Generation() == generation && many.size < 250;) {
+        Display::CapturePng();
+        ++many.size;
+    }
+    ASSERT_GT(GlyphAtlas::Shared().Generation(), generation);
+    crowd.DestroyNow();
+    const std::optional<Pixels> after = Pixels::Decode(Display::CapturePng());
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(LookAlike(*before, *after));
 }
 
 TEST_F(DrawingTest, ParticlesComeAndGoWithoutTouchingTheGamesRandomSource) {
