@@ -23,15 +23,7 @@ ChatPeer::ChatPeer(const WebAddress& server, std::string identity, std::string c
 }
 
 void ChatPeer::Advance() {
-    if (!link) {
-        return;
-    }
-    for (const RoomLink::Report& report : link->Advance()) {
-        Take(report);
-        if (!link) {
-            return;
-        }
-    }
+    RoomLink::Deliver(link, [this](const RoomLink::Report& report) { Take(report); });
 }
 
 void ChatPeer::Flush() {
@@ -92,24 +84,25 @@ void ChatPeer::Take(const RoomLink::Report& report) {
     }
 }
 
-void ChatPeer::Publish(std::string_view text) {
+namespace {
+// A text for the room with the one field that says where it goes.
+std::string AddressedText(std::string_view field, std::string_view value, std::string_view text) {
     MsgpackWriter writer;
     writer.Map(2);
-    writer.String("channel");
-    writer.String(channel);
+    writer.String(field);
+    writer.String(value);
     writer.String("text");
     writer.String(text);
-    SendRoomMessage("publish", writer.Take());
+    return writer.Take();
+}
+}  // namespace
+
+void ChatPeer::Publish(std::string_view text) {
+    SendRoomMessage("publish", AddressedText("channel", channel, text));
 }
 
 void ChatPeer::SendPrivately(std::string_view to, std::string_view text) {
-    MsgpackWriter writer;
-    writer.Map(2);
-    writer.String("to");
-    writer.String(to);
-    writer.String("text");
-    writer.String(text);
-    SendRoomMessage("private", writer.Take());
+    SendRoomMessage("private", AddressedText("to", to, text));
 }
 
 void ChatPeer::SendRoomMessage(std::string_view type, std::string payload) {

@@ -102,15 +102,7 @@ struct ChatClient::Inner {
             Become(ChatState::Disconnected);
             listener.OnDisconnected();
         }
-        if (!link) {
-            return;
-        }
-        for (const RoomLink::Report& report : link->Advance()) {
-            Take(report);
-            if (!link) {
-                return;
-            }
-        }
+        RoomLink::Deliver(link, [this](const RoomLink::Report& report) { Take(report); });
     }
 
     void Take(const RoomLink::Report& report) {

@@ -68,6 +68,21 @@ public:
 
     // For tests of a server that falls silent, or never answers.
     static void SetSilenceLimit(std::chrono::milliseconds limit);
+
+    // Moves `link` along and hands each report to `take`, in order, stopping once `take` has let
+    // the link go (a report may end it). Does nothing without a link.
+    template <typename Take>
+    static void Deliver(std::unique_ptr<RoomLink>& link, Take&& take) {
+        if (!link) {
+            return;
+        }
+        for (const Report& report : link->Advance()) {
+            take(report);
+            if (!link) {
+                return;
+            }
+        }
+    }
     static void SetJoinLimit(std::chrono::milliseconds limit);
 
 private:
