@@ -252,7 +252,7 @@ void MatchPeer::TakeRoom(const RoomLink::Report& report) {
     } else if (type == "master") {
         master = number("actor");
     } else if (type == "player_props") {
-        const std::optional<std::string> bin = message->Bin("props");
+        const std::optional<std::string_view> bin = message->Bin("props");
         const std::optional<NetValue> props = bin ? Decode(*bin) : std::nullopt;
         const NetValue* loaded = props ? props->AsTable().Find(K::KEY_LOAD_COMPLETED) : nullptr;
         if (loaded && loaded->Kind() == NetKind::Int && loaded->AsInt() == 1) {

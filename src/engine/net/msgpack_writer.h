@@ -37,6 +37,9 @@ public:
     // Bytes already encoded, appended as they are (one or more whole items).
     void Raw(std::string_view encoded);
 
+    // Starts again, keeping the room already taken.
+    void Clear() { bytes.clear(); }
+
     const std::string& Bytes() const { return bytes; }
     std::string Take() { return std::move(bytes); }
 

@@ -72,9 +72,9 @@ std::optional<std::string> NetMessage::Text(std::string_view key) const {
     return opened ? std::optional(std::string(opened->item.bytes)) : std::nullopt;
 }
 
-std::optional<std::string> NetMessage::Bin(std::string_view key) const {
+std::optional<std::string_view> NetMessage::Bin(std::string_view key) const {
     const auto opened = Open(key, MsgpackKind::Binary);
-    return opened ? std::optional(std::string(opened->item.bytes)) : std::nullopt;
+    return opened ? std::optional(opened->item.bytes) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> NetMessage::Texts(std::string_view key) const {

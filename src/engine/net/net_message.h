@@ -23,7 +23,8 @@ public:
                                     std::int64_t most) const;
     std::optional<bool> Bool(std::string_view key) const;
     std::optional<std::string> Text(std::string_view key) const;
-    std::optional<std::string> Bin(std::string_view key) const;
+    // The bytes where they lie in the payload, which must outlive them.
+    std::optional<std::string_view> Bin(std::string_view key) const;
     std::optional<std::vector<std::string>> Texts(std::string_view key) const;
     // An array of integers, each within the bounds.
     std::optional<std::vector<std::int64_t>> Ints(std::string_view key, std::int64_t least,

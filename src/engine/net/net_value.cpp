@@ -161,8 +161,6 @@ bool NetTable::Erase(std::string_view key) {
     return true;
 }
 
-namespace {
-
 void WriteNetTable(MsgpackWriter& writer, const NetTable& table) {
     writer.Map(static_cast<std::uint32_t>(table.Size()));
     for (const auto& [key, each] : table) {
@@ -170,8 +168,6 @@ void WriteNetTable(MsgpackWriter& writer, const NetTable& table) {
         WriteNetValue(writer, each);
     }
 }
-
-}  // namespace
 
 void WriteNetValue(MsgpackWriter& writer, const NetValue& value) {
     switch (value.Kind()) {

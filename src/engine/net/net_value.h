@@ -93,4 +93,5 @@ std::optional<NetValue> Decode(std::string_view bytes);
 class MsgpackWriter;
 class MsgpackReader;
 void WriteNetValue(MsgpackWriter& writer, const NetValue& value);
+void WriteNetTable(MsgpackWriter& writer, const NetTable& table);
 std::optional<NetValue> ReadNetValue(MsgpackReader& reader);

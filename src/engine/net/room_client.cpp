@@ -48,6 +48,7 @@ void WriteBinTable(MsgpackWriter& writer, const NetTable& table) {
 void RoomClient::State::Receive() {
     ReceiveReports();
     listener.OnReportsDelivered();
+    retired.clear();
 }
 
 void RoomClient::State::ReceiveReports() {
@@ -373,17 +374,12 @@ const std::string& RoomClient::UserId() const {
     return state->outside.userId;
 }
 
-void RoomClient::SetLocalProperties(const NetTable& properties) {
+void RoomClient::SetLocalProperties(NetTable properties) {
     RoomPlayer& local = state->Local();
-    local.properties = properties;
+    local.properties = std::move(properties);
     state->Renew(local);
-    const RoomPlayer copy = local;
-    MsgpackWriter writer;
-    writer.Map(1);
-    writer.String("props");
-    writer.Binary(Encode(properties));
-    state->Send("player_props", writer);
-    state->listener.OnPlayerPropertiesChanged(copy, copy.properties);
+    state->Send("player_props", state->EncodeProperties(local.properties));
+    state->listener.OnPlayerPropertiesChanged(local, local.properties);
 }
 
 std::vector<const RoomPlayer*> RoomClient::Players() const {

@@ -105,8 +105,10 @@ public:
     const RoomPlayer& LocalPlayer() const;
     const std::string& UserId() const;
     // Reports to the listener once, before returning, and sends the whole table to the others even
-    // when nothing changed: never merged with an earlier call, never reduced to a difference.
-    void SetLocalProperties(const NetTable& properties);
+    // when nothing changed: never merged with an earlier call, never reduced to a difference. The
+    // report hands over the client's own player and table, which a call made from the report
+    // replaces: a listener that sets the table again reads nothing of the first one after it.
+    void SetLocalProperties(NetTable properties);
     std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
     std::vector<const RoomPlayer*> Others() const;   // In join order.
     bool IsMaster() const;

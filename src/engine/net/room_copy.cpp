@@ -23,7 +23,7 @@ std::optional<NetTable> DecodeBins(const NetMessage::BinMap& bins) {
     return table;
 }
 
-std::optional<NetTable> DecodeTable(const std::optional<std::string>& bytes) {
+std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes) {
     if (!bytes) {
         return std::nullopt;
     }
@@ -179,8 +179,9 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
     }
     player->properties = std::move(*table);
     Renew(*player);
-    const RoomPlayer copy = *player;
-    listener.OnPlayerPropertiesChanged(copy, copy.properties);
+    // Reported in place: a listener that leaves the room meanwhile leaves the players retired,
+    // not freed, until the step's reports are done.
+    listener.OnPlayerPropertiesChanged(*player, player->properties);
     return true;
 }
 

@@ -49,9 +49,15 @@ struct RoomClient::State {
     int master = 0;
     int localActor = 0;
     std::vector<RoomPlayer> players;
+    // The players of a room left while a report about one of them was heard, kept until the
+    // reports are done so that the report's player stays whole.
+    std::vector<std::vector<RoomPlayer>> retired;
     RoomPlayer outside{.isLocal = true};
     std::uint64_t revisions = 0;
     std::vector<std::function<void()>> deferred;
+    // The own table's message, written again into the same room at each change.
+    MsgpackWriter ownTable;
+    MsgpackWriter ownMessage;
 
     explicit State(RoomListener& listener) : listener(listener) {}
 
@@ -80,6 +86,17 @@ struct RoomClient::State {
         }
     }
 
+    // {"props": bin(table)}, in buffers kept from one change to the next.
+    const MsgpackWriter& EncodeProperties(const NetTable& table) {
+        ownTable.Clear();
+        WriteNetTable(ownTable, table);
+        ownMessage.Clear();
+        ownMessage.Map(1);
+        ownMessage.String("props");
+        ownMessage.Binary(ownTable.Bytes());
+        return ownMessage;
+    }
+
     void Ask(std::string_view type, Seeking kind, MsgpackWriter& fields, std::uint32_t count) {
         MsgpackWriter writer;
         writer.Map(count + 1);
@@ -96,6 +113,7 @@ struct RoomClient::State {
         leaving = false;
         outside.properties = Local().properties;
         Renew(outside);
+        retired.push_back(std::move(players));
         players.clear();
         roomProperties = NetTable();
         roomName.clear();

@@ -20,6 +20,20 @@ void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarte
     if (!nickname) {
         return;
     }
+    Shown now{.present = playerData != nullptr, .isGameStarted = isGameStarted};
+    if (playerData) {
+        now.isDefeat = playerData->isDefeat;
+        now.wave = playerData->wave;
+        now.waveTime = playerData->waveTime;
+        now.life = playerData->life;
+        now.ownedShip = playerData->ownedShip;
+        now.shipSkill = playerData->shipSkill;
+        now.name = playerData->name;
+    }
+    if (shown == now) {
+        return;
+    }
+    shown = std::move(now);
     // Names are the peers' own: shown as they are, never as markup.
     nickname->richText = false;
     // A pilot who has left has no lives to show: the word takes the whole line, in a quiet colour

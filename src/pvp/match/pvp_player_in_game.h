@@ -2,6 +2,8 @@
 // of the player.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -28,4 +30,20 @@ public:
     void SetData(const PvPPlayerData* playerData, bool isGameStarted);
     static int GetShipIndex(int ownedShip, int shipSkill) { return shipSkill + ownedShip * 4 - 4; }
     Vector2 Position() const;
+
+private:
+    /// What a record puts on the row; the row is filled again only when it differs.
+    struct Shown {
+        bool present = false;
+        bool isGameStarted = false;
+        bool isDefeat = false;
+        int wave = 0;
+        int waveTime = 0;
+        int life = 0;
+        int ownedShip = 0;
+        int shipSkill = 0;
+        std::string name;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown;
 };

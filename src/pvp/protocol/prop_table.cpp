@@ -16,6 +16,11 @@ const PropTable* PropValue::IfTable() const {
     return table ? table->get() : nullptr;
 }
 
+std::shared_ptr<const PropTable> PropValue::SharedTable() const {
+    const auto* table = std::get_if<std::shared_ptr<const PropTable>>(&value);
+    return table ? *table : nullptr;
+}
+
 bool PropValue::operator==(const PropValue& other) const {
     if (Kind() != other.Kind()) {
         return false;

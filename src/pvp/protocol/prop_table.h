@@ -36,6 +36,9 @@ public:
     const float* IfFloat() const { return std::get_if<float>(&value); }
     const std::string* IfString() const { return std::get_if<std::string>(&value); }
     const PropTable* IfTable() const;
+    /// The table itself, shared: the same one for every copy of this value, and null unless the
+    /// value is a table.
+    std::shared_ptr<const PropTable> SharedTable() const;
 
     bool operator==(const PropValue& other) const;
 

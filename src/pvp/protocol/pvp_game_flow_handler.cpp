@@ -337,6 +337,7 @@ void PvPGameFlowHandler::InitData(const PvPGameConfig& config) {
     mPvPGameConfig = config;
     kickOutPlayerList.clear();
     mCachedPlayerDatas.assign(std::max(config.maxPlayer, 1), std::nullopt);
+    mReadRecords.clear();
     loadGaveUp = false;
     awaitingLevelData = true;
     Props().InitData();

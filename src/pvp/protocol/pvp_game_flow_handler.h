@@ -4,6 +4,7 @@
 // reports the service; the property channel delivers every player's updates.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +160,13 @@ private:
 
     PvPGameConfig mPvPGameConfig;
     std::vector<std::optional<PvPPlayerData>> mCachedPlayerDatas;
+    /// The record table that each seat was last read from, and what it read as: a record is
+    /// read again only when its player holds a new table.
+    struct ReadRecord {
+        std::shared_ptr<const PropTable> from;
+        std::optional<PvPPlayerData> record;
+    };
+    std::vector<ReadRecord> mReadRecords;
     Ref<CountDownClock> countdownEndMatchClock;
     bool stakeOutstanding = false;
     /// The match has started, and its clock waits for the network time.

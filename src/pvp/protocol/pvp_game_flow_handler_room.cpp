@@ -176,6 +176,7 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
     MatchService& service = Adapter().Service();
     const MatchPlayer* local = service.LocalPlayer();
     const std::vector<const MatchPlayer*> others = service.Others();
+    mReadRecords.resize(mCachedPlayerDatas.size());
     for (std::size_t slot = 0; slot < mCachedPlayerDatas.size(); ++slot) {
         const MatchPlayer* player = nullptr;
         if (slot == 0) {
@@ -185,13 +186,18 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
         }
         std::optional<PvPPlayerData>& cached = mCachedPlayerDatas[slot];
         const PropValue* stored = player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
-        const PropTable* table = stored ? stored->IfTable() : nullptr;
-        // A record that does not read is an empty seat; the other seats still refresh.
-        cached = table ? PvPPlayerData::Parse(*table) : std::nullopt;
+        std::shared_ptr<const PropTable> table = stored ? stored->SharedTable() : nullptr;
+        ReadRecord& read = mReadRecords[slot];
+        if (table != read.from) {
+            // A record that does not read is an empty seat; the other seats still refresh.
+            read.record = table ? PvPPlayerData::Parse(*table) : std::nullopt;
+            read.from = std::move(table);
+        }
+        cached = read.record;
         if (cached && slot == 0) {
             cached->isLocalPlayer = true;
         }
-        if (table && !cached) {
+        if (read.from && !cached) {
             Log::Warn("match: player {} holds a record that does not read", player->actor);
         }
     }

@@ -248,10 +248,15 @@ private:
             return;
         }
         const MatchPlayer& copy = Copy(player);
-        // The client hands in the player's whole new table, which the copy already holds. It is
-        // handed on as a table of its own (its inner tables shared), which a record set by the
-        // listener in turn cannot pull from under it.
+        // The client hands in the player's whole new table, which the copy already holds. Another
+        // player's copy changes only with that player's next report, so it is handed on as it
+        // is; the own one as a table of its own (its inner tables shared), which a record set by
+        // the listener in turn cannot pull from under it.
         if (&properties == &player.properties) {
+            if (!player.isLocal) {
+                listener->OnPlayerPropertiesChanged(copy, copy.properties);
+                return;
+            }
             const PropTable changed = copy.properties;
             listener->OnPlayerPropertiesChanged(copy, changed);
             return;

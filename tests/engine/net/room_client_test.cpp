@@ -238,6 +238,26 @@ TEST_F(RoomClientTest, SettingTheOwnTableReportsItAtOnceAndSendsItWholeEveryTime
     EXPECT_THAT(ben.Take(), testing::Each("props 1 {c: byte 3, w: int 1}"));
 }
 
+// Another player's table is handed over as the client holds it, and stays whole while a listener
+// that hears it leaves the room.
+TEST_F(RoomClientTest, AListenerThatDisconnectsOnHearingATableStillReadsIt) {
+    struct Leaver : Player {
+        using Player::Player;
+        void OnPlayerPropertiesChanged(const RoomPlayer& player,
+                                       const NetTable& properties) override {
+            client.Disconnect();
+            Player::OnPlayerPropertiesChanged(player, properties);
+        }
+    };
+    Leaver anna("anna");
+    Player ben("ben");
+    Pair(anna, ben);
+    ben.client.SetLocalProperties({{"w", 7}, {"name", "a name too long to be kept in place"}});
+    ASSERT_TRUE(Await([&] { return anna.Heard("disconnected"); }));
+    EXPECT_THAT(anna.Take(),
+                ElementsAre(HasSubstr("props 2 {name: "), "left room", "disconnected"));
+}
+
 TEST_F(RoomClientTest, EveryMemberSeesOneOrderUnderTwoSenders) {
     Player anna("anna"), ben("ben");
     Pair(anna, ben);
