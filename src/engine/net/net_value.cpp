@@ -22,52 +22,87 @@ const std::string& EmptyText() {
     return empty;
 }
 
-std::optional<NetValue> ReadValue(MsgpackReader& reader, int depth) {
-    MsgpackItem item;
-    if (!reader.Read(item)) {
-        return std::nullopt;
-    }
+// Whether an item other than a map is one of the forms a value takes.
+bool IsScalar(const MsgpackItem& item) {
     switch (item.kind) {
         case MsgpackKind::Nil:
-            return NetValue();
+        case MsgpackKind::Bool:
+        case MsgpackKind::String:
+            return true;
+        case MsgpackKind::Int:
+            return item.format == FORMAT_UINT8 || item.format == FORMAT_INT32;
+        case MsgpackKind::Float:
+            return item.format == FORMAT_FLOAT32;
+        default:
+            return false;
+    }
+}
+
+// The value of an item that IsScalar takes.
+NetValue Scalar(const MsgpackItem& item) {
+    switch (item.kind) {
         case MsgpackKind::Bool:
             return NetValue(item.boolean);
         case MsgpackKind::Int:
             if (item.format == FORMAT_UINT8) {
                 return NetValue(static_cast<std::uint8_t>(item.integer));
             }
-            if (item.format == FORMAT_INT32) {
-                return NetValue(static_cast<std::int32_t>(item.integer));
-            }
-            return std::nullopt;
+            return NetValue(static_cast<std::int32_t>(item.integer));
         case MsgpackKind::Float:
-            if (item.format != FORMAT_FLOAT32) {
-                return std::nullopt;
-            }
             return NetValue(static_cast<float>(item.real));
         case MsgpackKind::String:
             return NetValue(std::string(item.bytes));
-        case MsgpackKind::Map: {
-            if (depth >= DEPTH_LIMIT) {
-                return std::nullopt;
-            }
-            NetTable table;
-            for (std::uint32_t i = 0; i < item.count; ++i) {
-                MsgpackItem key;
-                if (!reader.Read(key) || key.kind != MsgpackKind::String) {
-                    return std::nullopt;
-                }
-                std::optional<NetValue> value = ReadValue(reader, depth + 1);
-                if (!value) {
-                    return std::nullopt;
-                }
-                table.Set(key.bytes, std::move(*value));
-            }
-            return NetValue(std::move(table));
-        }
         default:
-            return std::nullopt;
+            return NetValue();
     }
+}
+
+std::optional<NetValue> ReadValue(MsgpackReader& reader, int depth) {
+    MsgpackItem item;
+    if (!reader.Read(item)) {
+        return std::nullopt;
+    }
+    if (item.kind != MsgpackKind::Map) {
+        return IsScalar(item) ? std::optional(Scalar(item)) : std::nullopt;
+    }
+    if (depth >= DEPTH_LIMIT) {
+        return std::nullopt;
+    }
+    NetTable table;
+    for (std::uint32_t i = 0; i < item.count; ++i) {
+        MsgpackItem key;
+        if (!reader.Read(key) || key.kind != MsgpackKind::String) {
+            return std::nullopt;
+        }
+        std::optional<NetValue> value = ReadValue(reader, depth + 1);
+        if (!value) {
+            return std::nullopt;
+        }
+        table.Set(key.bytes, std::move(*value));
+    }
+    return NetValue(std::move(table));
+}
+
+// What ReadValue takes, passed over without building anything.
+bool CheckValue(MsgpackReader& reader, int depth) {
+    MsgpackItem item;
+    if (!reader.Read(item)) {
+        return false;
+    }
+    if (item.kind != MsgpackKind::Map) {
+        return IsScalar(item);
+    }
+    if (depth >= DEPTH_LIMIT) {
+        return false;
+    }
+    for (std::uint32_t i = 0; i < item.count; ++i) {
+        MsgpackItem key;
+        if (!reader.Read(key) || key.kind != MsgpackKind::String ||
+            !CheckValue(reader, depth + 1)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -209,6 +244,68 @@ std::string Encode(const NetTable& table) {
     MsgpackWriter writer;
     WriteNetTable(writer, table);
     return writer.Take();
+}
+
+// Reads bytes that CheckValue took into values that are already there, keeping what they hold.
+struct NetValueReader {
+    static void Into(MsgpackReader& reader, NetValue& into, int depth) {
+        MsgpackItem item;
+        reader.Read(item);
+        if (item.kind == MsgpackKind::Map) {
+            if (into.kind != NetKind::Table) {
+                into = NetValue(NetTable());
+            }
+            TableInto(reader, item.count, *into.table, depth + 1);
+        } else if (item.kind == MsgpackKind::String && into.kind == NetKind::String) {
+            into.text.assign(item.bytes);
+        } else {
+            into = Scalar(item);
+        }
+    }
+
+    // The map's entries, after its header.
+    static void TableInto(MsgpackReader& reader, std::uint32_t count, NetTable& table, int depth) {
+        if (count == table.entries.size()) {
+            // The same keys in the same order, as a sender that writes tables sorted sends them.
+            MsgpackReader ahead = reader;
+            auto entry = table.entries.begin();
+            bool same = true;
+            for (std::uint32_t i = 0; i < count && same; ++i, ++entry) {
+                MsgpackItem key;
+                ahead.Read(key);
+                same = entry->first == key.bytes;
+                if (same) {
+                    Into(ahead, entry->second, depth);
+                }
+            }
+            if (same) {
+                reader = ahead;
+                return;
+            }
+        }
+        NetTable fresh;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            MsgpackItem key;
+            reader.Read(key);
+            if (std::optional<NetValue> value = ReadValue(reader, depth)) {
+                fresh.Set(key.bytes, std::move(*value));
+            }
+        }
+        table = std::move(fresh);
+    }
+};
+
+bool DecodeInto(std::string_view bytes, NetTable& table) {
+    MsgpackReader check(bytes);
+    MsgpackItem head;
+    if (!MsgpackReader(bytes).Read(head) || head.kind != MsgpackKind::Map ||
+        !CheckValue(check, 0) || !check.AtEnd()) {
+        return false;
+    }
+    MsgpackReader reader(bytes);
+    reader.Read(head);
+    NetValueReader::TableInto(reader, head.count, table, 1);
+    return true;
 }
 
 std::optional<NetValue> Decode(std::string_view bytes) {

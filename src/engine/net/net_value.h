@@ -49,6 +49,8 @@ public:
     friend bool operator==(const NetValue& left, const NetValue& right);
 
 private:
+    friend struct NetValueReader;
+
     NetKind kind = NetKind::Null;
     std::int64_t number = 0;
     float real = 0;
@@ -78,6 +80,8 @@ public:
     friend bool operator==(const NetTable& left, const NetTable& right) = default;
 
 private:
+    friend struct NetValueReader;
+
     Entries entries;
 };
 
@@ -89,6 +93,10 @@ std::string Encode(const NetTable& table);
 
 // Nothing unless the bytes are exactly one value of those forms, no deeper than the limit.
 std::optional<NetValue> Decode(std::string_view bytes);
+// The same for bytes that must be one table, read into the table in place of what it held: a
+// table that comes again with the same keys keeps its entries and their room. False, and the
+// table as it was, unless the bytes are such a table.
+bool DecodeInto(std::string_view bytes, NetTable& table);
 
 class MsgpackWriter;
 class MsgpackReader;

@@ -171,13 +171,13 @@ bool RoomClient::State::TakeMaster(const NetMessage& message) {
 
 bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    auto table = DecodeTable(message.Bin("props"));
+    const auto bytes = message.Bin("props");
     RoomPlayer* player = actor ? Find(static_cast<int>(*actor)) : nullptr;
-    // The own table was reported when it was set; the server never echoes it.
-    if (player == nullptr || player->isLocal || !table) {
+    // The own table was reported when it was set; the server never echoes it. A player's table
+    // comes with the same keys each time, so it is read into the one held.
+    if (player == nullptr || player->isLocal || !bytes || !DecodeInto(*bytes, player->properties)) {
         return false;
     }
-    player->properties = std::move(*table);
     Renew(*player);
     // Reported in place: a listener that leaves the room meanwhile leaves the players retired,
     // not freed, until the step's reports are done.

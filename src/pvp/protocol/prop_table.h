@@ -57,6 +57,8 @@ public:
     /// Replaces the value in place, or adds the key at the end.
     void Set(std::string_view key, PropValue value);
     void Erase(std::string_view key);
+    /// Room for that many entries in all.
+    void Reserve(std::size_t count) { entries.reserve(count); }
 
     /// An integer property that is exactly 1; any other kind or value, or none, is 0.
     bool IsFlagSet(std::string_view key) const;

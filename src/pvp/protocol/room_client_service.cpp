@@ -13,6 +13,7 @@ constexpr std::string_view SERVICE_URL_SETTING = "services.url";
 
 PropTable FromNet(const NetTable& table) {
     PropTable made;
+    made.Reserve(table.Size());
     for (const auto& [key, value] : table) {
         made.Set(key, FromNet(value));
     }

@@ -59,15 +59,53 @@ TEST(NetValueTest, RefusesWhatIsNotExactlyOneValueOfItsForms) {
         std::string(20, '\x81'),  // Keys missing.
         ""s,
     };
-    for (const std::string& bytes : refused) {
-        EXPECT_FALSE(Decode(bytes));
-    }
     std::string deep;
     for (int i = 0; i < 40; ++i) {
         deep += "\x81\xa1k"s;
     }
     deep += "\xc0"s;
-    EXPECT_FALSE(Decode(deep));
+    const NetTable held = Nested().AsTable();
+    for (const std::string& bytes : {refused[0], refused[1], refused[2], refused[3], refused[4],
+                                     refused[5], refused[6], refused[7], deep}) {
+        EXPECT_FALSE(Decode(bytes));
+        // Read into a table, the same bytes leave it as it was, even where they begin well.
+        NetTable into = held;
+        EXPECT_FALSE(DecodeInto(bytes, into));
+        EXPECT_EQ(into, held);
+    }
+    NetTable into = held;
+    EXPECT_FALSE(DecodeInto(Encode(NetValue(3)), into));
+    EXPECT_FALSE(DecodeInto("\x82\xa1i\xd2\0\0\0\1\xa1s\x01"s, into));
+    EXPECT_EQ(into, held);
+}
+
+// A table read into the one held ends as the bytes say, whether the keys, their kinds or their
+// number changed, and the same keys sent out of order or twice read as a fresh decode does.
+TEST(NetValueTest, ATableReadIntoTheHeldOneEndsAsTheBytesSay) {
+    const NetTable nested = Nested().AsTable();
+    NetTable changed = nested;
+    changed.Set("s", "a text longer than any kept in place");
+    changed.Set("i", "now a text");
+    changed.Set("t", NetTable{{"b", std::uint8_t{4}}});
+    NetTable fewer = nested;
+    fewer.Erase("yes");
+    NetTable more = nested;
+    more.Set("z", NetTable{{"deeper", NetTable{{"x", 1}}}});
+    const std::pair<NetTable, NetTable> cases[] = {
+        {nested, nested}, {nested, changed}, {changed, nested},    {nested, fewer},
+        {fewer, nested},  {nested, more},    {NetTable(), nested}, {nested, NetTable()},
+    };
+    for (const auto& [held, sent] : cases) {
+        NetTable into = held;
+        ASSERT_TRUE(DecodeInto(Encode(sent), into));
+        EXPECT_EQ(into, sent);
+    }
+    // "i" twice, the last one standing, and the keys not in order.
+    const std::string repeated = "\x83\xa1s\xa2hi\xa1i\xd2\0\0\0\1\xa1i\xd2\0\0\0\2"s;
+    NetTable into = NetTable{{"i", 5}, {"s", "x"}, {"t", 1}};
+    ASSERT_TRUE(DecodeInto(repeated, into));
+    EXPECT_EQ(into, Decode(repeated)->AsTable());
+    EXPECT_EQ(into, (NetTable{{"i", 2}, {"s", "hi"}}));
 }
 
 }  // namespace
