@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include "engine/net/msgpack_writer.h"
+#include "engine/net/net_value.h"
 #include "pvp/protocol/prop_table.h"
 #include "pvp/protocol/pvp_player_data.h"
+#include "pvp/protocol/room_client_service.h"
 
 namespace {
 
@@ -42,6 +45,20 @@ TEST(PvPRecordTest, WritesTheKeysInThePeersOrderAndReadsThemBack) {
     EXPECT_EQ(back->arenaWin, -1);
     EXPECT_FLOAT_EQ(back->matchTime, 12.5f);
     EXPECT_FALSE(back->isLocalPlayer);
+}
+
+// Peers and the server see the same bytes whichever way the table was written out.
+TEST(PvPRecordTest, AnUpdateWrittenStraightFromTheTableIsTheClientsOwnEncoding) {
+    PropTable update;
+    update.Set("l", 1);
+    update.Set("c", PropValue::Byte(4));
+    update.Set("g", PvPPlayerData::CreateData(Sample()));
+    update.Set("d", PropValue());
+    update.Set("ab", PropTable{});
+    MsgpackWriter writer;
+    WriteNet(writer, update);
+    EXPECT_EQ(writer.Bytes(), Encode(ToNet(update)));
+    EXPECT_EQ(FromNet(Decode(writer.Bytes())->AsTable()).Find("g")->IfTable()->Size(), 22u);
 }
 
 TEST(PvPRecordTest, LaterKeysMayBeMissingAndNullTextsReadAsEmpty) {

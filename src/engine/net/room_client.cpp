@@ -377,9 +377,17 @@ const std::string& RoomClient::UserId() const {
 void RoomClient::SetLocalProperties(NetTable properties) {
     RoomPlayer& local = state->Local();
     local.properties = std::move(properties);
-    state->Renew(local);
-    state->Send("player_props", state->EncodeProperties(local.properties));
-    state->listener.OnPlayerPropertiesChanged(local, local.properties);
+    state->ownTable.Clear();
+    WriteNetTable(state->ownTable, local.properties);
+    state->SendOwnTable(state->ownTable.Bytes());
+}
+
+bool RoomClient::SetLocalPropertiesEncoded(std::string_view encoded) {
+    if (!DecodeInto(encoded, state->Local().properties)) {
+        return false;
+    }
+    state->SendOwnTable(encoded);
+    return true;
 }
 
 std::vector<const RoomPlayer*> RoomClient::Players() const {

@@ -109,6 +109,10 @@ public:
     // report hands over the client's own player and table, which a call made from the report
     // replaces: a listener that sets the table again reads nothing of the first one after it.
     void SetLocalProperties(NetTable properties);
+    // The same for a table already written as one MessagePack map, as Encode writes a table: it is
+    // read into the client's own and sent as it is. False, with nothing set or sent, unless the
+    // bytes are one table of the values' forms.
+    bool SetLocalPropertiesEncoded(std::string_view encoded);
     std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
     std::vector<const RoomPlayer*> Others() const;   // In join order.
     bool IsMaster() const;

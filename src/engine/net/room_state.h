@@ -86,15 +86,17 @@ struct RoomClient::State {
         }
     }
 
-    // {"props": bin(table)}, in buffers kept from one change to the next.
-    const MsgpackWriter& EncodeProperties(const NetTable& table) {
-        ownTable.Clear();
-        WriteNetTable(ownTable, table);
+    // Sends {"props": bin(encoded)} from a buffer kept from one change to the next, then tells
+    // the listener; the bytes are not read again once they are sent.
+    void SendOwnTable(std::string_view encoded) {
+        RoomPlayer& local = Local();
+        Renew(local);
         ownMessage.Clear();
         ownMessage.Map(1);
         ownMessage.String("props");
-        ownMessage.Binary(ownTable.Bytes());
-        return ownMessage;
+        ownMessage.Binary(encoded);
+        Send("player_props", ownMessage);
+        listener.OnPlayerPropertiesChanged(local, local.properties);
     }
 
     void Ask(std::string_view type, Seeking kind, MsgpackWriter& fields, std::uint32_t count) {

@@ -1,7 +1,9 @@
 #include "pvp/protocol/room_client_service.h"
 
+#include <algorithm>
 #include <map>
 
+#include "engine/net/msgpack_writer.h"
 #include "engine/net/room_client.h"
 #include "engine/platform/config.h"
 
@@ -63,6 +65,45 @@ NetValue ToNet(const PropValue& value) {
             return NetValue(ToNet(*value.IfTable()));
         default:
             return {};
+    }
+}
+
+namespace {
+
+void WriteProp(MsgpackWriter& writer, const PropValue& value) {
+    switch (value.Kind()) {
+        case PropKind::Byte:
+            return writer.Byte(*value.IfByte());
+        case PropKind::Bool:
+            return writer.Bool(*value.IfBool());
+        case PropKind::Int:
+            return writer.Int32(*value.IfInt());
+        case PropKind::Float:
+            return writer.Float32(*value.IfFloat());
+        case PropKind::String:
+            return writer.String(*value.IfString());
+        case PropKind::Table:
+            return WriteNet(writer, *value.IfTable());
+        default:
+            return writer.Nil();
+    }
+}
+
+}  // namespace
+
+// As the client writes its own tables: keys in their sorted order, each kind in its one form.
+void WriteNet(MsgpackWriter& writer, const PropTable& table) {
+    std::vector<const PropTable::Entry*> sorted;
+    sorted.reserve(table.Size());
+    for (const PropTable::Entry& entry : table) {
+        sorted.push_back(&entry);
+    }
+    std::ranges::sort(sorted, {},
+                      [](const PropTable::Entry* entry) { return std::string_view(entry->first); });
+    writer.Map(static_cast<std::uint32_t>(sorted.size()));
+    for (const PropTable::Entry* entry : sorted) {
+        writer.String(entry->first);
+        WriteProp(writer, entry->second);
     }
 }
 
@@ -131,7 +172,11 @@ public:
     }
     std::string UserId() const override { return client.UserId(); }
     void SetLocalProperties(const PropTable& properties) override {
-        client.SetLocalProperties(ToNet(properties));
+        // Written once, straight from the match code's table; a record set while the listener
+        // hears this one starts the buffer again only after these bytes have gone.
+        outgoing.Clear();
+        WriteNet(outgoing, properties);
+        client.SetLocalPropertiesEncoded(outgoing.Bytes());
     }
     const MatchPlayer* LocalPlayer() const override {
         return client.InRoom() ? &Copy(client.LocalPlayer()) : nullptr;
@@ -282,6 +327,7 @@ private:
 
     RoomClient client;
     MatchServiceListener* listener = nullptr;
+    MsgpackWriter outgoing;
     struct Kept {
         MatchPlayer player;
         std::uint64_t revision = 0;

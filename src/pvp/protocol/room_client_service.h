@@ -6,6 +6,7 @@
 
 #include "pvp/protocol/match_service.h"
 
+class MsgpackWriter;
 class NetTable;
 class NetValue;
 
@@ -17,3 +18,5 @@ PropTable FromNet(const NetTable& table);
 PropValue FromNet(const NetValue& value);
 NetTable ToNet(const PropTable& table);
 NetValue ToNet(const PropValue& value);
+/// The table as one MessagePack map, byte for byte what the client writes for ToNet(table).
+void WriteNet(MsgpackWriter& writer, const PropTable& table);
