@@ -49,9 +49,12 @@ std::string GroupOf(const std::string& name) {
 
 Page PackAtWidth(const std::vector<const Picture*>& pictures, int width) {
     std::vector<stbrp_rect> boxes(pictures.size());
+    // Boxes of even sides start at even pixels, so that each two by two texels that the game's
+    // half-size level averages lie within one sprite, and a sprite shrinks alike on every page.
+    const auto even = [](int pixels) { return pixels + pixels % 2; };
     for (size_t i = 0; i < pictures.size(); ++i) {
-        boxes[i].w = pictures[i]->PixelWidth() + 2 * EXTRUSION_PIXELS;
-        boxes[i].h = pictures[i]->PixelHeight() + 2 * EXTRUSION_PIXELS;
+        boxes[i].w = even(pictures[i]->PixelWidth() + 2 * EXTRUSION_PIXELS);
+        boxes[i].h = even(pictures[i]->PixelHeight() + 2 * EXTRUSION_PIXELS);
     }
     std::vector<stbrp_node> nodes(width);
     stbrp_context packer;
