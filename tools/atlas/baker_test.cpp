@@ -122,6 +122,16 @@ TEST_F(BakerTest, ACopyUnderAFurtherFolderIsTheSamePictureOnThatFoldersPageAtAnE
     }
 }
 
+TEST_F(BakerTest, ASheetCanAskForAPageApartFromTheRestOfItsFolder) {
+    Draw("enemies/big.svg", R"(data-sheet="" width="8" height="4" data-page="big")",
+         R"(<svg id="mama"/><svg id="golem"/>)");
+    Draw("enemies/small.svg", R"(data-sheet="" width="8" height="4")", R"(<svg id="wasp"/>)");
+    BakeAll();
+
+    EXPECT_EQ(PageOf("enemies/mama"), PageOf("enemies/golem"));
+    EXPECT_NE(PageOf("enemies/mama"), PageOf("enemies/wasp"));
+}
+
 TEST_F(BakerTest, EachShipWithItsSkinsAndEachPortraitHasAPageOfItsOwn) {
     for (const std::string ship : {"one", "two"}) {
         Draw("ships/" + ship + ".svg", fmt::format(R"({} data-portrait="2")", SMALL), "");

@@ -43,6 +43,7 @@ void ReadMeasures(const SvgElement& element, Picture& picture) {
     picture.scale = ReadNumbers<1>(element, "data-scale", {picture.scale})[0];
     picture.pivot = ReadNumbers(element, "data-pivot", picture.pivot);
     picture.slice = ReadNumbers(element, "data-slice", picture.slice);
+    picture.page = element.Attribute("data-page").value_or(picture.page);
 }
 
 void CheckMeasures(const Picture& picture) {
