@@ -30,7 +30,8 @@ std::string CachedName(const Picture& picture) {
 }
 
 std::string CachedName(const Page& page) {
-    std::string recipe;
+    // The same placements on a page of another size make another page.
+    std::string recipe = fmt::format("{} {}\n", page.width, page.height);
     for (const auto& [picture, x, y] : page.placements) {
         recipe += fmt::format("{} {} {}\n", CachedName(*picture), x, y);
     }

@@ -104,6 +104,34 @@ TEST_F(BakerTest, SpritesFiledUnderAnotherFolderShareItsPage) {
     EXPECT_FALSE(index["sprites"].contains("bosses/one/one"));
 }
 
+TEST_F(BakerTest, ACopyUnderAFurtherFolderIsTheSamePictureOnThatFoldersPageAtAnEvenPixel) {
+    Draw("ui/sheet.svg", R"(data-sheet="" width="8" height="4")",
+         R"(<svg id="pause" data-also="hud"><use href="#plate"/></svg><svg id="panel"/>)");
+    Draw("hud/hand.svg", R"(width="3" height="5")", "");
+    Draw("hud/odd.svg", R"(width="5" height="3")", "");
+    BakeAll();
+
+    EXPECT_EQ(PixelOf("hud/pause"), RED);
+    EXPECT_EQ(PixelOf("ui/pause"), RED);
+    EXPECT_EQ(PageOf("hud/pause"), PageOf("hud/hand"));
+    EXPECT_NE(PageOf("hud/pause"), PageOf("ui/panel"));
+    EXPECT_FALSE(index["sprites"].contains("hud/panel"));
+    for (const auto& [name, sprite] : index["sprites"].items()) {
+        EXPECT_EQ(sprite["x"].get<int>() % 2, 0) << name;
+        EXPECT_EQ(sprite["y"].get<int>() % 2, 0) << name;
+    }
+}
+
+TEST_F(BakerTest, ASheetCanAskForAPageApartFromTheRestOfItsFolder) {
+    Draw("enemies/big.svg", R"(data-sheet="" width="8" height="4" data-page="big")",
+         R"(<svg id="mama"/><svg id="golem"/>)");
+    Draw("enemies/small.svg", R"(data-sheet="" width="8" height="4")", R"(<svg id="wasp"/>)");
+    BakeAll();
+
+    EXPECT_EQ(PageOf("enemies/mama"), PageOf("enemies/golem"));
+    EXPECT_NE(PageOf("enemies/mama"), PageOf("enemies/wasp"));
+}
+
 TEST_F(BakerTest, EachShipWithItsSkinsAndEachPortraitHasAPageOfItsOwn) {
     for (const std::string ship : {"one", "two"}) {
         Draw("ships/" + ship + ".svg", fmt::format(R"({} data-portrait="2")", SMALL), "");

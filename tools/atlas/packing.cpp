@@ -25,11 +25,15 @@ constexpr std::string_view SHIP_FOLDER = "ships";
 
 constexpr int PAGE_WIDTHS[] = {MAX_PAGE_PIXELS, 1536, 1280, 1024, 768, 512, 256};
 
-std::string GroupOf(const std::string& name) {
+std::string GroupOf(const Picture& picture) {
+    const std::string& name = picture.name;
     const size_t first = name.find('/');
     const size_t second = name.find('/', first + 1);
     const std::string top = name.substr(0, first);
     const std::string rest = name.substr(first + 1);
+    if (!picture.page.empty()) {
+        return top + "-" + picture.page;
+    }
     if (second != std::string::npos && std::ranges::count(SPLIT_FOLDERS, top) > 0) {
         return top + "-" + name.substr(first + 1, second - first - 1);
     }
@@ -49,9 +53,12 @@ std::string GroupOf(const std::string& name) {
 
 Page PackAtWidth(const std::vector<const Picture*>& pictures, int width) {
     std::vector<stbrp_rect> boxes(pictures.size());
+    // Boxes of even sides start at even pixels, so that each two by two texels that the game's
+    // half-size level averages lie within one sprite, and a sprite shrinks alike on every page.
+    const auto even = [](int pixels) { return pixels + pixels % 2; };
     for (size_t i = 0; i < pictures.size(); ++i) {
-        boxes[i].w = pictures[i]->PixelWidth() + 2 * EXTRUSION_PIXELS;
-        boxes[i].h = pictures[i]->PixelHeight() + 2 * EXTRUSION_PIXELS;
+        boxes[i].w = even(pictures[i]->PixelWidth() + 2 * EXTRUSION_PIXELS);
+        boxes[i].h = even(pictures[i]->PixelHeight() + 2 * EXTRUSION_PIXELS);
     }
     std::vector<stbrp_node> nodes(width);
     stbrp_context packer;
@@ -89,7 +96,7 @@ Page PackOnePage(const std::vector<const Picture*>& pictures) {
 std::vector<Page> PackPages(const std::vector<Picture>& pictures) {
     std::map<std::string, std::vector<const Picture*>> groups;
     for (const Picture& picture : pictures) {
-        groups[GroupOf(picture.name)].push_back(&picture);
+        groups[GroupOf(picture)].push_back(&picture);
     }
 
     std::vector<Page> pages;

@@ -43,6 +43,7 @@ void ReadMeasures(const SvgElement& element, Picture& picture) {
     picture.scale = ReadNumbers<1>(element, "data-scale", {picture.scale})[0];
     picture.pivot = ReadNumbers(element, "data-pivot", picture.pivot);
     picture.slice = ReadNumbers(element, "data-slice", picture.slice);
+    picture.page = element.Attribute("data-page").value_or(picture.page);
 }
 
 void CheckMeasures(const Picture& picture) {
@@ -129,11 +130,16 @@ private:
         }
     }
 
-    // Adds the sprite and, if it asks for one, the enlarged copy that menus show.
+    // Adds the sprite, its copies under the further folders that it names, and, if it asks for
+    // one, the enlarged copy that menus show.
     void Add(const SvgElement& element, const std::string& id, const std::string& skinStyle,
              std::vector<Picture>& pictures) const {
         const std::string home = element.Attribute("data-folder").value_or(folder);
         pictures.push_back(Compose(element, home + "/" + id, skinStyle, 1));
+        std::istringstream also(element.Attribute("data-also").value_or(""));
+        for (std::string further; also >> further;) {
+            pictures.push_back(Compose(element, further + "/" + id, skinStyle, 1));
+        }
         if (element.Attribute("data-portrait")) {
             const double zoom = ReadNumbers<1>(element, "data-portrait", {})[0];
             pictures.push_back(Compose(element, "portraits/" + id, skinStyle, zoom));

@@ -19,6 +19,8 @@ struct Picture {
     std::array<double, 2> pivot{0.5, 0.5};
     std::array<double, 4> slice{};
     double scale = 1.5;  // Sharp on a screen 1080 pixels wide.
+    // Of its folder's pages, the one of this name, apart from the rest; empty for the folder's own.
+    std::string page;
 
     int PixelWidth() const { return static_cast<int>(std::ceil(size[0] * scale)); }
     int PixelHeight() const { return static_cast<int>(std::ceil(size[1] * scale)); }

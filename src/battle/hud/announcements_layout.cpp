@@ -36,7 +36,7 @@ void AddWaveTitle(SceneObject& canvas) {
     title.SetActive(false);
     display.titleWave = title;
     // Keeps the title readable through the ship's fire.
-    Kit::AddPlate(title, "shade", Spot::Sized(760, 420), "ui/glow_round", Theme::NIGHT);
+    Kit::AddPlate(title, "shade", Spot::Sized(760, 420), "hud/glow_round", Theme::NIGHT);
     display.roundText = Kit::AddLabel(title, "round", Spot::Top(0, 0, 480, 44), {}, Voice::Heading);
     display.roundText->color = Theme::CYAN;
     display.roundText->letterSpacing = 10;
@@ -46,7 +46,7 @@ void AddWaveTitle(SceneObject& canvas) {
     for (const Ref<Text>& words : {display.roundText, display.waveText}) {
         words->outline = {3, Theme::NIGHT};
     }
-    Kit::AddPlate(title, "rule", Spot::Bottom(0, 8, 420, 8), "ui/divider");
+    Kit::AddPlate(title, "rule", Spot::Bottom(0, 8, 420, 8), "hud/divider");
     constexpr float END = WaveDisplay::TITLE_SECONDS;
     const auto fade = [&](const char* path) {
         return Track(path, Animated::Alpha, {{0, 0}, {0.25f, 1}, {END - 0.35f, 1}, {END, 0}});
@@ -74,7 +74,7 @@ void AddBossBanner(SceneObject& canvas) {
     banner.SetActive(false);
     view.banner = banner;
     Kit::AddPlate(banner, "band", Spot::Fill(), "hud/boss_band");
-    Kit::AddPicture(banner, "sign", Spot::Top(0, -18, 48, 48), "icons/warning", Theme::AMBER)
+    Kit::AddPicture(banner, "sign", Spot::Top(0, -18, 48, 48), "hud/warning", Theme::AMBER)
         .Object()
         .Add<Pulsing>(0.12f, 0.6f);
     view.nameBoss = Kit::AddLabel(banner, "nameBoss", Spot::Centre(SCREEN_WIDTH, -22, 660, 64), {},
@@ -115,8 +115,8 @@ SceneObject& AddTutorialHand(SceneObject& canvas) {
     Kit::AddLabel(hint, "advice", Spot::Top(0, 60, 600, 100), Words("tutorial_drag_to_fly"),
                   Voice::Title)
         .wrap = true;
-    Kit::AddPicture(hint, "left", Spot::Centre(-230, -170, 64, 64), "icons/left");
-    Kit::AddPicture(hint, "right", Spot::Centre(230, -170, 64, 64), "icons/right");
+    Kit::AddPicture(hint, "left", Spot::Centre(-230, -170, 64, 64), "hud/left");
+    Kit::AddPicture(hint, "right", Spot::Centre(230, -170, 64, 64), "hud/right");
     Kit::AddPicture(hint, "finger", Spot::Centre(0, -210, 120, 150), "hud/hand");
     Animate(
         hint, 2.4f, true,

@@ -121,9 +121,8 @@ GroupLife& AddLives(SceneObject& hud) {
     auto& lives = row.Add<GroupLife>();
     for (int i = 0; i < MAX_LIVES; ++i) {
         const Spot spot = Spot::Left(static_cast<float>(i) * SIZE, 0, SIZE, SIZE);
-        Kit::AddPicture(row, "lost", spot, "icons/heart", Theme::MUTED.WithAlpha(0.3f)).greyed =
-            true;
-        lives.lifes.emplace_back(Kit::AddPicture(row, "life", spot, "icons/heart").Object());
+        Kit::AddPicture(row, "lost", spot, "hud/heart", Theme::MUTED.WithAlpha(0.3f)).greyed = true;
+        lives.lifes.emplace_back(Kit::AddPicture(row, "life", spot, "hud/heart").Object());
     }
     return lives;
 }
@@ -165,7 +164,9 @@ void AddHeadsUpDisplay(SceneObject& canvas, UIGameplay& screen, GameManager& man
         return;
     }
     const Spot corner = Spot::TopRight(-20, -20, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
-    screen.btnPause = Kit::AddIconButton(hud, "btnPause", corner, "icons/pause");
+    screen.btnPause = Kit::AddIconButton(hud, "btnPause", corner, "hud/pause");
+    // The battle's copy of the face, so that the battle need not hold the menus' whole page.
+    Kit::FaceOf(*screen.btnPause).sprite = "hud/button_dark";
     if (!manager.bossWorld) {
         screen.uiQuest =
             UIQuestProgress::Build(Kit::AddBox(hud, "quest", Spot::TopRight(0, -140, 170, 52)));

@@ -15,8 +15,8 @@ constexpr Vector2 RIGHT_SLOT{150, 150};
 constexpr float NEAR_EDGE = 2.1f;
 
 Button& AddItemButton(SceneObject& canvas, std::string_view name, Sprite icon) {
-    Button& button =
-        Kit::AddBareButton(canvas, name, Spot::Sized(BUTTON_SIZE, BUTTON_SIZE), "ui/card_selected");
+    Button& button = Kit::AddBareButton(canvas, name, Spot::Sized(BUTTON_SIZE, BUTTON_SIZE),
+                                        "hud/card_selected");
     SceneObject& object = button.Object();
     object.SetActive(false);
     Kit::AddPicture(object, "icon", Spot::Sized(100, 100), std::move(icon));

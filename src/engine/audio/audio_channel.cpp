@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <utility>
+
 namespace {
 
 // One chunk is decoded in a step. The first few cover the scene load that often follows at once.
@@ -26,6 +28,7 @@ bool AudioBuffer::Fill(ClipDecoder& decoder, float seconds, bool loop) {
 }
 
 bool AudioBuffer::Fill(const std::vector<std::int16_t>& samples, const ClipDecoder& decoder) {
+    settled = true;
     if (samples.empty()) {
         return false;
     }
@@ -43,9 +46,23 @@ AudioChannel::~AudioChannel() {
     alDeleteSources(1, &source);
 }
 
+bool AudioChannel::IsSounding() const {
+    return Query(AL_SOURCE_STATE) == AL_PLAYING;
+}
+
 void AudioChannel::Play(const AudioBuffer& buffer, const ChannelSettings& initial) {
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer.Id()));
     Start(initial);
+}
+
+void AudioChannel::Await(const AudioBuffer& buffer, const ChannelSettings& initial) {
+    if (buffer.IsSettled()) {
+        Play(buffer, initial);
+        return;
+    }
+    awaited = &buffer;
+    settings = initial;
+    state = State::Held;
 }
 
 void AudioChannel::Stream(const AudioClip& clip, const ChannelSettings& initial) {
@@ -82,6 +99,10 @@ void AudioChannel::Cut() {
 }
 
 void AudioChannel::Advance(float realSeconds) {
+    if (awaited) {
+        AwaitBuffer();
+        return;
+    }
     if (state == State::FadingOut) {
         fadeSecondsLeft -= realSeconds;
         if (fadeSecondsLeft <= 0.0f) {
@@ -94,6 +115,21 @@ void AudioChannel::Advance(float realSeconds) {
     }
     if (state == State::RingingOut && Query(AL_SOURCE_STATE) != AL_PLAYING) {
         Free();
+    }
+}
+
+void AudioChannel::AwaitBuffer() {
+    if (state != State::Held) {
+        Free();
+        return;
+    }
+    if (!awaited->IsSettled()) {
+        return;
+    }
+    const ChannelSettings wanted = settings;
+    Play(*std::exchange(awaited, nullptr), wanted);
+    if (wanted.paused) {
+        alSourcePause(source);
     }
 }
 
@@ -136,6 +172,7 @@ void AudioChannel::FeedStream() {
 }
 
 void AudioChannel::Free() {
+    awaited = nullptr;
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, AL_NONE);
     stream.reset();

@@ -23,9 +23,12 @@ public:
     // Samples interleaved as the decoder gave them. False when there are none.
     bool Fill(const std::vector<std::int16_t>& samples, const ClipDecoder& decoder);
     unsigned Id() const { return id; }
+    // Once it was filled, even with nothing.
+    bool IsSettled() const { return settled; }
 
 private:
     unsigned id = 0;
+    bool settled = false;
 };
 
 // How a voice should sound right now.
@@ -46,8 +49,13 @@ public:
     ~AudioChannel();
 
     bool IsFree() const { return state == State::Free; }
+    // Whether the device is playing it now.
+    bool IsSounding() const;
 
     void Play(const AudioBuffer& buffer, const ChannelSettings& initial);
+    // Plays the buffer once it is settled, as it stands then; a channel let go before that stays
+    // silent.
+    void Await(const AudioBuffer& buffer, const ChannelSettings& initial);
     void Stream(const AudioClip& clip, const ChannelSettings& initial);
     void Steer(const ChannelSettings& wanted);
     // The device runs a little behind the stepped time, so a clip that is over may still sound.
@@ -61,6 +69,7 @@ private:
 
     static constexpr int STREAM_CHUNKS = 8;
 
+    void AwaitBuffer();
     void Start(const ChannelSettings& initial);
     void SendSettings();
     bool QueueChunk();
@@ -72,6 +81,7 @@ private:
     State state = State::Free;
     ChannelSettings settings;
     float fadeSecondsLeft = 0.0f;
+    const AudioBuffer* awaited = nullptr;
     std::optional<ClipDecoder> stream;
     std::array<AudioBuffer, STREAM_CHUNKS> chunks;
     int nextChunk = 0;

@@ -23,12 +23,16 @@ struct AudioDevice::Connection {
     }
 };
 
-struct AudioDevice::ResidentClip {
-    AudioBuffer* buffer;
-    const AudioClip* clip;
-    // Opening a file takes nearly as long as decoding a short one, so the worker does both.
-    std::optional<ClipDecoder> decoder;
+struct AudioDevice::Decoded {
+    ClipDecoder decoder;
     std::vector<std::int16_t> samples;
+};
+
+struct AudioDevice::ResidentClip {
+    AudioBuffer buffer;
+    // Valid while the clip is being decoded. Declared after the buffer that it fills, so that it
+    // is finished before the buffer goes.
+    std::future<Decoded> decoding;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
@@ -39,32 +43,34 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(opened)));
 }
 
-AudioDevice::AudioDevice(std::unique_ptr<Connection> opened) : connection(std::move(opened)) {
-    std::vector<ResidentClip> clips;
-    for (const auto& [name, clip] : BakedClips()) {
-        if (!clip.IsStreamed()) {
-            clips.push_back({&residentClips[&clip], &clip, std::nullopt, {}});
-        }
+AudioDevice::AudioDevice(std::unique_ptr<Connection> opened) : connection(std::move(opened)) {}
+
+const AudioBuffer& AudioDevice::BufferOf(const AudioClip& clip) {
+    const auto [found, isNew] = residentClips.try_emplace(&clip);
+    ResidentClip& resident = found->second;
+    if (isNew) {
+        // Opening a file takes nearly as long as decoding a short one, so the worker does both.
+        resident.decoding = std::async(std::launch::async, [&clip] {
+            Decoded decoded{ClipDecoder(clip.path, ClipDecoder::Unreadable::Ignore), {}};
+            decoded.samples = decoded.decoder.Read(clip.seconds, false);
+            return decoded;
+        });
     }
-    decoding = std::async(std::launch::async, [clips = std::move(clips)]() mutable {
-        for (ResidentClip& each : clips) {
-            each.decoder.emplace(each.clip->path, ClipDecoder::Unreadable::Ignore);
-            each.samples = each.decoder->Read(each.clip->seconds, false);
-        }
-        return std::move(clips);
-    });
+    return resident.buffer;
 }
 
-void AudioDevice::TakeDecodedClips(bool wait) {
-    if (!decoding.valid() ||
-        (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
-        return;
-    }
-    for (const ResidentClip& each : decoding.get()) {
-        if (each.decoder->Channels() == 0) {
-            Log::Warn("Cannot read the sound file {}", each.clip->path);
+void AudioDevice::TakeDecodedClips() {
+    for (auto& [clip, resident] : residentClips) {
+        std::future<Decoded>& decoding = resident.decoding;
+        if (!decoding.valid() ||
+            decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
         }
-        each.buffer->Fill(each.samples, *each.decoder);
+        const Decoded decoded = decoding.get();
+        if (decoded.decoder.Channels() == 0) {
+            Log::Warn("Cannot read the sound file {}", clip->path);
+        }
+        resident.buffer.Fill(decoded.samples, decoded.decoder);
     }
 }
 
@@ -78,14 +84,13 @@ AudioChannel* AudioDevice::Start(const AudioClip& clip, const ChannelSettings& s
     if (clip.IsStreamed()) {
         channel->Stream(clip, settings);
     } else {
-        TakeDecodedClips(true);
-        channel->Play(residentClips.at(&clip), settings);
+        channel->Await(BufferOf(clip), settings);
     }
     return &*channel;
 }
 
 void AudioDevice::Advance(float realSeconds) {
-    TakeDecodedClips(false);
+    TakeDecodedClips();
     for (AudioChannel& channel : channels) {
         channel.Advance(realSeconds);
     }

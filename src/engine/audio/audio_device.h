@@ -1,5 +1,5 @@
-// The open sound card, with its channels and every short clip decoded and ready. The clips are
-// decoded on a thread of their own; a clip that is played before that is done waits for it.
+// The open sound card, with its channels. A short clip is decoded on a thread of its own when it is
+// first played, and starts once that is done; only OpenAL keeps the samples from then on.
 #pragma once
 
 #include <array>
@@ -24,17 +24,18 @@ private:
     static constexpr int CHANNELS = 48;
 
     struct Connection;
+    struct Decoded;
     struct ResidentClip;
 
     explicit AudioDevice(std::unique_ptr<Connection> opened);
-    // Hands what the worker has decoded to OpenAL, waiting for it if asked to.
-    void TakeDecodedClips(bool wait);
+    // Hands what the workers have decoded to OpenAL.
+    void TakeDecodedClips();
+    // The clip's buffer, whose decoding starts with the first asking.
+    const AudioBuffer& BufferOf(const AudioClip& clip);
 
     // Channels hold on to buffers and both need the connection, hence this order.
     std::unique_ptr<Connection> connection;
-    std::map<const AudioClip*, AudioBuffer> residentClips;
-    // Decoding every short clip takes a seventh of a second, which the start of the game should
-    // not wait for. Declared after the buffers that it fills, so it is finished before they go.
-    std::future<std::vector<ResidentClip>> decoding;
+    // A game uses a part of its clips in a run, and the ones it does not play need no memory.
+    std::map<const AudioClip*, ResidentClip> residentClips;
     std::array<AudioChannel, CHANNELS> channels;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/platform/log.h"
@@ -55,11 +56,31 @@ bool IsOpenGl(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
+/// Keeps the smaller level unused until a picture shrinks below half.
+constexpr float SHARPNESS_BIAS = -0.65f;
+/// Texels to a pixel beyond which OpenGL takes the smaller level: it does once the level of detail,
+/// their logarithm plus the bias, is nearer to 1 than to 0.
+const float SHRUNK_TEXELS_PER_PIXEL = std::exp2(0.5f - SHARPNESS_BIAS);
+
+/// The most texels that one pixel of the triangle spans along either axis of the screen.
+float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 textureSize) {
+    const Vector2 across = b.position - a.position;
+    const Vector2 down = c.position - a.position;
+    const float area = across.x * down.y - down.x * across.y;
+    if (std::abs(area) < 1e-3f) {
+        return 0;
+    }
+    const glm::vec2 texelsAcross = (b.uv - a.uv) * textureSize;
+    const glm::vec2 texelsDown = (c.uv - a.uv) * textureSize;
+    const glm::vec2 alongX = (texelsAcross * down.y - texelsDown * across.y) / area;
+    const glm::vec2 alongY = (texelsDown * across.x - texelsAcross * down.x) / area;
+    return std::max(glm::length(alongX), glm::length(alongY));
+}
+
 /// Keeps pictures smooth in a small window, which SDL alone cannot. One level is all that the gaps
 /// between an atlas's sprites allow, and the bias keeps it unused until they shrink below half.
 /// The level is made beforehand, because having OpenGL make it takes as long as decoding the page.
 void AddHalfSizeLevel(SDL_Texture* texture, const Pixels& level) {
-    constexpr float SHARPNESS_BIAS = -0.65f;
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
         return;
     }
@@ -115,6 +136,7 @@ void Graphics::Clear() {
 void Graphics::DrawScene() {
     painter.PaintScene();
     PrepareNewPages();
+    AddDueLevels();
     Clear();
     for (const Batch& batch : painter.Batches()) {
         const SDL_Rect clip = ToPixels(batch.clip);
@@ -169,7 +191,8 @@ void Graphics::PrepareNewPages() {
         const auto warmed = warming.find(&texture);
         if (warmed == warming.end()) {
             CutFromCopy(texture);
-            halfSizeLevels[&texture] = Decode(texture);
+            // A cut is small, and making its level later would mean cutting it again.
+            halfSizeLevels[&texture] = Decode(texture, texture.CutFrom() || DrawsShrunk(texture));
             continue;
         }
         halfSizeLevels[&texture] = std::move(warmed->second.decoding);
@@ -186,11 +209,70 @@ void Graphics::CutFromCopy(Texture& texture) {
     }
 }
 
-Graphics::Decoding Graphics::Decode(Texture& page) const {
-    return std::async(std::launch::async, [&page, wanted = takesHalfSizeLevels] {
-        const Pixels& pixels = page.Contents();
-        return wanted ? std::optional(pixels.HalfSize()) : std::nullopt;
-    });
+Graphics::Decoding Graphics::Decode(Texture& page, bool withHalfSizeLevel) const {
+    return std::async(std::launch::async,
+                      [&page, wanted = withHalfSizeLevel && takesHalfSizeLevels] {
+                          const Pixels& pixels = page.Contents();
+                          return wanted ? std::optional(pixels.HalfSize()) : std::nullopt;
+                      });
+}
+
+bool Graphics::DrawsShrunk(const Texture& texture) const {
+    const glm::vec2 size = texture.Size();
+    const std::span<const Vertex> vertices = painter.Vertices();
+    for (const Batch& batch : painter.Batches()) {
+        if (batch.texture != &texture) {
+            continue;
+        }
+        for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount;
+             first += 3) {
+            if (TexelsPerPixel(vertices[first], vertices[first + 1], vertices[first + 2], size) >
+                SHRUNK_TEXELS_PER_PIXEL) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Graphics::AddDueLevels() {
+    if (!takesHalfSizeLevels) {
+        return;
+    }
+    // Most pages are drawn at their own size or larger and never need one: the level is a quarter
+    // again of the page's memory.
+    for (const Batch& batch : painter.Batches()) {
+        Texture& page = *batch.texture;
+        const auto held = copies.find(page.weak_from_this());
+        if (held == copies.end() || held->second.hasHalfSizeLevel || !page.IsFixed()) {
+            continue;
+        }
+        Copy& copy = held->second;
+        const bool shrunk = DrawsShrunk(page);
+        if (shrunk && copy.spareLevel) {
+            AddHalfSizeLevel(copy.handle.get(), *copy.spareLevel);
+            copy.hasHalfSizeLevel = true;
+        }
+        copy.spareLevel.reset();
+        if (shrunk && !copy.hasHalfSizeLevel && !page.CutFrom() && !levelsDue.contains(&page)) {
+            levelsDue[&page] = {page.shared_from_this(), Decode(page, true)};
+        }
+    }
+    for (auto due = levelsDue.begin(); due != levelsDue.end();) {
+        Warming& making = due->second;
+        if (making.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++due;
+            continue;
+        }
+        const std::optional<Pixels> level = making.decoding.get();
+        const auto held = copies.find(making.page);
+        if (level && held != copies.end() && held->second.handle) {
+            AddHalfSizeLevel(held->second.handle.get(), *level);
+            held->second.hasHalfSizeLevel = true;
+        }
+        making.page->Unload();
+        due = levelsDue.erase(due);
+    }
 }
 
 bool Graphics::IsHeldOrDue(Texture& page) const {
@@ -208,7 +290,7 @@ void Graphics::Warm(std::span<const std::shared_ptr<Texture>> pages) {
         if (page->CutFrom()) {
             waitingCuts.push_back(page);
         } else {
-            warming[page.get()] = {page, Decode(*page)};
+            warming[page.get()] = {page, Decode(*page, true)};
         }
     }
 }
@@ -245,7 +327,7 @@ void Graphics::CutOneWarmed() {
     const std::shared_ptr<Texture> cut = *ready;
     waitingCuts.erase(ready);
     CutFromCopy(*cut);
-    warming[cut.get()] = {cut, Decode(*cut)};
+    warming[cut.get()] = {cut, Decode(*cut, true)};
 }
 
 std::optional<Pixels> Graphics::ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size) {
@@ -298,8 +380,12 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
     const std::optional<Pixels> level =
         halfSize == halfSizeLevels.end() ? std::nullopt : halfSize->second.get();
     Upload(copy.handle.get(), texture, *stale);
-    if (level) {
+    if (level && DrawsShrunk(texture)) {
         AddHalfSizeLevel(copy.handle.get(), *level);
+        copy.hasHalfSizeLevel = true;
+    } else if (level) {
+        // Uploaded ahead of its first draw, which decides.
+        copy.spareLevel = std::move(level);
     }
     if (texture.IsFixed()) {
         texture.Unload();

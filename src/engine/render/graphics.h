@@ -25,7 +25,10 @@ public:
     /// Draws the scene at the screen's size, out of sight.
     std::optional<Pixels> Photograph();
     /// After the device has lost them.
-    void ForgetTextures() { copies.clear(); }
+    void ForgetTextures() {
+        copies.clear();
+        levelsDue.clear();
+    }
     /// How many textures the device holds copies of.
     int HeldTextureCount() const { return static_cast<int>(copies.size()); }
     /// Decodes these pages on threads of their own, ahead of their first draw. Each is uploaded by
@@ -40,6 +43,9 @@ private:
         TextureHandle handle;
         double usedAt = 0;
         int usedInScene = 0;
+        bool hasHalfSizeLevel = false;
+        /// The smaller level of a page that was uploaded before it was drawn.
+        std::optional<Pixels> spareLevel;
     };
 
     using Decoding = std::future<std::optional<Pixels>>;
@@ -50,16 +56,22 @@ private:
     };
 
     void Clear();
-    /// Gives the page's smaller level, when the device takes one.
-    Decoding Decode(Texture& page) const;
+    /// Loads the page's pixels on a thread of its own and gives its smaller level, if asked for
+    /// one and the device takes it.
+    Decoding Decode(Texture& page, bool withHalfSizeLevel) const;
+    /// Whether any of this frame's batches draws the texture shrunk enough to use a smaller level.
+    bool DrawsShrunk(const Texture& texture) const;
+    /// Has the smaller level made for a page that the device holds without one once it is drawn
+    /// shrunk, and adds the levels that are ready.
+    void AddDueLevels();
     bool IsHeldOrDue(Texture& page) const;
     void UploadOneWarmed();
     /// Reads the first waiting cut whose page the device holds, and has it uploaded later.
     void CutOneWarmed();
     /// Gives a texture cut from a page that the device holds its pixels from there.
     void CutFromCopy(Texture& texture);
-    /// Decodes the pages that this frame is the first to draw side by side, each with the smaller
-    /// level that keeps it smooth.
+    /// Decodes the pages that this frame is the first to draw side by side, each drawn shrunk with
+    /// the smaller level that keeps it smooth.
     void PrepareNewPages();
     /// A texture cut from a page that the device already holds is read from there, which takes a
     /// fraction of decoding the page again. Null when it is not held.
@@ -72,6 +84,8 @@ private:
     bool takesHalfSizeLevels = false;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
     std::map<Texture*, Decoding> halfSizeLevels;
+    /// Smaller levels being made for pages that the device already holds.
+    std::map<Texture*, Warming> levelsDue;
     std::map<Texture*, Warming> warming;
     std::vector<std::shared_ptr<Texture>> waitingCuts;
     Painter painter;

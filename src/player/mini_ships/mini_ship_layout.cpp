@@ -33,7 +33,7 @@ void AddHull(MiniShipController& mini) {
         Canvas::CreateInWorld(object.AddChild("life", {0, -0.66f}), "bar", {58, 10});
     Kit::AddPlate(gauge, "back", Spot::Fill(), "enemies/health_back");
     mini.imgTimeLife =
-        Kit::AddPlate(gauge, "fill", Spot::Fill(Insets::All(2)), "ui/bar_fill", Theme::CYAN);
+        Kit::AddPlate(gauge, "fill", Spot::Fill(Insets::All(2)), "hud/bar_fill", Theme::CYAN);
 }
 
 void AddLaser(MiniShipController& mini) {
