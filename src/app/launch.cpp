@@ -28,12 +28,16 @@ void KeepLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
-void LoadSettings(const std::string& ownFile) {
+void CheckVitalData() {
     if (!std::ranges::all_of(VITAL_DATA, Assets::Exists)) {
         throw std::runtime_error(fmt::format(
             "The game's data is missing from {}; run ./play to build it, or install again.",
             Assets::Root()));
     }
+}
+
+void LoadSettings(const std::string& ownFile) {
+    CheckVitalData();
     if (const std::vector<std::string> missing = MissingLevelFiles(); !missing.empty()) {
         throw std::runtime_error(fmt::format(
             "The game's data in {} lacks {} of its level files, {} among them; run ./play to "

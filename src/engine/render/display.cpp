@@ -1,6 +1,8 @@
 #include "engine/render/display.h"
 
+#include <future>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/platform/device.h"
@@ -28,6 +30,8 @@ struct Window {
 
 // Never destroyed by the end of the process, when the graphics driver may already be gone.
 Window& window = *new Window;
+
+std::vector<std::future<void>> decodingAhead;
 
 /// Whether video already runs on a driver of the kind asked for.
 bool IsVideoRunning(bool offscreen) {
@@ -81,15 +85,6 @@ glm::ivec2 SizeThatFits() {
     return glm::round(canvas * std::min(room.x, room.y));
 }
 
-void SetIcon() {
-    if (!Sprite::Exists(ICON_SPRITE)) {
-        return;
-    }
-    if (std::optional<Pixels> icon = Pixels::Decode(Sprite(ICON_SPRITE).ToPng())) {
-        SDL_SetWindowIcon(window.handle.get(), AsSurface(*icon).get());
-    }
-}
-
 void OpenWindow(const DisplayOptions& options) {
     glm::ivec2 size = options.size;
     if (size.x <= 0 || size.y <= 0) {
@@ -107,7 +102,26 @@ void OpenWindow(const DisplayOptions& options) {
     Screen::SetPixelSize(window.graphics->OutputSize());
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window.handle.get(), MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
-        SetIcon();
+    }
+}
+
+void CloseWindow() {
+    window.graphics.reset();
+    window.handle.reset();
+    window.minimised = false;
+}
+
+/// Each page on a thread of its own, as the pages of a frame are decoded when first drawn.
+void DecodePages(const std::vector<std::string>& spriteNames) {
+    std::unordered_set<Texture*> seen;
+    std::vector<std::future<void>> pages;
+    for (const std::string& name : spriteNames) {
+        const Sprite sprite = Sprite::Exists(name) ? Sprite(name) : Sprite();
+        const SpriteData* data = sprite.Data();
+        if (data && seen.insert(data->page.get()).second) {
+            pages.push_back(
+                std::async(std::launch::async, [page = data->page] { page->Contents(); }));
+        }
     }
 }
 
@@ -265,12 +279,12 @@ void WarmTextures(std::span<const Sprite> sprites, TextureOf textureOf) {
 }  // namespace
 
 void Display::Open(const DisplayOptions& options) {
-    Close();
+    CloseWindow();
     try {
         StartVideo(options.offscreen);
         OpenWindow(options);
     } catch (...) {
-        Close();
+        CloseWindow();
         throw;
     }
 }
@@ -280,9 +294,26 @@ bool Display::IsOpen() {
 }
 
 void Display::Close() {
-    window.graphics.reset();
-    window.handle.reset();
-    window.minimised = false;
+    CloseWindow();
+    // A decoding thread must not outlive the atlas, which goes at the end of the process.
+    decodingAhead.clear();
+}
+
+void Display::SetIcon() {
+    if (!window.handle || window.offscreen || !Sprite::Exists(ICON_SPRITE)) {
+        return;
+    }
+    if (std::optional<Pixels> icon = Pixels::Decode(Sprite(ICON_SPRITE).ToPng())) {
+        SDL_SetWindowIcon(window.handle.get(), AsSurface(*icon).get());
+    }
+}
+
+void Display::DecodeAhead(std::vector<std::string> spriteNames) {
+    std::erase_if(decodingAhead, [](const std::future<void>& decoding) {
+        return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    decodingAhead.push_back(
+        std::async(std::launch::async, [names = std::move(spriteNames)] { DecodePages(names); }));
 }
 
 void Display::PumpEvents() {
