@@ -2,7 +2,6 @@
 
 #include <future>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/platform/device.h"
@@ -31,7 +30,13 @@ struct Window {
 // Never destroyed by the end of the process, when the graphics driver may already be gone.
 Window& window = *new Window;
 
-std::vector<std::future<void>> decodingAhead;
+struct PageAhead {
+    std::shared_ptr<Texture> page;
+    Graphics::Decoding decoding;
+};
+
+/// The sprites' pages are looked up on a thread as well, since that reads the whole atlas index.
+std::vector<std::future<std::vector<PageAhead>>> decodingAhead;
 
 /// Whether video already runs on a driver of the kind asked for.
 bool IsVideoRunning(bool offscreen) {
@@ -85,6 +90,33 @@ glm::ivec2 SizeThatFits() {
     return glm::round(canvas * std::min(room.x, room.y));
 }
 
+/// Each page on a thread of its own, with the smaller level that OpenGL takes, as the pages of a
+/// frame are decoded when first drawn.
+std::vector<PageAhead> DecodePages(const std::vector<std::string>& spriteNames) {
+    std::vector<PageAhead> pages;
+    for (const std::string& name : spriteNames) {
+        const Sprite sprite = Sprite::Exists(name) ? Sprite(name) : Sprite();
+        const SpriteData* data = sprite.Data();
+        const auto isSeen = [data](const PageAhead& each) { return each.page == data->page; };
+        if (data && std::ranges::none_of(pages, isSeen)) {
+            const auto decode = [page = data->page] {
+                return std::optional(page->Contents().HalfSize());
+            };
+            pages.push_back({data->page, std::async(std::launch::async, decode)});
+        }
+    }
+    return pages;
+}
+
+void AdoptPagesDecodedAhead() {
+    for (std::future<std::vector<PageAhead>>& lookingUp : decodingAhead) {
+        for (PageAhead& ahead : lookingUp.get()) {
+            window.graphics->Adopt(std::move(ahead.page), std::move(ahead.decoding));
+        }
+    }
+    decodingAhead.clear();
+}
+
 void OpenWindow(const DisplayOptions& options) {
     glm::ivec2 size = options.size;
     if (size.x <= 0 || size.y <= 0) {
@@ -99,6 +131,7 @@ void OpenWindow(const DisplayOptions& options) {
     }
     window.offscreen = options.offscreen;
     window.graphics.emplace(*window.handle);
+    AdoptPagesDecodedAhead();
     Screen::SetPixelSize(window.graphics->OutputSize());
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window.handle.get(), MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
@@ -109,20 +142,6 @@ void CloseWindow() {
     window.graphics.reset();
     window.handle.reset();
     window.minimised = false;
-}
-
-/// Each page on a thread of its own, as the pages of a frame are decoded when first drawn.
-void DecodePages(const std::vector<std::string>& spriteNames) {
-    std::unordered_set<Texture*> seen;
-    std::vector<std::future<void>> pages;
-    for (const std::string& name : spriteNames) {
-        const Sprite sprite = Sprite::Exists(name) ? Sprite(name) : Sprite();
-        const SpriteData* data = sprite.Data();
-        if (data && seen.insert(data->page.get()).second) {
-            pages.push_back(
-                std::async(std::launch::async, [page = data->page] { page->Contents(); }));
-        }
-    }
 }
 
 /// On a dense display the mouse is reported in coarser units than pixels.
@@ -309,11 +328,11 @@ void Display::SetIcon() {
 }
 
 void Display::DecodeAhead(std::vector<std::string> spriteNames) {
-    std::erase_if(decodingAhead, [](const std::future<void>& decoding) {
-        return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    decodingAhead.push_back(
-        std::async(std::launch::async, [names = std::move(spriteNames)] { DecodePages(names); }));
+    decodingAhead.push_back(std::async(
+        std::launch::async, [names = std::move(spriteNames)] { return DecodePages(names); }));
+    if (window.graphics) {
+        AdoptPagesDecodedAhead();
+    }
 }
 
 void Display::PumpEvents() {

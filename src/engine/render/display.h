@@ -32,9 +32,10 @@ public:
     /// for the atlas.
     static void SetIcon();
 
-    /// Starts decoding the pages of these sprites on threads of their own, open or not, so that a
-    /// first picture drawn as soon as the window is made finds them ready. Names that the atlas
-    /// lacks are passed over.
+    /// Starts decoding the pages of these sprites, each with its smaller level, on threads of their
+    /// own, so that a first picture drawn as soon as the window is made finds them ready; the next
+    /// `Open` hands them to the device, as `Warm` would. Names that the atlas lacks are passed
+    /// over.
     static void DecodeAhead(std::vector<std::string> spriteNames);
 
     /// Hands the window's events on: mouse and keys to `Input`, its size to `Screen`, minimising to

@@ -33,6 +33,11 @@ public:
     /// device holds that page, and is then read from there in a frame that uploads nothing else.
     void Warm(std::span<const std::shared_ptr<Texture>> pages);
 
+    using Decoding = std::future<std::optional<Pixels>>;
+    /// Takes a page as `Warm` would, whose decoding, with its smaller level, began before the
+    /// device was made.
+    void Adopt(std::shared_ptr<Texture> page, Decoding decoding);
+
 private:
     using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
@@ -41,8 +46,6 @@ private:
         double usedAt = 0;
         int usedInScene = 0;
     };
-
-    using Decoding = std::future<std::optional<Pixels>>;
 
     struct Warming {
         std::shared_ptr<Texture> page;
