@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "battle/waves/level_manifest.h"
@@ -19,6 +20,8 @@ constexpr int MIN_SIDE_PIXELS = 90;
 constexpr int MAX_SIDE_PIXELS = 8192;
 /// Pictures and sounds are decoded in blocks of megabytes.
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
+std::future<std::vector<std::string>> missingLevelFiles;
 
 }  // namespace
 
@@ -36,9 +39,15 @@ void CheckVitalData() {
     }
 }
 
+void CheckLevelFilesAhead() {
+    missingLevelFiles = std::async(std::launch::async, MissingLevelFiles);
+}
+
 void LoadSettings(const std::string& ownFile) {
     CheckVitalData();
-    if (const std::vector<std::string> missing = MissingLevelFiles(); !missing.empty()) {
+    const std::vector<std::string> missing =
+        missingLevelFiles.valid() ? missingLevelFiles.get() : MissingLevelFiles();
+    if (!missing.empty()) {
         throw std::runtime_error(fmt::format(
             "The game's data in {} lacks {} of its level files, {} among them; run ./play to "
             "build it again, or install again.",

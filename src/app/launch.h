@@ -19,6 +19,9 @@ void KeepLargeBlocksApart();
 /// Fails when the settings or the atlas are missing, as they are when the game was never built.
 void CheckVitalData();
 
+/// Starts listing the level files on a thread of its own, for the next `LoadSettings` to check.
+void CheckLevelFilesAhead();
+
 /// Checks the game's data and loads the built-in settings and then, when one is named, the player's
 /// file over them.
 void LoadSettings(const std::string& ownFile);

@@ -58,6 +58,7 @@ void OpenMachine(const Options& options) {
     const glm::ivec2 size = options.size.empty() ? glm::ivec2(0) : ParseScreenSize(options.size);
     CheckVitalData();
     Display::DecodeAhead(SplashSprites());
+    CheckLevelFilesAhead();
     Random::Seed(std::random_device()());
     try {
         Display::Open({.title = "Vexmoor", .size = size});

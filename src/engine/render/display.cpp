@@ -322,7 +322,7 @@ void Display::SetIcon() {
     if (!window.handle || window.offscreen || !Sprite::Exists(ICON_SPRITE)) {
         return;
     }
-    if (std::optional<Pixels> icon = Pixels::Decode(Sprite(ICON_SPRITE).ToPng())) {
+    if (std::optional<Pixels> icon = Sprite(ICON_SPRITE).ToPixels()) {
         SDL_SetWindowIcon(window.handle.get(), AsSurface(*icon).get());
     }
 }

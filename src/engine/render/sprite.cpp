@@ -180,11 +180,16 @@ Insets Sprite::Slice() const {
     return data ? data->slice : Insets();
 }
 
-std::string Sprite::ToPng() const {
+std::optional<Pixels> Sprite::ToPixels() const {
     if (!*this) {
-        return {};
+        return std::nullopt;
     }
     Pixels pixels = data->page->Cut(data->topLeft, data->pixelSize);
     pixels.Unpremultiply();
-    return pixels.ToPng();
+    return pixels;
+}
+
+std::string Sprite::ToPng() const {
+    const std::optional<Pixels> pixels = ToPixels();
+    return pixels ? pixels->ToPng() : std::string();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/scenes.h"
+#include "home/home_builders.h"
 #include "support/game_test.h"
 
 namespace {
@@ -20,6 +21,38 @@ protected:
         Step();
         return Display::Photograph();
     }
+
+    static void AddPages(const std::vector<Sprite>& sprites, std::set<const Texture*>& pages) {
+        for (const Sprite& sprite : sprites) {
+            if (sprite) {
+                pages.insert(sprite.Data()->page.get());
+            }
+        }
+    }
+
+    static std::set<const Texture*> SplashPages() {
+        std::vector<Sprite> sprites;
+        for (const std::string& name : SplashSprites()) {
+            if (Sprite::Exists(name)) {
+                sprites.emplace_back(name);
+            }
+        }
+        std::set<const Texture*> pages;
+        AddPages(sprites, pages);
+        return pages;
+    }
+
+    /// Every page that the scene draws now is among these; the glyph atlas, made as the text is, is
+    /// never decoded.
+    static void ExpectDrawnFrom(const std::set<const Texture*>& pages, std::size_t fewest) {
+        Painter painter;
+        painter.PaintScene();
+        ASSERT_GE(painter.Batches().size(), fewest);
+        for (const Batch& batch : painter.Batches()) {
+            EXPECT_TRUE(!batch.texture->IsFixed() || pages.contains(batch.texture))
+                << "a page of " << batch.texture->Size().x << " x " << batch.texture->Size().y;
+        }
+    }
 };
 
 // The game shows the splash before it reads the profile, and the start-up scene's first frame
@@ -27,20 +60,7 @@ protected:
 TEST_F(SplashTest, LooksAsTheStartUpSceneFirstDoesFromPagesDecodedAhead) {
     Display::DecodeAhead(SplashSprites());
     const std::optional<Pixels> splash = FirstFrameOf(SPLASH_SCENE);
-
-    std::set<const Texture*> decodedAhead;
-    for (const std::string& name : SplashSprites()) {
-        if (Sprite::Exists(name)) {
-            decodedAhead.insert(Sprite(name).Data()->page.get());
-        }
-    }
-    Painter painter;
-    painter.PaintScene();
-    ASSERT_GE(painter.Batches().size(), 3u);
-    for (const Batch& batch : painter.Batches()) {
-        EXPECT_TRUE(decodedAhead.contains(batch.texture))
-            << "a page that is decoded only when drawn";
-    }
+    ExpectDrawnFrom(SplashPages(), 3);
 
     const std::optional<Pixels> startUp = FirstFrameOf(START_UP_SCENE);
     ASSERT_TRUE(splash && startUp);
@@ -49,6 +69,14 @@ TEST_F(SplashTest, LooksAsTheStartUpSceneFirstDoesFromPagesDecodedAhead) {
     EXPECT_TRUE(std::ranges::equal(splash->values, startUp->values, [](Rgba a, Rgba b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 3;
     }));
+}
+
+TEST_F(SplashTest, HomesFirstFrameDrawsOnlyPagesWarmedBeforeItLoads) {
+    Start();
+    ASSERT_EQ(Scenes::CurrentName(), "Home");
+    std::set<const Texture*> warmed = SplashPages();
+    AddPages(HomeSprites(), warmed);
+    ExpectDrawnFrom(warmed, 5);
 }
 
 }  // namespace
