@@ -51,6 +51,7 @@ void AddTemplates(std::initializer_list<Entry> entries) {
 // clang-format off
 void RegisterCore() {
     AddScenes({
+        {"Splash", BuildSplash},
         {"LoadStart", BuildLoadStart},
         {"Loading", BuildLoading},
         {"LoadingBoss", BuildLoadingBoss},

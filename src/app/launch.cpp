@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "battle/waves/level_manifest.h"
@@ -20,6 +21,8 @@ constexpr int MAX_SIDE_PIXELS = 8192;
 /// Pictures and sounds are decoded in blocks of megabytes.
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
+std::future<std::vector<std::string>> missingLevelFiles;
+
 }  // namespace
 
 void KeepLargeBlocksApart() {
@@ -28,13 +31,23 @@ void KeepLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
-void LoadSettings(const std::string& ownFile) {
+void CheckVitalData() {
     if (!std::ranges::all_of(VITAL_DATA, Assets::Exists)) {
         throw std::runtime_error(fmt::format(
             "The game's data is missing from {}; run ./play to build it, or install again.",
             Assets::Root()));
     }
-    if (const std::vector<std::string> missing = MissingLevelFiles(); !missing.empty()) {
+}
+
+void CheckLevelFilesAhead() {
+    missingLevelFiles = std::async(std::launch::async, MissingLevelFiles);
+}
+
+void LoadSettings(const std::string& ownFile) {
+    CheckVitalData();
+    const std::vector<std::string> missing =
+        missingLevelFiles.valid() ? missingLevelFiles.get() : MissingLevelFiles();
+    if (!missing.empty()) {
         throw std::runtime_error(fmt::format(
             "The game's data in {} lacks {} of its level files, {} among them; run ./play to "
             "build it again, or install again.",

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+/// Looks as the start-up scene does, and needs nothing but the atlas.
+inline constexpr std::string_view SPLASH_SCENE = "Splash";
 inline constexpr std::string_view START_UP_SCENE = "LoadStart";
 /// Edits the profile before it goes on to the start-up scene.
 inline constexpr std::string_view DEVELOPER_START_SCENE = "DebugSetup";
@@ -14,7 +16,14 @@ inline constexpr std::string_view DEVELOPER_START_SCENE = "DebugSetup";
 /// Has every large block of memory mapped apart, so that it goes back to the system when freed.
 void KeepLargeBlocksApart();
 
-/// Loads the built-in settings and then, when one is named, the player's file over them.
+/// Fails when the settings or the atlas are missing, as they are when the game was never built.
+void CheckVitalData();
+
+/// Starts listing the level files on a thread of its own, for the next `LoadSettings` to check.
+void CheckLevelFilesAhead();
+
+/// Checks the game's data and loads the built-in settings and then, when one is named, the player's
+/// file over them.
 void LoadSettings(const std::string& ownFile);
 
 /// Reads a size in pixels, as in "720x1280".

@@ -9,6 +9,7 @@
 
 #include "app/catalog.h"
 #include "app/launch.h"
+#include "core/core_builders.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/math/random.h"
@@ -39,6 +40,14 @@ void Sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// The splash is drawn as soon as the window can show it, while its pages were decoded during the
+// making of the window; the profile, the settings and the sounds are read behind it.
+void ShowSplash() {
+    Scenes::Load(SPLASH_SCENE);
+    Engine::Step();
+    Display::Draw();
+}
+
 void OpenMachine(const Options& options) {
     // A closed connection and a file grown past its limit are errors to handle, not to die of.
     std::signal(SIGPIPE, SIG_IGN);
@@ -47,13 +56,28 @@ void OpenMachine(const Options& options) {
     KeepLargeBlocksApart();
 
     const glm::ivec2 size = options.size.empty() ? glm::ivec2(0) : ParseScreenSize(options.size);
+    CheckVitalData();
+    Display::DecodeAhead(SplashSprites());
+    CheckLevelFilesAhead();
+    Random::Seed(std::random_device()());
+    try {
+        Display::Open({.title = "Vexmoor", .size = size});
+    } catch (const std::runtime_error&) {
+        // Faults of the settings or the profile outrank a missing display, which is only met
+        // first now because the window no longer waits for them.
+        LoadSettings(options.config);
+        Store::Open(options.profile);
+        throw;
+    }
+    RegisterCatalog();
+    ShowSplash();
+
+    Display::SetIcon();
     LoadSettings(options.config);
     Store::Open(options.profile);
-    Display::Open({.title = "Vexmoor", .size = size});
     Audio::Open();
     Device::UseRealDevice();
     Http::UseNetwork(true);
-    Random::Seed(std::random_device()());
 }
 
 void CloseMachine() {
@@ -123,7 +147,6 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         OpenMachine(options);
-        RegisterCatalog();
         Scenes::Load(options.developer ? DEVELOPER_START_SCENE : START_UP_SCENE);
         RunUntilQuit();
         Engine::Shutdown();

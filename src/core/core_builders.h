@@ -2,9 +2,17 @@
 // Each is defined in a layout file beside the rules that it wires.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class SceneObject;
 
 // Scenes
+/// The start-up scene's look alone, which needs neither the profile nor the settings: the game's
+/// first picture, shown before either is read.
+void BuildSplash(SceneObject& scene);
+/// What the splash may draw, so that its pages can be decoded before it is built.
+std::vector<std::string> SplashSprites();
 void BuildLoadStart(SceneObject& scene);
 void BuildLoading(SceneObject& scene);
 void BuildLoadingBoss(SceneObject& scene);

@@ -2,10 +2,15 @@
 // Each is defined in a layout file beside the rules that it wires.
 #pragma once
 
+#include <vector>
+
 class SceneObject;
+class Sprite;
 
 // Scenes
 void BuildHome(SceneObject& scene);
+/// A sprite of each page that Home's first frame draws, so that they can be warmed before it loads.
+std::vector<Sprite> HomeSprites();
 void BuildChoseLevel(SceneObject& scene);
 void BuildUpgrade(SceneObject& scene);
 

@@ -30,6 +30,16 @@ constexpr float SCENERY_RANGE = 13;
 /// Scenery is dimmed so that nobody takes it for something to shoot.
 constexpr Color SCENERY_TINT{0.72f, 0.72f, 0.78f, 1};
 
+constexpr std::string_view FAR_STARS = "stars/far";
+constexpr std::string_view NEAR_STARS = "stars/near";
+constexpr std::string_view SKY = "sky";
+constexpr std::string_view FAR_SCENERY = "far";
+constexpr std::string_view NEAR_SCENERY = "near";
+
+std::string PieceOf(std::string_view place, std::string_view piece) {
+    return fmt::format("backdrops/{}/{}", place, piece);
+}
+
 SpriteRenderer& AddTiled(SceneObject& parent, std::string_view name, Sprite sprite) {
     SpriteRenderer& layer = parent.AddChild(name).Add<SpriteRenderer>(std::move(sprite));
     layer.Object().SetLocalScale(OVERSCAN);
@@ -68,10 +78,10 @@ Backdrop& Backdrop::Create(SceneObject& parent, std::string_view place, float pa
     Backdrop& backdrop = object.Add<Backdrop>();
     backdrop.pace = pace;
     backdrop.sky = AddTiled(object, "sky", {});
-    backdrop.farStars = AddTiled(object, "farStars", "stars/far");
+    backdrop.farStars = AddTiled(object, "farStars", FAR_STARS);
     backdrop.farScenery = AddScenery(object, "farScenery", {-2.4f, 1.5f});
     backdrop.nearScenery = AddScenery(object, "nearScenery", {2.3f, 11});
-    backdrop.nearStars = AddTiled(object, "nearStars", "stars/near");
+    backdrop.nearStars = AddTiled(object, "nearStars", NEAR_STARS);
     backdrop.Show(place);
     return backdrop;
 }
@@ -85,14 +95,19 @@ std::string Backdrop::PlaceOfLevel(int level) {
     return fmt::format("sector{}", SectorOfLevel(level));
 }
 
+std::vector<std::string> Backdrop::SpriteNames(std::string_view place) {
+    return {PieceOf(place, SKY), std::string(FAR_STARS), std::string(NEAR_STARS),
+            PieceOf(place, FAR_SCENERY), PieceOf(place, NEAR_SCENERY)};
+}
+
 void Backdrop::Show(std::string_view place) {
     const auto ifDrawn = [&](std::string_view piece) {
-        const std::string name = fmt::format("backdrops/{}/{}", place, piece);
+        const std::string name = PieceOf(place, piece);
         return Sprite::Exists(name) ? Sprite(name) : Sprite();
     };
-    sky->sprite = fmt::format("backdrops/{}/sky", place);
-    farScenery->sprite = ifDrawn("far");
-    nearScenery->sprite = ifDrawn("near");
+    sky->sprite = PieceOf(place, SKY);
+    farScenery->sprite = ifDrawn(FAR_SCENERY);
+    nearScenery->sprite = ifDrawn(NEAR_SCENERY);
 }
 
 void Backdrop::ShowNearScenery(bool shown) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 
@@ -11,14 +12,17 @@ class Backdrop final : public Component {
 public:
     static constexpr int SECTOR_COUNT = 8;
     static constexpr float MENU_PACE = 0.12f;
+    static constexpr std::string_view MENU_PLACE = "menu";
     static constexpr float BATTLE_PACE = 1;
 
     /// `place` is a folder of "backdrops/", such as "menu", "sector3" or "mission1".
-    static Backdrop& Create(SceneObject& parent, std::string_view place = "menu",
+    static Backdrop& Create(SceneObject& parent, std::string_view place = MENU_PLACE,
                             float pace = MENU_PACE);
     /// The sector, from 1, that a campaign level lies in.
     static int SectorOfLevel(int level);
     static std::string PlaceOfLevel(int level);
+    /// The sprites that a backdrop of that place may draw, some of which the atlas may lack.
+    static std::vector<std::string> SpriteNames(std::string_view place);
 
     float pace = MENU_PACE;
 

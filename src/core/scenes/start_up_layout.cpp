@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::string_view MANAGERS = "Managers";
+constexpr std::string_view TITLE_MARK = "title/mark";
 constexpr float REVEAL_SECONDS = 0.2f;
 constexpr float SPINNER_FADE_SECONDS = 0.4f;
 
@@ -79,9 +80,19 @@ SceneObject& AddRunLongObjects(SceneObject& scene) {
 
 }  // namespace
 
-void BuildLoadStart(SceneObject& scene) {
+void BuildSplash(SceneObject& scene) {
     SceneObject& canvas = AddMenuCanvas(scene);
-    Kit::AddPicture(canvas, "mark", Spot::Centre(0, 120, 680, 200), "title/mark");
+    Kit::AddPicture(canvas, "mark", Spot::Centre(0, 120, 680, 200), TITLE_MARK);
+}
+
+std::vector<std::string> SplashSprites() {
+    std::vector<std::string> names = Backdrop::SpriteNames(Backdrop::MENU_PLACE);
+    names.emplace_back(TITLE_MARK);
+    return names;
+}
+
+void BuildLoadStart(SceneObject& scene) {
+    BuildSplash(scene);
 
     // When the scene is loaded a second time, the objects of the first are still there.
     SceneObject* kept = Scenes::Find(MANAGERS);

@@ -4,7 +4,10 @@
 #include "core/localization/localization_manager.h"
 #include "core/scenes/game_context.h"
 #include "engine/platform/device.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "home/home_builders.h"
 #include "player/ship/player.h"
 #include "rewards/achievements/achiverment_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -13,6 +16,10 @@ namespace Localization {
 
 void StartupLanguageLoader::OnCreate() {
     Device::SetTargetFrameRate(Time::STEPS_PER_SECOND);
+    // Decoded while the text table loads; Home's first frame would otherwise wait for its pages.
+    if (!Player::IsFirstToutorial()) {
+        Display::Warm(HomeSprites());
+    }
 }
 
 void StartupLanguageLoader::OnFirstFrame() {

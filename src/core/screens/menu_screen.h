@@ -7,7 +7,7 @@
 #include "kit/caption.h"
 
 /// Answers the canvas. `place` and `pace` are the backdrop's.
-SceneObject& AddMenuCanvas(SceneObject& scene, std::string_view place = "menu",
+SceneObject& AddMenuCanvas(SceneObject& scene, std::string_view place = Backdrop::MENU_PLACE,
                            float pace = Backdrop::MENU_PACE);
 
 /// How far below the top of the screen a titled menu's own content may begin.

@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -28,6 +29,14 @@ struct Window {
 
 // Never destroyed by the end of the process, when the graphics driver may already be gone.
 Window& window = *new Window;
+
+struct PageAhead {
+    std::shared_ptr<Texture> page;
+    Graphics::Decoding decoding;
+};
+
+/// The sprites' pages are looked up on a thread as well, since that reads the whole atlas index.
+std::vector<std::future<std::vector<PageAhead>>> decodingAhead;
 
 /// Whether video already runs on a driver of the kind asked for.
 bool IsVideoRunning(bool offscreen) {
@@ -81,13 +90,31 @@ glm::ivec2 SizeThatFits() {
     return glm::round(canvas * std::min(room.x, room.y));
 }
 
-void SetIcon() {
-    if (!Sprite::Exists(ICON_SPRITE)) {
-        return;
+/// Each page on a thread of its own, with the smaller level that OpenGL takes, as the pages of a
+/// frame are decoded when first drawn.
+std::vector<PageAhead> DecodePages(const std::vector<std::string>& spriteNames) {
+    std::vector<PageAhead> pages;
+    for (const std::string& name : spriteNames) {
+        const Sprite sprite = Sprite::Exists(name) ? Sprite(name) : Sprite();
+        const SpriteData* data = sprite.Data();
+        const auto isSeen = [data](const PageAhead& each) { return each.page == data->page; };
+        if (data && std::ranges::none_of(pages, isSeen)) {
+            const auto decode = [page = data->page] {
+                return std::optional(page->Contents().HalfSize());
+            };
+            pages.push_back({data->page, std::async(std::launch::async, decode)});
+        }
     }
-    if (std::optional<Pixels> icon = Pixels::Decode(Sprite(ICON_SPRITE).ToPng())) {
-        SDL_SetWindowIcon(window.handle.get(), AsSurface(*icon).get());
+    return pages;
+}
+
+void AdoptPagesDecodedAhead() {
+    for (std::future<std::vector<PageAhead>>& lookingUp : decodingAhead) {
+        for (PageAhead& ahead : lookingUp.get()) {
+            window.graphics->Adopt(std::move(ahead.page), std::move(ahead.decoding));
+        }
     }
+    decodingAhead.clear();
 }
 
 void OpenWindow(const DisplayOptions& options) {
@@ -104,11 +131,17 @@ void OpenWindow(const DisplayOptions& options) {
     }
     window.offscreen = options.offscreen;
     window.graphics.emplace(*window.handle);
+    AdoptPagesDecodedAhead();
     Screen::SetPixelSize(window.graphics->OutputSize());
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window.handle.get(), MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
-        SetIcon();
     }
+}
+
+void CloseWindow() {
+    window.graphics.reset();
+    window.handle.reset();
+    window.minimised = false;
 }
 
 /// On a dense display the mouse is reported in coarser units than pixels.
@@ -265,12 +298,12 @@ void WarmTextures(std::span<const Sprite> sprites, TextureOf textureOf) {
 }  // namespace
 
 void Display::Open(const DisplayOptions& options) {
-    Close();
+    CloseWindow();
     try {
         StartVideo(options.offscreen);
         OpenWindow(options);
     } catch (...) {
-        Close();
+        CloseWindow();
         throw;
     }
 }
@@ -280,9 +313,26 @@ bool Display::IsOpen() {
 }
 
 void Display::Close() {
-    window.graphics.reset();
-    window.handle.reset();
-    window.minimised = false;
+    CloseWindow();
+    // A decoding thread must not outlive the atlas, which goes at the end of the process.
+    decodingAhead.clear();
+}
+
+void Display::SetIcon() {
+    if (!window.handle || window.offscreen || !Sprite::Exists(ICON_SPRITE)) {
+        return;
+    }
+    if (std::optional<Pixels> icon = Sprite(ICON_SPRITE).ToPixels()) {
+        SDL_SetWindowIcon(window.handle.get(), AsSurface(*icon).get());
+    }
+}
+
+void Display::DecodeAhead(std::vector<std::string> spriteNames) {
+    decodingAhead.push_back(std::async(
+        std::launch::async, [names = std::move(spriteNames)] { return DecodePages(names); }));
+    if (window.graphics) {
+        AdoptPagesDecodedAhead();
+    }
 }
 
 void Display::PumpEvents() {

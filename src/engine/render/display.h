@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/pixels.h"
 
@@ -25,7 +26,17 @@ public:
     /// Throws `std::runtime_error`, with one line for the player, when there is nothing to draw on.
     static void Open(const DisplayOptions& options);
     static bool IsOpen();
+    /// Also waits for the pages that `DecodeAhead` is still decoding.
     static void Close();
+    /// Gives the window the game's icon. Apart from `Open`, so that the first picture need not wait
+    /// for the atlas.
+    static void SetIcon();
+
+    /// Starts decoding the pages of these sprites, each with its smaller level, on threads of their
+    /// own, so that a first picture drawn as soon as the window is made finds them ready; the next
+    /// `Open` hands them to the device, as `Warm` would. Names that the atlas lacks are passed
+    /// over.
+    static void DecodeAhead(std::vector<std::string> spriteNames);
 
     /// Hands the window's events on: mouse and keys to `Input`, its size to `Screen`, minimising to
     /// `Engine::SetInBackground`, and closing to `Device::RequestQuit`.

@@ -124,11 +124,20 @@ void Graphics::SetVSync(bool enabled) {
 
 void Graphics::Clear() {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
     const Color background = Camera::Main() ? Camera::Main()->background : Camera::DEEP_SPACE;
     const Rgba ink = Ink(background);
     const SDL_Rect viewport = ToPixels(Screen::CanvasRect());
+    const glm::ivec2 screen = Screen::PixelSize();
+    // Filling a rectangle takes a shader of its own, which a window's first frame waits to have
+    // compiled; a canvas that covers the screen needs no black around it.
+    if (viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= screen.x &&
+        viewport.y + viewport.h >= screen.y) {
+        SDL_SetRenderDrawColor(renderer.get(), ink.r, ink.g, ink.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
     SDL_SetRenderDrawColor(renderer.get(), ink.r, ink.g, ink.b, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer.get(), &viewport);
 }
@@ -292,6 +301,12 @@ void Graphics::Warm(std::span<const std::shared_ptr<Texture>> pages) {
         } else {
             warming[page.get()] = {page, Decode(*page, true)};
         }
+    }
+}
+
+void Graphics::Adopt(std::shared_ptr<Texture> page, Decoding decoding) {
+    if (page && !IsHeldOrDue(*page)) {
+        warming[page.get()] = {page, std::move(decoding)};
     }
 }
 

@@ -36,6 +36,11 @@ public:
     /// device holds that page, and is then read from there in a frame that uploads nothing else.
     void Warm(std::span<const std::shared_ptr<Texture>> pages);
 
+    using Decoding = std::future<std::optional<Pixels>>;
+    /// Takes a page as `Warm` would, whose decoding, with its smaller level, began before the
+    /// device was made.
+    void Adopt(std::shared_ptr<Texture> page, Decoding decoding);
+
 private:
     using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
@@ -47,8 +52,6 @@ private:
         /// The smaller level of a page that was uploaded before it was drawn.
         std::optional<Pixels> spareLevel;
     };
-
-    using Decoding = std::future<std::optional<Pixels>>;
 
     struct Warming {
         std::shared_ptr<Texture> page;

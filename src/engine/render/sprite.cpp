@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/platform/assets.h"
@@ -70,6 +71,9 @@ Atlas ReadAtlas() {
     return atlas;
 }
 
+/// Pages can be looked up for decoding ahead while the game looks up its sprites.
+std::mutex lookingUp;
+
 Atlas& TheAtlas() {
     static Atlas atlas = ReadAtlas();
     return atlas;
@@ -107,6 +111,7 @@ Sprite Sprite::Named(std::string_view name) {
         return sprite;
     }
     Atlas& atlas = TheAtlas();
+    const std::scoped_lock lock(lookingUp);
     auto found = atlas.sprites.find(name);
     if (found == atlas.sprites.end()) {
         Log::Warn("There is no sprite \"{}\"", name);
@@ -118,13 +123,17 @@ Sprite Sprite::Named(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) {
-    const auto found = TheAtlas().sprites.find(name);
-    return found != TheAtlas().sprites.end() && found->second->page;
+    Atlas& atlas = TheAtlas();
+    const std::scoped_lock lock(lookingUp);
+    const auto found = atlas.sprites.find(name);
+    return found != atlas.sprites.end() && found->second->page;
 }
 
 std::vector<std::string> Sprite::Names() {
+    Atlas& atlas = TheAtlas();
+    const std::scoped_lock lock(lookingUp);
     std::vector<std::string> names;
-    for (const auto& [name, data] : TheAtlas().sprites) {
+    for (const auto& [name, data] : atlas.sprites) {
         if (data->page) {
             names.push_back(name);
         }
@@ -171,11 +180,16 @@ Insets Sprite::Slice() const {
     return data ? data->slice : Insets();
 }
 
-std::string Sprite::ToPng() const {
+std::optional<Pixels> Sprite::ToPixels() const {
     if (!*this) {
-        return {};
+        return std::nullopt;
     }
     Pixels pixels = data->page->Cut(data->topLeft, data->pixelSize);
     pixels.Unpremultiply();
-    return pixels.ToPng();
+    return pixels;
+}
+
+std::string Sprite::ToPng() const {
+    const std::optional<Pixels> pixels = ToPixels();
+    return pixels ? pixels->ToPng() : std::string();
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/rect.h"
+#include "engine/render/pixels.h"
 
 struct SpriteData;
 
@@ -48,6 +50,8 @@ public:
     Vector2 Pivot() const;
     /// The nine-slice borders, in canvas units.
     Insets Slice() const;
+    /// Its own pixels, not premultiplied; none for an empty sprite.
+    std::optional<Pixels> ToPixels() const;
     /// The bytes of a PNG file; none for an empty sprite.
     std::string ToPng() const;
 

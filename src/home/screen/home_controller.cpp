@@ -118,11 +118,25 @@ void HomeController::WireButtons() {
     btnGift->onClick.Add(*this, &HomeController::ClickGift);
 }
 
-void HomeController::ShowFlagship() {
+namespace {
+
+int BestShipOwned() {
     int best = 1;
     for (int ship = STARTER_SHIPS + 1; ship <= Hangar::SHIP_COUNT; ++ship) {
         best = Hangar::Owned(ship).Get() ? ship : best;
     }
+    return best;
+}
+
+}  // namespace
+
+Sprite HomeController::FlagshipPortrait() {
+    const int best = BestShipOwned();
+    return ShipArt::Portrait(best, Hangar::SKIN_WORN[best].Get());
+}
+
+void HomeController::ShowFlagship() {
+    const int best = BestShipOwned();
     flagship->Show(best, Hangar::SKIN_WORN[best].Get());
 }
 

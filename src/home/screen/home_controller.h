@@ -6,6 +6,8 @@
 
 #include "core/singletons/singleton.h"
 
+class Sprite;
+
 class Button;
 class Image;
 class ShipPortrait;
@@ -45,6 +47,8 @@ public:
     void ClickClan();
     /// For any button that leads to another menu scene.
     static void LeaveFor(std::string_view scene);
+    /// The portrait that Home shows: the best ship owned, in the skin that it wears.
+    static Sprite FlagshipPortrait();
 
     // Entry points of features that this screen does not offer. None has an effect.
     void CheckStartpackSale() {}

@@ -117,6 +117,14 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
 
 }  // namespace
 
+std::vector<Sprite> HomeSprites() {
+    // One of each page, as the scenery above, the buttons, the ship's portrait and the chat panel
+    // name them; the menu's sky and stars come with the start-up scene.
+    return {
+        "backdrops/menu/planet", "ui/glow_round", "title/mark", "fx/engine_flame",
+        "medals/duel",           "clans/crest",   "chat/chat",  HomeController::FlagshipPortrait()};
+}
+
 void BuildHome(SceneObject& scene) {
     const MenuScene menu = AddMenuScene(scene, BackType::HOME);
     auto& home = scene.AddChild("HomeController").Add<HomeController>();
