@@ -250,10 +250,16 @@ void Graphics::AddDueLevels() {
     }
     // Most pages are drawn at their own size or larger and never need one: the level is a quarter
     // again of the page's memory.
+    std::vector<const Texture*> weighed;
     for (const Batch& batch : painter.Batches()) {
         Texture& page = *batch.texture;
+        if (std::ranges::find(weighed, &page) != weighed.end()) {
+            continue;
+        }
+        weighed.push_back(&page);
         const auto held = copies.find(page.weak_from_this());
-        if (held == copies.end() || held->second.hasHalfSizeLevel || !page.IsFixed()) {
+        if (held == copies.end() || !held->second.handle || held->second.hasHalfSizeLevel ||
+            !page.IsFixed()) {
             continue;
         }
         Copy& copy = held->second;
