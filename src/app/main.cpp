@@ -63,8 +63,8 @@ void OpenMachine(const Options& options) {
     try {
         Display::Open({.title = "Vexmoor", .size = size});
     } catch (const std::runtime_error&) {
-        // Faults of the settings or the profile outrank a missing display, which is only met
-        // first now because the window no longer waits for them.
+        // The window is made before the settings and the profile are read, but their faults are
+        // the ones to tell the player first.
         LoadSettings(options.config);
         Store::Open(options.profile);
         throw;

@@ -6,11 +6,10 @@
 
 #include "core/singletons/singleton.h"
 
-class Sprite;
-
 class Button;
 class Image;
 class ShipPortrait;
+class Sprite;
 
 class HomeController final : public Singleton<HomeController> {
 public:
