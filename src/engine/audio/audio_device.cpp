@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,9 +9,17 @@
 
 #include "engine/platform/log.h"
 
+namespace {
+
+// No sound goes through effects, and each of the mixer's voices keeps state for every send that
+// the context allows, close to 1 MB in all for the two that it allows by default.
+constexpr ALCint CONTEXT_SETTINGS[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
+}  // namespace
+
 struct AudioDevice::Connection {
     ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    ALCcontext* context = device ? alcCreateContext(device, CONTEXT_SETTINGS) : nullptr;
 
     ~Connection() {
         if (context) {

@@ -6,8 +6,9 @@
 namespace {
 
 constexpr int SIDE_PIXELS = 2048;
-/// Enough for the texts of a menu and a battle in a Latin script.
-constexpr int FIRST_ROWS = 512;
+/// The device holds the atlas in full colour, 8 KB a row, so it grows a band at a time: a battle's
+/// texts in a Latin script fill about 360 rows.
+constexpr int ROWS_PER_GROWTH = 128;
 constexpr int WHITE_PIXELS = 4;
 /// Three passes of a box blur are as good as a Gaussian one.
 constexpr int BLUR_PASSES = 3;
@@ -86,7 +87,8 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 GlyphAtlas::GlyphAtlas()
-    : shades(static_cast<std::size_t>(SIDE_PIXELS) * FIRST_ROWS), texture(MakeTexture(FIRST_ROWS)) {
+    : shades(static_cast<std::size_t>(SIDE_PIXELS) * ROWS_PER_GROWTH),
+      texture(MakeTexture(ROWS_PER_GROWTH)) {
     Clear();
 }
 
@@ -140,7 +142,7 @@ bool GlyphAtlas::Grow() {
     if (size.y >= SIDE_PIXELS) {
         return false;
     }
-    const int rows = std::min(2 * size.y, SIDE_PIXELS);
+    const int rows = std::min(size.y + ROWS_PER_GROWTH, SIDE_PIXELS);
     shades.resize(static_cast<std::size_t>(SIDE_PIXELS) * rows);
     // Texture coordinates are fractions of the height, which the old rows now fill less of.
     const float shrink = static_cast<float>(size.y) / static_cast<float>(rows);
