@@ -10,6 +10,27 @@
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/ranks/pvp_player_profile.h"
 
+struct PVPPlayerInGame::Shown {
+    Shown(const PvPPlayerData* playerData, bool isGameStarted)
+        : record(playerData ? std::optional(*playerData) : std::nullopt),
+          isGameStarted(isGameStarted) {}
+
+    // The fields that the row shows; the match time and the rest change nothing on it.
+    bool Same(const PvPPlayerData* playerData, bool started) const {
+        if (started != isGameStarted || !playerData || !record) {
+            return started == isGameStarted && !playerData && !record;
+        }
+        const PvPPlayerData& was = *record;
+        return was.wave == playerData->wave && was.waveTime == playerData->waveTime &&
+               was.isDefeat == playerData->isDefeat && was.name == playerData->name &&
+               was.ownedShip == playerData->ownedShip && was.shipSkill == playerData->shipSkill &&
+               was.life == playerData->life;
+    }
+
+    std::optional<PvPPlayerData> record;
+    bool isGameStarted;
+};
+
 void PVPPlayerInGame::OnCreate() {
     if (nickname && watingText) {
         nickname->SetText(watingText->GetText());
@@ -20,20 +41,10 @@ void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarte
     if (!nickname) {
         return;
     }
-    Shown now{.present = playerData != nullptr, .isGameStarted = isGameStarted};
-    if (playerData) {
-        now.isDefeat = playerData->isDefeat;
-        now.wave = playerData->wave;
-        now.waveTime = playerData->waveTime;
-        now.life = playerData->life;
-        now.ownedShip = playerData->ownedShip;
-        now.shipSkill = playerData->shipSkill;
-        now.name = playerData->name;
-    }
-    if (shown == now) {
+    if (shown && shown->Same(playerData, isGameStarted)) {
         return;
     }
-    shown = std::move(now);
+    shown = std::make_shared<Shown>(playerData, isGameStarted);
     // Names are the peers' own: shown as they are, never as markup.
     nickname->richText = false;
     // A pilot who has left has no lives to show: the word takes the whole line, in a quiet colour

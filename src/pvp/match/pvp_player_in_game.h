@@ -2,8 +2,7 @@
 // of the player.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -32,18 +31,7 @@ public:
     Vector2 Position() const;
 
 private:
-    /// What a record puts on the row; the row is filled again only when it differs.
-    struct Shown {
-        bool present = false;
-        bool isGameStarted = false;
-        bool isDefeat = false;
-        int wave = 0;
-        int waveTime = 0;
-        int life = 0;
-        int ownedShip = 0;
-        int shipSkill = 0;
-        std::string name;
-        bool operator==(const Shown&) const = default;
-    };
-    std::optional<Shown> shown;
+    /// What the row was last filled from; it is filled again only when that shows differently.
+    struct Shown;
+    std::shared_ptr<Shown> shown;
 };
