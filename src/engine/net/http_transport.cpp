@@ -1,11 +1,41 @@
 #include "engine/net/http_transport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <list>
+#include <optional>
+#include <type_traits>
+
+#include "engine/platform/log.h"
+
+// The few functions of libcurl that the transport calls. The library is opened by the first call
+// rather than at start, since it brings two dozen others (TLS, name lookups, ...) with it.
+struct CurlLibrary {
+    decltype(curl_global_init)* globalInit;
+    decltype(curl_multi_init)* multiInit;
+    decltype(curl_multi_cleanup)* multiCleanup;
+    decltype(curl_multi_wakeup)* multiWakeup;
+    decltype(curl_multi_add_handle)* multiAdd;
+    decltype(curl_multi_remove_handle)* multiRemove;
+    decltype(curl_multi_perform)* multiPerform;
+    decltype(curl_multi_poll)* multiPoll;
+    decltype(curl_multi_info_read)* multiInfoRead;
+    decltype(curl_easy_init)* easyInit;
+    decltype(curl_easy_cleanup)* easyCleanup;
+    decltype(curl_easy_setopt)* easySetopt;
+    decltype(curl_easy_getinfo)* easyGetinfo;
+    decltype(curl_easy_strerror)* easyStrerror;
+    decltype(curl_easy_nextheader)* easyNextHeader;
+    decltype(curl_slist_append)* slistAppend;
+    decltype(curl_slist_free_all)* slistFreeAll;
+};
 
 namespace {
+
+constexpr const char* CURL_SONAME = "libcurl.so.4";
+constexpr const char* NO_LIBRARY = "The network library could not be loaded";
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
@@ -16,21 +46,21 @@ constexpr float MAX_TIMEOUT_SECONDS = 600;
 // A transfer while libcurl has it.
 class Exchange {
 public:
-    Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer)
-        : multi(multi), transfer(std::move(transfer)) {
+    Exchange(const CurlLibrary& curl, CURLM* multi, std::shared_ptr<HttpTransfer> transfer)
+        : curl(curl), multi(multi), transfer(std::move(transfer)) {
         SetLimits();
         SetCall(this->transfer->call);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
+        if (curl.multiAdd(multi, easy) != CURLM_OK) {
             Finish(CURLE_FAILED_INIT);
         }
     }
 
     ~Exchange() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        curl.multiRemove(multi, easy);
+        curl.easyCleanup(easy);
+        curl.slistFreeAll(headers);
     }
 
     Exchange(const Exchange&) = delete;
@@ -42,13 +72,13 @@ public:
     void Finish(CURLcode result) {
         HttpReply& reply = transfer->reply;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         reply.status = static_cast<int>(status);
         if (result == CURLE_OK) {
             CopyReplyHeaders();
         } else {
             reply.body.clear();
-            reply.error = tooLarge ? "The reply is too large" : curl_easy_strerror(result);
+            reply.error = tooLarge ? "The reply is too large" : curl.easyStrerror(result);
         }
         transfer->finished = true;
     }
@@ -57,36 +87,36 @@ private:
     void SetLimits() {
         const float seconds = std::clamp(transfer->call.options.timeoutSeconds, MIN_TIMEOUT_SECONDS,
                                          MAX_TIMEOUT_SECONDS);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(seconds * 1000));
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(seconds * 1000));
+        curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up waits for a name lookup that hangs, and so would quitting.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
     }
 
     void SetCall(const HttpCall& call) {
-        curl_easy_setopt(easy, CURLOPT_URL, call.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vexmoor");
+        curl.easySetopt(easy, CURLOPT_URL, call.url.c_str());
+        curl.easySetopt(easy, CURLOPT_USERAGENT, "Vexmoor");
         for (const auto& [name, value] : call.options.headers) {
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            headers = curl.slistAppend(headers, (name + ": " + value).c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl.easySetopt(easy, CURLOPT_HTTPHEADER, headers);
         if (call.method == HttpCall::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(call.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, call.body.data());
+            curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                            static_cast<curl_off_t>(call.body.size()));
+            curl.easySetopt(easy, CURLOPT_POSTFIELDS, call.body.data());
         }
     }
 
     void CopyReplyHeaders() {
         constexpr int LAST_REQUEST = -1;
         curl_header* header = nullptr;
-        while ((header = curl_easy_nextheader(easy, CURLH_HEADER, LAST_REQUEST, header))) {
+        while ((header = curl.easyNextHeader(easy, CURLH_HEADER, LAST_REQUEST, header))) {
             transfer->reply.headers.emplace_back(header->name, header->value);
         }
     }
@@ -102,16 +132,63 @@ private:
         return count;
     }
 
+    const CurlLibrary& curl;
     CURLM* multi;
     std::shared_ptr<HttpTransfer> transfer;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easyInit();
     curl_slist* headers = nullptr;
     bool tooLarge = false;
 };
 
-void FinishCompleted(CURLM* multi, std::list<Exchange>& exchanges) {
+std::optional<CurlLibrary> OpenCurl() {
+    // Never closed: its threads and quick exit outlive any one transport.
+    void* handle = dlopen(CURL_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        Log::Error("{}, so no HTTP call can be made: {}", NO_LIBRARY, dlerror());
+        return std::nullopt;
+    }
+    CurlLibrary curl{};
+    const char* missing = nullptr;
+    const auto find = [&](auto& function, const char* name) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+        missing = function || missing ? missing : name;
+    };
+    find(curl.globalInit, "curl_global_init");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    find(curl.multiWakeup, "curl_multi_wakeup");
+    find(curl.multiAdd, "curl_multi_add_handle");
+    find(curl.multiRemove, "curl_multi_remove_handle");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiPoll, "curl_multi_poll");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyGetinfo, "curl_easy_getinfo");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.easyNextHeader, "curl_easy_nextheader");
+    find(curl.slistAppend, "curl_slist_append");
+    find(curl.slistFreeAll, "curl_slist_free_all");
+    if (missing) {
+        Log::Error("{}, so no HTTP call can be made: {} lacks {}", NO_LIBRARY, CURL_SONAME,
+                   missing);
+        return std::nullopt;
+    }
+    curl.globalInit(CURL_GLOBAL_DEFAULT);
+    return curl;
+}
+
+// Opened once, by the first transport; nullptr when it cannot be.
+const CurlLibrary* Curl() {
+    static const std::optional<CurlLibrary> library = OpenCurl();
+    return library ? &*library : nullptr;
+}
+
+void FinishCompleted(const CurlLibrary& curl, CURLM* multi, std::list<Exchange>& exchanges) {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (const CURLMsg* message = curl.multiInfoRead(multi, &left)) {
         for (Exchange& exchange : exchanges) {
             if (message->msg == CURLMSG_DONE && exchange.Uses(message->easy_handle)) {
                 exchange.Finish(message->data.result);
@@ -122,23 +199,33 @@ void FinishCompleted(CURLM* multi, std::list<Exchange>& exchanges) {
 
 }  // namespace
 
-HttpTransport::HttpTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+HttpTransport::HttpTransport() : curl(Curl()) {
+    if (!curl) {
+        return;
+    }
+    multi = curl->multiInit();
     worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 HttpTransport::~HttpTransport() {
+    if (!curl) {
+        return;
+    }
     worker.request_stop();
-    curl_multi_wakeup(multi);
+    curl->multiWakeup(multi);
     worker.join();
-    curl_multi_cleanup(multi);
+    curl->multiCleanup(multi);
 }
 
 void HttpTransport::Start(std::shared_ptr<HttpTransfer> transfer) {
+    if (!curl) {
+        transfer->reply.error = NO_LIBRARY;
+        transfer->finished = true;
+        return;
+    }
     const std::scoped_lock lock(waitingMutex);
     waiting.push_back(std::move(transfer));
-    curl_multi_wakeup(multi);
+    curl->multiWakeup(multi);
 }
 
 std::vector<std::shared_ptr<HttpTransfer>> HttpTransport::TakeWaiting() {
@@ -150,12 +237,12 @@ void HttpTransport::Run(const std::stop_token& stop) {
     std::list<Exchange> exchanges;
     while (!stop.stop_requested()) {
         for (std::shared_ptr<HttpTransfer>& transfer : TakeWaiting()) {
-            exchanges.emplace_back(multi, std::move(transfer));
+            exchanges.emplace_back(*curl, multi, std::move(transfer));
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
-        FinishCompleted(multi, exchanges);
+        curl->multiPerform(multi, &running);
+        FinishCompleted(*curl, multi, exchanges);
         exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
-        curl_multi_poll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
+        curl->multiPoll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
     }
 }

@@ -1,5 +1,6 @@
-// Carries HTTP calls over the real network with libcurl. All of its work, name lookups and TLS
-// handshakes included, is done on one thread of its own, so none of it can hold up a step.
+// Carries HTTP calls over the real network with libcurl, which the first transport opens. All of
+// its work, name lookups and TLS handshakes included, is done on one thread of its own, so none of
+// it can hold up a step. Without the library, every call fails at once.
 #pragma once
 
 #include <atomic>
@@ -18,6 +19,8 @@ struct HttpTransfer {
     std::atomic<bool> abandoned = false;
 };
 
+struct CurlLibrary;
+
 class HttpTransport {
 public:
     HttpTransport();
@@ -29,6 +32,7 @@ private:
     void Run(const std::stop_token& stop);
     std::vector<std::shared_ptr<HttpTransfer>> TakeWaiting();
 
+    const CurlLibrary* curl;
     void* multi = nullptr;  // libcurl's CURLM.
     std::mutex waitingMutex;
     std::vector<std::shared_ptr<HttpTransfer>> waiting;
