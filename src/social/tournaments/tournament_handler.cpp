@@ -9,6 +9,7 @@
 #include "core/time/count_down.h"
 #include "core/time/date_time_utils.h"
 #include "core/utilities/zel_utils.h"
+#include "engine/math/numbers.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/parse_number.h"
@@ -504,7 +505,8 @@ std::string TournamentHandler::GetLocalSaveMatchTime() const {
 }
 
 int TournamentHandler::SaveLocalTotalScore(int additionalScore) {
-    const int total = TOTAL_SCORE.GetOr(0) + additionalScore;
+    // A stored total at the top of the range stays there rather than wrapping to a negative one.
+    const int total = SaturatingAdd(TOTAL_SCORE.GetOr(0), additionalScore);
     TOTAL_SCORE.Set(total);
     return total;
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/inventory/item_manager.h"
 #include "core/time/asyn_date_time.h"
 #include "engine/engine.h"
@@ -260,6 +262,17 @@ TEST_F(TournamentCycle, AClaimIsRecordedOnceAndOnlyForTheOwnLeague) {
     Handler().Feed(Source(1));
     EXPECT_TRUE(Handler().IsPlayerGetOnTop());
     EXPECT_FALSE(Handler().IsShowClaimButton());
+}
+
+TEST_F(TournamentCycle, AClaimOnAStoredTotalAtTheTopOfTheRangeKeepsItThere) {
+    Store::SetInt("ttscore", std::numeric_limits<int>::max());
+    At(11, 5, 0);
+    Handler().Init("ME00000000", "", "Me", 1, false);
+    Handler().Feed(Source(1));
+    ItemManager::activeTourCP = CPRange::Range_1;
+    ASSERT_TRUE(Handler().IsShowClaimButton());
+    Handler().Claim();
+    EXPECT_EQ(Store::GetInt("ttscore", 0), std::numeric_limits<int>::max());
 }
 
 TEST_F(TournamentCycle, AResultIsKeptAndRanksThePlayerAmongTheOthers) {
