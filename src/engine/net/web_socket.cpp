@@ -78,6 +78,7 @@ private:
 };
 
 constexpr auto HANDSHAKE_TIMEOUT = std::chrono::seconds(10);
+constexpr std::size_t UNTAKEN_LIMIT_BYTES = 4 * WebSocket::MAX_MESSAGE_BYTES;
 
 }  // namespace
 
@@ -202,9 +203,12 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             return Fail(error);
         }
         Heard();
-        Arrive({.change = Change::Message, .bytes = beast::buffers_to_string(buffer.data())});
+        const bool room =
+            Arrive({.change = Change::Message, .bytes = beast::buffers_to_string(buffer.data())});
         buffer.consume(buffer.size());
-        Read();
+        if (room) {
+            Read();
+        }
     }
 
     // What the owner flushed joins what is still being written.
@@ -280,11 +284,17 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void Heard() { lastHeard = Clock::now().time_since_epoch().count(); }
 
-    void Arrive(Incoming change) {
+    // False once the owner has left so much untaken that reading waits for its next Take: a game
+    // that stops stepping holds the peer back as the socket's own buffers did, not its memory.
+    bool Arrive(Incoming change) {
         const std::scoped_lock lock(mutex);
-        if (!abandoned) {
-            incoming.push_back(std::move(change));
+        if (abandoned) {
+            return true;
         }
+        arrivedBytes += change.bytes.size();
+        incoming.push_back(std::move(change));
+        readHeld = arrivedBytes > UNTAKEN_LIMIT_BYTES;
+        return !readHeld;
     }
 
     WebAddress address;
@@ -306,6 +316,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     bool handOverPosted = false;
     bool abandoned = false;  // Once set, nothing more arrives.
     std::vector<Incoming> incoming;
+    std::size_t arrivedBytes = 0;  // In `incoming`.
+    bool readHeld = false;         // No read waits; the next Take starts one.
 
     // --- Between the two: atomic. ---
 
@@ -388,7 +400,15 @@ std::chrono::steady_clock::time_point WebSocket::LastHeard() const {
 
 std::vector<WebSocket::Incoming> WebSocket::Take() {
     std::vector<Incoming> taken;
-    const std::scoped_lock lock(impl->mutex);
-    taken.swap(impl->incoming);
+    bool resume = false;
+    {
+        const std::scoped_lock lock(impl->mutex);
+        taken.swap(impl->incoming);
+        impl->arrivedBytes = 0;
+        resume = std::exchange(impl->readHeld, false);
+    }
+    if (resume) {
+        NetThread::Get().Run([impl = impl] { impl->Read(); });
+    }
     return taken;
 }
