@@ -33,7 +33,7 @@ void TuneHeap() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     // Left alone, every thread that allocates while the others do gets a heap of its own, up to
     // eight a core, and each keeps its last 130 kB resident after its thread is gone: the pages'
-    // and sounds' decoders leave a dozen of them, 1.5 MB. Their allocations are small beside what
+    // and sounds' decoders leave ten of them, 1.8 MB. Their allocations are small beside what
     // they decode, which has blocks of its own, so sharing costs them no time that shows.
     mallopt(M_ARENA_MAX, HEAPS);
 }
