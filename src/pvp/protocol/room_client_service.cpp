@@ -97,13 +97,29 @@ bool Holds(const PropValue& held, const NetValue& value) {
     return false;
 }
 
+// The keys are mostly one or two letters, so the first letter tells most of them apart.
+bool SameKey(const std::string& held, const std::string& key) {
+    return held.size() == key.size() && (key.empty() || held[0] == key[0]) && held == key;
+}
+
 bool SameKeys(const PropTable& held, const NetTable& table) {
     if (held.Size() != table.Size()) {
         return false;
     }
     std::size_t index = 0;
     for (const auto& entry : table) {
-        if (held.KeyAt(index++) != entry.first) {
+        if (!SameKey(held.KeyAt(index++), entry.first)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// For tables whose keys are known to be the same.
+bool HoldsValues(const PropTable& held, const NetTable& table) {
+    std::size_t index = 0;
+    for (const auto& entry : table) {
+        if (!Holds(held.ValueAt(index++), entry.second)) {
             return false;
         }
     }
@@ -111,42 +127,40 @@ bool SameKeys(const PropTable& held, const NetTable& table) {
 }
 
 bool Holds(const PropTable& held, const NetTable& table) {
-    if (!SameKeys(held, table)) {
-        return false;
-    }
-    auto each = held.begin();
+    return SameKeys(held, table) && HoldsValues(held, table);
+}
+
+// Reads the values of a table whose keys are known to be the same.
+void ReadValues(PropTable& into, const NetTable& table) {
+    std::size_t index = 0;
     for (const auto& entry : table) {
-        if (!Holds((each++)->second, entry.second)) {
-            return false;
+        PropValue& held = into.ValueAt(index++);
+        const PropTable* inner = held.IfTable();
+        if (inner && entry.second.Kind() == NetKind::Table &&
+            SameKeys(*inner, entry.second.AsTable())) {
+            if (HoldsValues(*inner, entry.second.AsTable())) {
+                continue;
+            }
+            // An inner table may be held by whoever read it last, so a change makes a new one:
+            // a copy of the old with what changed read in, cheaper than building it key by key.
+            PropTable changed = *inner;
+            ReadValues(changed, entry.second.AsTable());
+            held = PropValue(std::move(changed));
+            continue;
+        }
+        if (!Holds(held, entry.second)) {
+            held = FromNet(entry.second);
         }
     }
-    return true;
 }
 
 }  // namespace
 
 void FromNetInto(PropTable& into, const NetTable& table) {
-    if (!SameKeys(into, table)) {
+    if (SameKeys(into, table)) {
+        ReadValues(into, table);
+    } else {
         into = FromNet(table);
-        return;
-    }
-    std::size_t index = 0;
-    for (const auto& entry : table) {
-        PropValue& held = into.ValueAt(index++);
-        if (Holds(held, entry.second)) {
-            continue;
-        }
-        // An inner table may be held by whoever read it last, so a change makes a new one: a
-        // copy of the old with what changed read in, cheaper than building it key by key.
-        const PropTable* inner = held.IfTable();
-        if (inner && entry.second.Kind() == NetKind::Table &&
-            SameKeys(*inner, entry.second.AsTable())) {
-            PropTable changed = *inner;
-            FromNetInto(changed, entry.second.AsTable());
-            held = PropValue(std::move(changed));
-            continue;
-        }
-        held = FromNet(entry.second);
     }
 }
 
