@@ -102,28 +102,25 @@ bool SameKey(const std::string& held, const std::string& key) {
     return held.size() == key.size() && (key.empty() || held[0] == key[0]) && held == key;
 }
 
-bool SameKeys(const PropTable& held, const NetTable& table) {
-    if (held.Size() != table.Size()) {
-        return false;
-    }
+// Whether each entry of the client's table passes the test, which is given its place in the order.
+template <class Test>
+bool EachInPlace(const NetTable& table, Test test) {
     std::size_t index = 0;
-    for (const auto& entry : table) {
-        if (!SameKey(held.KeyAt(index++), entry.first)) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(table, [&](const auto& entry) { return test(index++, entry); });
+}
+
+bool SameKeys(const PropTable& held, const NetTable& table) {
+    return held.Size() == table.Size() &&
+           EachInPlace(table, [&](std::size_t index, const auto& entry) {
+               return SameKey(held.KeyAt(index), entry.first);
+           });
 }
 
 // For tables whose keys are known to be the same.
 bool HoldsValues(const PropTable& held, const NetTable& table) {
-    std::size_t index = 0;
-    for (const auto& entry : table) {
-        if (!Holds(held.ValueAt(index++), entry.second)) {
-            return false;
-        }
-    }
-    return true;
+    return EachInPlace(table, [&](std::size_t index, const auto& entry) {
+        return Holds(held.ValueAt(index), entry.second);
+    });
 }
 
 bool Holds(const PropTable& held, const NetTable& table) {
