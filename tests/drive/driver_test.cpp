@@ -70,6 +70,9 @@ TEST_F(DriverTest, TapsByNameLabelAndPixel) {
 
 TEST_F(DriverTest, QueriesDescribeTheScene) {
     EXPECT_EQ(Run("scene\nobjects stone\nwait 1\ntime"), "Bench\nrock 1.000 -2.000 0.0\n1.033");
+    // Counted whether it is on or not.
+    Scenes::Find("canvas/plain")->SetActive(false);
+    EXPECT_THAT(Run("census 99"), HasSubstr("census canvas/plain 1 0\n"));
     EXPECT_THAT(Run("layout"), HasSubstr("astray"));
     Run("shot " + scratch.PathOf("bench.png"));
     EXPECT_THAT(Files::Read(scratch.PathOf("bench.png")).value_or(""), StartsWith("\x89PNG"));

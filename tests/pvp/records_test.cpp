@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/net_value.h"
@@ -59,6 +63,94 @@ TEST(PvPRecordTest, AnUpdateWrittenStraightFromTheTableIsTheClientsOwnEncoding) 
     WriteNet(writer, update);
     EXPECT_EQ(writer.Bytes(), Encode(ToNet(update)));
     EXPECT_EQ(FromNet(Decode(writer.Bytes())->AsTable()).Find("g")->IfTable()->Size(), 22u);
+}
+
+// Every kind a record carries, keys out of order at each depth, and a table in order that holds
+// one that is not.
+PropTable EveryKind() {
+    PropTable nested;
+    nested.Set("z", -0.0f);
+    nested.Set("b", "text");
+    PropTable inOrder;
+    inOrder.Set("a", 1);
+    inOrder.Set("b", nested);
+    PropTable table;
+    table.Set("m", PropValue::Byte(200));
+    table.Set("g", PvPPlayerData::CreateData(Sample()));
+    table.Set("c", true);
+    table.Set("d", PropValue());
+    table.Set("aa", std::numeric_limits<float>::infinity());
+    table.Set("k", inOrder);
+    table.Set("e", PropTable{});
+    table.Set("b", "");
+    table.Set("ab", -7);
+    return table;
+}
+
+bool SignOf(const PropTable& table, std::string_view inner, std::string_view key) {
+    return std::signbit(*table.Find(inner)->IfTable()->Find("b")->IfTable()->Find(key)->IfFloat());
+}
+
+// The own record skips the round trip through the client, so it must come out as that would.
+TEST(PvPRecordTest, TheOwnRecordTakenDirectlyIsWhatTheRoundTripGives) {
+    const PropTable table = EveryKind();
+    MsgpackWriter writer;
+    const PropTable direct = WriteNetInOrder(writer, table);
+    EXPECT_EQ(writer.Bytes(), Encode(ToNet(table)));
+    EXPECT_EQ(direct, FromNet(ToNet(table)));
+    EXPECT_NE(direct, table);  // Only the order differs.
+    EXPECT_TRUE(SignOf(direct, "k", "z"));
+}
+
+// A record read into the table held from the last one comes out as a fresh translation would,
+// whatever changed; an inner table that did not change stays the one held.
+TEST(PvPRecordTest, ARecordReadInPlaceIsWhatAFreshTranslationGives) {
+    const NetTable first = ToNet(EveryKind());
+    struct Case {
+        const char* what;
+        bool sameKeys;
+        std::function<void(PropTable&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", true, [](PropTable&) {}},
+        {"an int", true, [](PropTable& t) { t.Set("ab", 8); }},
+        {"a kind", true, [](PropTable& t) { t.Set("ab", 8.0f); }},
+        {"null to a value", true, [](PropTable& t) { t.Set("d", PropValue::Byte(0)); }},
+        {"a text to a table", true, [](PropTable& t) { t.Set("b", PropTable{}); }},
+        {"a key more", false, [](PropTable& t) { t.Set("zz", 1); }},
+        {"a key less", false, [](PropTable& t) { t.Erase("m"); }},
+        {"the sign of a nought", true,
+         [](PropTable& t) {
+             PropTable nested;
+             nested.Set("z", 0.0f);
+             nested.Set("b", "text");
+             PropTable inOrder;
+             inOrder.Set("a", 1);
+             inOrder.Set("b", nested);
+             t.Set("k", inOrder);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        PropTable held = FromNet(first);
+        const std::shared_ptr<const PropTable> record = held.Find("g")->SharedTable();
+        PropTable changed = EveryKind();
+        each.change(changed);
+        const NetTable second = ToNet(changed);
+        FromNetInto(held, second);
+        EXPECT_EQ(held, FromNet(second));
+        EXPECT_EQ(held.Find("g")->SharedTable() == record, each.sameKeys);
+        if (held.Find("k")) {
+            EXPECT_EQ(SignOf(held, "k", "z"), SignOf(FromNet(second), "k", "z"));
+        }
+    }
+    PropTable held = FromNet(first);
+    PropTable changed = EveryKind();
+    PvPPlayerData later = Sample();
+    later.waveTime = 13;
+    changed.Set("g", PvPPlayerData::CreateData(later));
+    FromNetInto(held, ToNet(changed));
+    EXPECT_EQ(PvPPlayerData::Parse(*held.Find("g")->IfTable())->waveTime, 13);
 }
 
 TEST(PvPRecordTest, LaterKeysMayBeMissingAndNullTextsReadAsEmpty) {

@@ -1,6 +1,7 @@
 #include "pvp/protocol/prop_table.h"
 
 #include <algorithm>
+#include <tuple>
 
 PropValue::PropValue(PropTable table)
     : value(std::make_shared<const PropTable>(std::move(table))) {}
@@ -31,18 +32,51 @@ bool PropValue::operator==(const PropValue& other) const {
     return value == other.value;
 }
 
+namespace {
+
+// The keys are mostly one or two letters: comparing the first letter before the rest keeps a
+// search of a record's keys from calling the library's comparison for nearly every entry.
+bool IsKey(const PropTable::Entry& entry, std::string_view key) {
+    const std::string& held = entry.first;
+    return held.size() == key.size() && (key.empty() || held[0] == key[0]) && held == key;
+}
+
+auto FindKey(auto& entries, std::string_view key) {
+    return std::ranges::find_if(entries,
+                                [key](const PropTable::Entry& entry) { return IsKey(entry, key); });
+}
+
+}  // namespace
+
 const PropValue* PropTable::Find(std::string_view key) const {
-    const auto found = std::ranges::find(entries, key, &Entry::first);
+    const auto found = FindKey(entries, key);
     return found == entries.end() ? nullptr : &found->second;
 }
 
+const PropValue* PropTable::FindFrom(std::string_view key, std::size_t& next) const {
+    const std::size_t count = entries.size();
+    for (std::size_t looked = 0; looked < count; ++looked) {
+        const std::size_t index = (next + looked) % count;
+        if (IsKey(entries[index], key)) {
+            next = index + 1;
+            return &entries[index].second;
+        }
+    }
+    return nullptr;
+}
+
 void PropTable::Set(std::string_view key, PropValue value) {
-    const auto found = std::ranges::find(entries, key, &Entry::first);
+    const auto found = FindKey(entries, key);
     if (found != entries.end()) {
         found->second = std::move(value);
         return;
     }
-    entries.emplace_back(std::string(key), std::move(value));
+    Append(key, std::move(value));
+}
+
+void PropTable::Append(std::string_view key, PropValue value) {
+    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(std::move(value)));
 }
 
 void PropTable::Erase(std::string_view key) {

@@ -54,8 +54,14 @@ public:
     using Entry = std::pair<std::string, PropValue>;
 
     const PropValue* Find(std::string_view key) const;
+    /// The same, looking from the place `next` on and round to it; `next` becomes the place
+    /// after the key found. Keys read in the order the table holds them are each found at once.
+    const PropValue* FindFrom(std::string_view key, std::size_t& next) const;
     /// Replaces the value in place, or adds the key at the end.
     void Set(std::string_view key, PropValue value);
+    /// Adds the key at the end without looking for it first: only for a key not yet held, as
+    /// when copying a table whose keys are known to differ.
+    void Append(std::string_view key, PropValue value);
     void Erase(std::string_view key);
     /// Room for that many entries in all.
     void Reserve(std::size_t count) { entries.reserve(count); }
@@ -64,6 +70,10 @@ public:
     bool IsFlagSet(std::string_view key) const;
 
     std::size_t Size() const { return entries.size(); }
+    /// The entry at that place in the order; its value may be replaced, its key not.
+    const std::string& KeyAt(std::size_t index) const { return entries[index].first; }
+    PropValue& ValueAt(std::size_t index) { return entries[index].second; }
+    const PropValue& ValueAt(std::size_t index) const { return entries[index].second; }
     bool Empty() const { return entries.empty(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }

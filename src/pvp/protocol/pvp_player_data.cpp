@@ -10,8 +10,21 @@ namespace {
 
 using K = PvPConst;
 
+constexpr std::size_t RECORD_KEYS = 22;
+
+/// Looks a record's keys up from where the last one was found.
+class Keys {
+public:
+    explicit Keys(const PropTable& table) : table(table) {}
+    const PropValue* Find(std::string_view key) { return table.FindFrom(key, next); }
+
+private:
+    const PropTable& table;
+    std::size_t next = 0;
+};
+
 /// A text key may be missing or null; another kind fails the record.
-bool ReadText(const PropTable& table, std::string_view key, std::string& into) {
+bool ReadText(Keys& table, std::string_view key, std::string& into) {
     const PropValue* value = table.Find(key);
     if (!value || value->IsNull()) {
         into.clear();
@@ -25,7 +38,7 @@ bool ReadText(const PropTable& table, std::string_view key, std::string& into) {
     return true;
 }
 
-bool ReadInt(const PropTable& table, std::string_view key, int& into) {
+bool ReadInt(Keys& table, std::string_view key, int& into) {
     const PropValue* value = table.Find(key);
     const std::int32_t* number = value ? value->IfInt() : nullptr;
     if (!number) {
@@ -35,7 +48,7 @@ bool ReadInt(const PropTable& table, std::string_view key, int& into) {
     return true;
 }
 
-bool ReadBool(const PropTable& table, std::string_view key, bool& into) {
+bool ReadBool(Keys& table, std::string_view key, bool& into) {
     const PropValue* value = table.Find(key);
     const bool* flag = value ? value->IfBool() : nullptr;
     if (!flag) {
@@ -45,7 +58,7 @@ bool ReadBool(const PropTable& table, std::string_view key, bool& into) {
     return true;
 }
 
-bool ReadFloat(const PropTable& table, std::string_view key, float& into) {
+bool ReadFloat(Keys& table, std::string_view key, float& into) {
     const PropValue* value = table.Find(key);
     const float* number = value ? value->IfFloat() : nullptr;
     if (!number) {
@@ -55,7 +68,7 @@ bool ReadFloat(const PropTable& table, std::string_view key, float& into) {
     return true;
 }
 
-bool ReadWinReason(const PropTable& table, WinReason& into) {
+bool ReadWinReason(Keys& table, WinReason& into) {
     int reason = 0;
     if (!ReadInt(table, K::WIN_REASON_KEY, reason)) {
         return false;
@@ -71,35 +84,40 @@ bool ReadWinReason(const PropTable& table, WinReason& into) {
 
 PropTable PvPPlayerData::CreateData(const PvPPlayerData& data) {
     PropTable table;
-    table.Set(K::USER_ID_KEY, data.userId);
-    table.Set(K::DEFEATED_KEY, data.isDefeat);
-    table.Set(K::MATCH_TIME_KEY, data.matchTime);
-    table.Set(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
-    table.Set(K::NAME_KEY, data.name);
-    table.Set(K::PVP_POIN_KEY, data.pvpPoint);
-    table.Set(K::CP_KEY, data.cp);
-    table.Set(K::WIN_PERCENTAGE_KEY, data.winPercent);
-    table.Set(K::OWNER_SHIP_KEY, data.ownedShip);
-    table.Set(K::SHIP_SKILL_KEY, data.shipSkill);
-    table.Set(K::COUNTRY_CODE_KEY, data.countryCode);
-    table.Set(K::WAVE_KEY, data.wave);
-    table.Set(K::WAVE_TIME_KEY, data.waveTime);
-    table.Set(K::LIFE_KEY, data.life);
-    table.Set(K::VIP_KEY, data.vip);
-    table.Set(K::ID_KEY, data.id);
-    table.Set(K::KEY_CHAT_CODE, data.chatCode);
-    table.Set(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
-    table.Set(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
-    table.Set(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
-    table.Set(K::KEY_ARENA_WIN, data.arenaWin);
-    table.Set(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
+    table.Reserve(RECORD_KEYS);
+    // Each key once, so none is looked for first.
+    table.Append(K::USER_ID_KEY, data.userId);
+    table.Append(K::DEFEATED_KEY, data.isDefeat);
+    table.Append(K::MATCH_TIME_KEY, data.matchTime);
+    table.Append(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
+    table.Append(K::NAME_KEY, data.name);
+    table.Append(K::PVP_POIN_KEY, data.pvpPoint);
+    table.Append(K::CP_KEY, data.cp);
+    table.Append(K::WIN_PERCENTAGE_KEY, data.winPercent);
+    table.Append(K::OWNER_SHIP_KEY, data.ownedShip);
+    table.Append(K::SHIP_SKILL_KEY, data.shipSkill);
+    table.Append(K::COUNTRY_CODE_KEY, data.countryCode);
+    table.Append(K::WAVE_KEY, data.wave);
+    table.Append(K::WAVE_TIME_KEY, data.waveTime);
+    table.Append(K::LIFE_KEY, data.life);
+    table.Append(K::VIP_KEY, data.vip);
+    table.Append(K::ID_KEY, data.id);
+    table.Append(K::KEY_CHAT_CODE, data.chatCode);
+    table.Append(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
+    table.Append(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
+    table.Append(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
+    table.Append(K::KEY_ARENA_WIN, data.arenaWin);
+    table.Append(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
     return table;
 }
 
-std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& table) {
+std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& record) {
+    // In the order of the keys' spelling, as records come over the wire.
+    Keys table(record);
     PvPPlayerData data;
     const bool required =
-        ReadText(table, K::USER_ID_KEY, data.userId) &&
+        ReadInt(table, K::WAVE_KEY, data.wave) && ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) &&
+        ReadInt(table, K::LIFE_KEY, data.life) && ReadText(table, K::USER_ID_KEY, data.userId) &&
         ReadBool(table, K::DEFEATED_KEY, data.isDefeat) &&
         ReadFloat(table, K::MATCH_TIME_KEY, data.matchTime) &&
         ReadWinReason(table, data.winReason) && ReadText(table, K::NAME_KEY, data.name) &&
@@ -107,9 +125,7 @@ std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& table) {
         ReadInt(table, K::WIN_PERCENTAGE_KEY, data.winPercent) &&
         ReadInt(table, K::OWNER_SHIP_KEY, data.ownedShip) &&
         ReadInt(table, K::SHIP_SKILL_KEY, data.shipSkill) &&
-        ReadText(table, K::COUNTRY_CODE_KEY, data.countryCode) &&
-        ReadInt(table, K::WAVE_KEY, data.wave) && ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) &&
-        ReadInt(table, K::LIFE_KEY, data.life);
+        ReadText(table, K::COUNTRY_CODE_KEY, data.countryCode);
     if (!required) {
         return std::nullopt;
     }
@@ -122,17 +138,18 @@ std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& table) {
         return std::nullopt;
     }
     // The later keys came with later versions, so older peers may lack them.
-    if (!ReadText(table, K::ID_KEY, data.id)) {
+    Keys later(record);
+    if (!ReadText(later, K::ID_KEY, data.id)) {
         data.id.clear();
     }
-    ReadInt(table, K::VIP_KEY, data.vip);
-    ReadInt(table, K::KEY_CHAT_CODE, data.chatCode);
-    ReadBool(table, K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
-    ReadBool(table, K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
-    if (!ReadText(table, K::KEY_CHAT_SENDER_ID, data.chatSenderID)) {
+    ReadInt(later, K::KEY_CHAT_CODE, data.chatCode);
+    ReadBool(later, K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
+    ReadBool(later, K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
+    if (!ReadText(later, K::KEY_CHAT_SENDER_ID, data.chatSenderID)) {
         data.chatSenderID.clear();
     }
-    ReadInt(table, K::KEY_ARENA_WIN, data.arenaWin);
-    ReadInt(table, K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
+    ReadInt(later, K::KEY_ARENA_WIN, data.arenaWin);
+    ReadInt(later, K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
+    ReadInt(later, K::VIP_KEY, data.vip);
     return data;
 }

@@ -1,6 +1,7 @@
 #include "pvp/protocol/room_client_service.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 #include "engine/net/msgpack_writer.h"
@@ -16,8 +17,9 @@ constexpr std::string_view SERVICE_URL_SETTING = "services.url";
 PropTable FromNet(const NetTable& table) {
     PropTable made;
     made.Reserve(table.Size());
+    // The client's keys are already unique.
     for (const auto& [key, value] : table) {
-        made.Set(key, FromNet(value));
+        made.Append(key, FromNet(value));
     }
     return made;
 }
@@ -70,7 +72,121 @@ NetValue ToNet(const PropValue& value) {
 
 namespace {
 
-void WriteProp(MsgpackWriter& writer, const PropValue& value) {
+bool Holds(const PropTable& held, const NetTable& table);
+
+// Whether the value already is the client's, kind and all; a float by its bits, so that -0 and 0
+// (or two different NaNs) stay apart as a fresh translation keeps them.
+bool Holds(const PropValue& held, const NetValue& value) {
+    switch (value.Kind()) {
+        case NetKind::Null:
+            return held.IsNull();
+        case NetKind::Byte:
+            return held.IfByte() && *held.IfByte() == value.AsByte();
+        case NetKind::Bool:
+            return held.IfBool() && *held.IfBool() == value.AsBool();
+        case NetKind::Int:
+            return held.IfInt() && *held.IfInt() == value.AsInt();
+        case NetKind::Float:
+            return held.IfFloat() && std::bit_cast<std::uint32_t>(*held.IfFloat()) ==
+                                         std::bit_cast<std::uint32_t>(value.AsFloat());
+        case NetKind::String:
+            return held.IfString() && *held.IfString() == value.AsString();
+        case NetKind::Table:
+            return held.IfTable() && Holds(*held.IfTable(), value.AsTable());
+    }
+    return false;
+}
+
+// The keys are mostly one or two letters, so the first letter tells most of them apart.
+bool SameKey(const std::string& held, const std::string& key) {
+    return held.size() == key.size() && (key.empty() || held[0] == key[0]) && held == key;
+}
+
+// Whether each entry of the client's table passes the test, which is given its place in the order.
+template <class Test>
+bool EachInPlace(const NetTable& table, Test test) {
+    std::size_t index = 0;
+    return std::ranges::all_of(table, [&](const auto& entry) { return test(index++, entry); });
+}
+
+bool SameKeys(const PropTable& held, const NetTable& table) {
+    return held.Size() == table.Size() &&
+           EachInPlace(table, [&](std::size_t index, const auto& entry) {
+               return SameKey(held.KeyAt(index), entry.first);
+           });
+}
+
+// For tables whose keys are known to be the same.
+bool HoldsValues(const PropTable& held, const NetTable& table) {
+    return EachInPlace(table, [&](std::size_t index, const auto& entry) {
+        return Holds(held.ValueAt(index), entry.second);
+    });
+}
+
+bool Holds(const PropTable& held, const NetTable& table) {
+    return SameKeys(held, table) && HoldsValues(held, table);
+}
+
+// Reads the values of a table whose keys are known to be the same.
+void ReadValues(PropTable& into, const NetTable& table) {
+    std::size_t index = 0;
+    for (const auto& entry : table) {
+        PropValue& held = into.ValueAt(index++);
+        const PropTable* inner = held.IfTable();
+        if (inner && entry.second.Kind() == NetKind::Table &&
+            SameKeys(*inner, entry.second.AsTable())) {
+            if (HoldsValues(*inner, entry.second.AsTable())) {
+                continue;
+            }
+            // An inner table may be held by whoever read it last, so a change makes a new one:
+            // a copy of the old with what changed read in, cheaper than building it key by key.
+            PropTable changed = *inner;
+            ReadValues(changed, entry.second.AsTable());
+            held = PropValue(std::move(changed));
+            continue;
+        }
+        if (!Holds(held, entry.second)) {
+            held = FromNet(entry.second);
+        }
+    }
+}
+
+}  // namespace
+
+void FromNetInto(PropTable& into, const NetTable& table) {
+    if (SameKeys(into, table)) {
+        ReadValues(into, table);
+    } else {
+        into = FromNet(table);
+    }
+}
+
+namespace {
+
+std::vector<const PropTable::Entry*> SortedEntries(const PropTable& table) {
+    std::vector<const PropTable::Entry*> sorted;
+    sorted.reserve(table.Size());
+    for (const PropTable::Entry& entry : table) {
+        sorted.push_back(&entry);
+    }
+    std::ranges::sort(sorted, {},
+                      [](const PropTable::Entry* entry) { return std::string_view(entry->first); });
+    return sorted;
+}
+
+// In the client's order, and so every table within it.
+bool IsInOrder(const PropTable& table) {
+    const auto key = [](const PropTable::Entry& entry) { return std::string_view(entry.first); };
+    if (!std::ranges::is_sorted(table, {}, key)) {
+        return false;
+    }
+    return std::ranges::all_of(table, [](const PropTable::Entry& entry) {
+        const PropTable* inner = entry.second.IfTable();
+        return !inner || IsInOrder(*inner);
+    });
+}
+
+void WriteScalar(MsgpackWriter& writer, const PropValue& value) {
     switch (value.Kind()) {
         case PropKind::Byte:
             return writer.Byte(*value.IfByte());
@@ -82,29 +198,50 @@ void WriteProp(MsgpackWriter& writer, const PropValue& value) {
             return writer.Float32(*value.IfFloat());
         case PropKind::String:
             return writer.String(*value.IfString());
-        case PropKind::Table:
-            return WriteNet(writer, *value.IfTable());
         default:
             return writer.Nil();
     }
 }
 
-}  // namespace
-
-// As the client writes its own tables: keys in their sorted order, each kind in its one form.
-void WriteNet(MsgpackWriter& writer, const PropTable& table) {
-    std::vector<const PropTable::Entry*> sorted;
-    sorted.reserve(table.Size());
-    for (const PropTable::Entry& entry : table) {
-        sorted.push_back(&entry);
-    }
-    std::ranges::sort(sorted, {},
-                      [](const PropTable::Entry* entry) { return std::string_view(entry->first); });
+// Writes the table as the client writes its own: keys in their sorted order, each kind in its
+// one form. With `ordered`, also fills it with the same entries in that order, which is what
+// FromNet(ToNet(table)) gives, since each kind comes back from the client as it went; an inner
+// table already in order is shared, not copied.
+void WriteOrdered(MsgpackWriter& writer, const PropTable& table, PropTable* ordered) {
+    const std::vector<const PropTable::Entry*> sorted = SortedEntries(table);
     writer.Map(static_cast<std::uint32_t>(sorted.size()));
+    if (ordered) {
+        ordered->Reserve(sorted.size());
+    }
     for (const PropTable::Entry* entry : sorted) {
         writer.String(entry->first);
-        WriteProp(writer, entry->second);
+        const PropTable* inner = entry->second.IfTable();
+        if (!inner) {
+            WriteScalar(writer, entry->second);
+        } else if (!ordered || IsInOrder(*inner)) {
+            WriteOrdered(writer, *inner, nullptr);
+        } else {
+            PropTable innerOrdered;
+            WriteOrdered(writer, *inner, &innerOrdered);
+            ordered->Append(entry->first, PropValue(std::move(innerOrdered)));
+            continue;
+        }
+        if (ordered) {
+            ordered->Append(entry->first, entry->second);
+        }
     }
+}
+
+}  // namespace
+
+void WriteNet(MsgpackWriter& writer, const PropTable& table) {
+    WriteOrdered(writer, table, nullptr);
+}
+
+PropTable WriteNetInOrder(MsgpackWriter& writer, const PropTable& table) {
+    PropTable ordered;
+    WriteOrdered(writer, table, &ordered);
+    return ordered;
 }
 
 namespace {
@@ -175,8 +312,13 @@ public:
         // Written once, straight from the match code's table; a record set while the listener
         // hears this one starts the buffer again only after these bytes have gone.
         outgoing.Clear();
-        WriteNet(outgoing, properties);
+        // The own copy takes the match code's values, in the client's order, in place of
+        // translating back what the client read from these bytes; the client refuses what it
+        // cannot read, and then nothing is reported or taken.
+        const PropTable ordered = WriteNetInOrder(outgoing, properties);
+        const PropTable* outer = std::exchange(ownSet, &ordered);
         client.SetLocalPropertiesEncoded(outgoing.Bytes());
+        ownSet = outer;
     }
     const MatchPlayer* LocalPlayer() const override {
         return client.InRoom() ? &Copy(client.LocalPlayer()) : nullptr;
@@ -200,7 +342,11 @@ private:
         made.actor = player.actor;
         made.userId = player.userId;
         if (kept.revision != player.revision) {
-            made.properties = FromNet(player.properties);
+            if (player.isLocal && ownSet != nullptr) {
+                made.properties = *std::exchange(ownSet, nullptr);
+            } else {
+                FromNetInto(made.properties, player.properties);
+            }
             kept.revision = player.revision;
         }
         made.isMaster = player.isMaster;
@@ -328,6 +474,8 @@ private:
     RoomClient client;
     MatchServiceListener* listener = nullptr;
     MsgpackWriter outgoing;
+    // The table being set as the own one, until the client's report of it has been copied.
+    mutable const PropTable* ownSet = nullptr;
     struct Kept {
         MatchPlayer player;
         std::uint64_t revision = 0;

@@ -18,5 +18,10 @@ PropTable FromNet(const NetTable& table);
 PropValue FromNet(const NetValue& value);
 NetTable ToNet(const PropTable& table);
 NetValue ToNet(const PropValue& value);
+/// FromNet(table) into a table held from an earlier one: with the same keys in the same order its
+/// entries stay, and a value that did not change (an inner table too) is kept as it was.
+void FromNetInto(PropTable& into, const NetTable& table);
 /// The table as one MessagePack map, byte for byte what the client writes for ToNet(table).
 void WriteNet(MsgpackWriter& writer, const PropTable& table);
+/// The same, giving what FromNet(ToNet(table)) gives without the round trip.
+PropTable WriteNetInOrder(MsgpackWriter& writer, const PropTable& table);
