@@ -87,8 +87,9 @@ public:
     virtual void SetRoomProperties(const PropTable& properties) = 0;
 
     virtual std::string UserId() const = 0;
-    /// Merges the table into the local player's properties (a null value drops its key) and
-    /// reports the change to the listener before it returns, and to the others.
+    /// Sets the table, whole, as the local player's properties (the match code always sets all of
+    /// its keys, so the room holds every change merged) and reports the change to the listener
+    /// before it returns, and to the others.
     virtual void SetLocalProperties(const PropTable& properties) = 0;
     /// Null outside a room.
     virtual const MatchPlayer* LocalPlayer() const = 0;
