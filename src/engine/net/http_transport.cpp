@@ -332,12 +332,10 @@ void HttpTransport::Run(const std::stop_token& stop) {
         curl->multiPoll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
     }
     exchanges.clear();
+    // The library stays open: the last transport goes as the program ends, when the TLS library
+    // may already have cleaned up after itself.
     if (curl) {
-        std::unique_lock lock(waitingMutex);
+        const std::scoped_lock lock(waitingMutex);
         curl->multiCleanup(std::exchange(multi, nullptr));
-        lock.unlock();
-        if (!lookupMayOutlive) {
-            CloseCurl(*curl);
-        }
     }
 }
