@@ -20,15 +20,22 @@ constexpr int MIN_SIDE_PIXELS = 90;
 constexpr int MAX_SIDE_PIXELS = 8192;
 /// Pictures and sounds are decoded in blocks of megabytes.
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+/// The main thread's heap and three that every other thread shares.
+constexpr int HEAPS = 4;
 
 std::future<std::vector<std::string>> missingLevelFiles;
 
 }  // namespace
 
-void KeepLargeBlocksApart() {
+void TuneHeap() {
     // Left alone, glibc raises this threshold as soon as one such block is freed, and later ones
     // come from the heap, where a block freed below a live one stays resident: 60 MB in a battle.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    // Left alone, every thread that allocates while the others do gets a heap of its own, up to
+    // eight a core, and each keeps its last 130 kB resident after its thread is gone: the pages'
+    // and sounds' decoders leave ten of them, 1.8 MB. Their allocations are small beside what
+    // they decode, which has blocks of its own, so sharing costs them no time that shows.
+    mallopt(M_ARENA_MAX, HEAPS);
 }
 
 void CheckVitalData() {

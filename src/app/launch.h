@@ -13,8 +13,9 @@ inline constexpr std::string_view START_UP_SCENE = "LoadStart";
 /// Edits the profile before it goes on to the start-up scene.
 inline constexpr std::string_view DEVELOPER_START_SCENE = "DebugSetup";
 
-/// Has every large block of memory mapped apart, so that it goes back to the system when freed.
-void KeepLargeBlocksApart();
+/// Has every large block of memory mapped apart, so that it goes back to the system when freed,
+/// and has the threads share a few heaps.
+void TuneHeap();
 
 /// Fails when the settings or the atlas are missing, as they are when the game was never built.
 void CheckVitalData();

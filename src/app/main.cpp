@@ -53,7 +53,7 @@ void OpenMachine(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     Log::SetLevel(options.verbose ? Log::Level::Info : Log::Level::Warn);
-    KeepLargeBlocksApart();
+    TuneHeap();
 
     const glm::ivec2 size = options.size.empty() ? glm::ivec2(0) : ParseScreenSize(options.size);
     CheckVitalData();

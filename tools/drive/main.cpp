@@ -61,7 +61,7 @@ void Prepare(const Options& options, const TemporaryFolder& scratch) {
 
     Log::SetLevel(options.verbose ? Log::Level::Info : Log::Level::Warn);
     // As the game does, or a drawn run keeps every freed picture in the heap.
-    KeepLargeBlocksApart();
+    TuneHeap();
     Device::SetLocale(options.locale);
     LoadSettings(options.config);
     if (!options.profile.empty()) {

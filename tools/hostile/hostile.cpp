@@ -199,7 +199,6 @@ private:
     }
 
     void StepOnce() {
-        WebSocket::Poll();
         Http::Poll();
         if (peers.match) {
             peers.match->Advance();
@@ -209,7 +208,6 @@ private:
             peers.chat->Advance();
             peers.chat->Flush();
         }
-        WebSocket::Poll();
         std::this_thread::sleep_for(LOOP_PAUSE);
     }
 

@@ -38,6 +38,19 @@ bool AudioBuffer::Fill(const std::vector<std::int16_t>& samples, const ClipDecod
     return true;
 }
 
+void AudioBuffer::Empty() {
+    // OpenAL keeps a buffer's samples until it is filled again or deleted.
+    alDeleteBuffers(1, &id);
+    alGenBuffers(1, &id);
+    settled = false;
+}
+
+int AudioBuffer::Bytes() const {
+    ALint bytes = 0;
+    alGetBufferi(id, AL_SIZE, &bytes);
+    return bytes;
+}
+
 AudioChannel::AudioChannel() {
     alGenSources(1, &source);
 }
@@ -48,6 +61,14 @@ AudioChannel::~AudioChannel() {
 
 bool AudioChannel::IsSounding() const {
     return Query(AL_SOURCE_STATE) == AL_PLAYING;
+}
+
+int AudioChannel::StreamBytes() const {
+    int bytes = 0;
+    for (const AudioBuffer& chunk : chunks) {
+        bytes += chunk.Bytes();
+    }
+    return bytes;
 }
 
 void AudioChannel::Play(const AudioBuffer& buffer, const ChannelSettings& initial) {
@@ -175,6 +196,13 @@ void AudioChannel::Free() {
     awaited = nullptr;
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, AL_NONE);
+    if (stream) {
+        // Two seconds of a song that is over, which would stay until the channel streams again.
+        for (AudioBuffer& chunk : chunks) {
+            chunk.Empty();
+        }
+        nextChunk = 0;
+    }
     stream.reset();
     state = State::Free;
 }

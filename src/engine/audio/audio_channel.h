@@ -22,6 +22,10 @@ public:
     bool Fill(ClipDecoder& decoder, float seconds, bool loop);
     // Samples interleaved as the decoder gave them. False when there are none.
     bool Fill(const std::vector<std::int16_t>& samples, const ClipDecoder& decoder);
+    // Lets OpenAL drop the samples; the buffer is then as if new.
+    void Empty();
+    // What OpenAL holds of it.
+    int Bytes() const;
     unsigned Id() const { return id; }
     // Once it was filled, even with nothing.
     bool IsSettled() const { return settled; }
@@ -51,6 +55,8 @@ public:
     bool IsFree() const { return state == State::Free; }
     // Whether the device is playing it now.
     bool IsSounding() const;
+    // What its stream's chunks hold in OpenAL; nothing once a freed channel has let go of them.
+    int StreamBytes() const;
 
     void Play(const AudioBuffer& buffer, const ChannelSettings& initial);
     // Plays the buffer once it is settled, as it stands then; a channel let go before that stays

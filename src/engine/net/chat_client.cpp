@@ -232,7 +232,7 @@ void ChatClient::Disconnect() {
 }
 
 void ChatClient::Service() {
-    // Sockets move only in the engine's network phase; between steps there is nothing to take.
+    // What the network thread took in is delivered only in the engine's network phase.
 }
 
 bool ChatClient::IsConnected() const {

@@ -1,8 +1,7 @@
 #include "engine/net/net_clients.h"
 
 #include <map>
-
-#include "engine/net/web_socket.h"
+#include <vector>
 
 namespace {
 
@@ -35,13 +34,11 @@ void ForEach(Call call) {
 }  // namespace
 
 void NetClients::Receive() {
-    WebSocket::Poll();
     ForEach([](const Entry& entry) { entry.receive(); });
 }
 
 void NetClients::Flush() {
     ForEach([](const Entry& entry) { entry.flush(); });
-    WebSocket::Poll();
 }
 
 int NetClients::Add(Entry entry) {

@@ -1,14 +1,15 @@
-// The engine's hold on every live online client: each step drains what arrived (the network
-// phase, where listeners hear their reports) and, at the step's end, sends what the step wrote.
+// The engine's hold on every live online client: each step drains what the network thread took in
+// (the network phase, where listeners hear their reports) and, at the step's end, hands it what the
+// step wrote. Neither makes a socket call.
 #pragma once
 
 #include <functional>
 
 class NetClients {
 public:
-    // Every step, once, in the network phase: moves sockets along and delivers queued reports.
+    // Every step, once, in the network phase: delivers what arrived since, as reports.
     static void Receive();
-    // Every step, once, at its end: writes what the step queued.
+    // Every step, once, at its end: hands the network thread what the step queued.
     static void Flush();
 
     // A client's two halves; Remove must come before the client is gone.

@@ -1,12 +1,17 @@
 #include "engine/net/web_socket.h"
 
+#include <atomic>
 #include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <charconv>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -15,14 +20,65 @@ using Tcp = asio::ip::tcp;
 
 namespace {
 
-// Never destroyed: a client that lives in a static of its own may still close its socket as the
-// program exits, after every static made later than it is gone.
-asio::io_context& Io() {
-    static asio::io_context& io = *new asio::io_context;
-    return io;
-}
+// The network thread and its context, started by the first connection, so that a run that opens
+// none has no second thread. The context is never destroyed: a client that lives in a static of
+// its own may still close its socket as the program exits, after every static made later than it
+// is gone. The thread is stopped and joined at exit; what is handed over after that runs at once
+// on the caller's thread, the only one left.
+class NetThread {
+public:
+    static NetThread& Get() {
+        static NetThread& running = *new NetThread;
+        static const Joiner joiner{running};
+        return running;
+    }
+
+    asio::io_context& Io() { return io; }
+
+    // Runs `work` on the network thread, or here once that thread is gone.
+    template <class Work>
+    void Run(Work&& work) {
+        if (stopped.load(std::memory_order_acquire)) {
+            work();
+            return;
+        }
+        asio::post(io, std::forward<Work>(work));
+    }
+
+private:
+    struct Joiner {
+        NetThread& thread;
+        ~Joiner() { thread.Stop(); }
+    };
+
+    NetThread() : guard(asio::make_work_guard(io)), thread([this] { Loop(); }) {}
+
+    void Loop() {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (...) {
+                // Nothing here may throw on purpose; should the library, the context goes on
+                // for the other connections. The log is the game thread's, so it is not told.
+            }
+        }
+    }
+
+    void Stop() {
+        io.stop();
+        thread.join();
+        stopped.store(true, std::memory_order_release);
+    }
+
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> guard;
+    std::atomic<bool> stopped{false};
+    std::thread thread;
+};
 
 constexpr auto HANDSHAKE_TIMEOUT = std::chrono::seconds(10);
+constexpr std::size_t UNTAKEN_LIMIT_BYTES = 4 * WebSocket::MAX_MESSAGE_BYTES;
 
 }  // namespace
 
@@ -68,11 +124,14 @@ std::string WebAddress::HttpUrl(std::string_view path) const {
 }
 
 struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
-    Impl() : resolver(Io()), stream(Io()) {}
+    using Clock = std::chrono::steady_clock;
+
+    Impl() : resolver(NetThread::Get().Io()), stream(NetThread::Get().Io()) {}
+
+    // --- The network thread's. ---
 
     void Start(const WebAddress& to) {
         address = to;
-        lastHeard = std::chrono::steady_clock::now();
         resolver.async_resolve(address.host, std::to_string(address.port),
                                [self = shared_from_this()](beast::error_code error,
                                                            Tcp::resolver::results_type found) {
@@ -81,6 +140,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Resolved(beast::error_code error, const Tcp::resolver::results_type& found) {
+        if (finished) {
+            return;
+        }
         if (error) {
             return Fail(error);
         }
@@ -92,16 +154,23 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Connected(beast::error_code error) {
+        if (finished) {
+            return;
+        }
         if (error) {
             return Fail(error);
         }
-        beast::get_lowest_layer(stream).socket().set_option(Tcp::no_delay(true));
+        beast::error_code ignored;
+        beast::get_lowest_layer(stream).socket().set_option(Tcp::no_delay(true), ignored);
         stream.async_handshake(
             address.host + ":" + std::to_string(address.port), address.target,
             [self = shared_from_this()](beast::error_code failed) { self->Shook(failed); });
     }
 
     void Shook(beast::error_code error) {
+        if (finished) {
+            return;
+        }
         if (error) {
             return Fail(error);
         }
@@ -114,12 +183,10 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         stream.set_option(timeouts);
         stream.binary(true);
         stream.read_message_max(MAX_MESSAGE_BYTES);
-        stream.control_callback([this](websocket::frame_type, beast::string_view) {
-            lastHeard = std::chrono::steady_clock::now();
-        });
+        stream.control_callback([this](websocket::frame_type, beast::string_view) { Heard(); });
         open = true;
-        lastHeard = std::chrono::steady_clock::now();
-        incoming.push_back({.change = Change::Opened});
+        Heard();
+        Arrive({.change = Change::Opened});
         Read();
         Write();
     }
@@ -135,16 +202,32 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         if (error) {
             return Fail(error);
         }
-        lastHeard = std::chrono::steady_clock::now();
-        incoming.push_back(
-            {.change = Change::Message, .bytes = beast::buffers_to_string(buffer.data())});
+        Heard();
+        const bool room =
+            Arrive({.change = Change::Message, .bytes = beast::buffers_to_string(buffer.data())});
         buffer.consume(buffer.size());
-        Read();
+        if (room) {
+            Read();
+        }
+    }
+
+    // What the owner flushed joins what is still being written.
+    void TakeHanded() {
+        {
+            const std::scoped_lock lock(mutex);
+            handOverPosted = false;
+            for (std::string& bytes : handed) {
+                outgoing.push_back(std::move(bytes));
+            }
+            handed.clear();
+            closeWanted = closeHanded;
+        }
+        Write();
     }
 
     void Write() {
         if (!open || writing || outgoing.empty()) {
-            if (open && !writing && outgoing.empty() && closing) {
+            if (open && !writing && outgoing.empty() && closeWanted) {
                 StartClose();
             }
             return;
@@ -177,27 +260,41 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Fail(beast::error_code error) {
-        if (finished) {
+        if (finished.exchange(true)) {
             return;
         }
-        finished = true;
         open = false;
         Incoming closed{.change = Change::Closed};
         closed.closeCode = stream.reason().code;
         closed.reason = error == websocket::error::closed
                             ? std::string(stream.reason().reason.c_str())
                             : error.message();
-        incoming.push_back(std::move(closed));
+        Arrive(std::move(closed));
         beast::error_code ignored;
         beast::get_lowest_layer(stream).socket().close(ignored);
     }
 
-    void Abandon() {
+    void Drop() {
         finished = true;
         open = false;
         resolver.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(stream).socket().close(ignored);
+    }
+
+    void Heard() { lastHeard = Clock::now().time_since_epoch().count(); }
+
+    // False once the owner has left so much untaken that reading waits for its next Take: a game
+    // that stops stepping holds the peer back as the socket's own buffers did, not its memory.
+    bool Arrive(Incoming change) {
+        const std::scoped_lock lock(mutex);
+        if (abandoned) {
+            return true;
+        }
+        arrivedBytes += change.bytes.size();
+        incoming.push_back(std::move(change));
+        readHeld = arrivedBytes > UNTAKEN_LIMIT_BYTES;
+        return !readHeld;
     }
 
     WebAddress address;
@@ -207,63 +304,111 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     websocket::stream<beast::basic_stream<Tcp, asio::io_context::executor_type>> stream;
     beast::flat_buffer buffer;
     std::deque<std::string> outgoing;
-    std::vector<Incoming> incoming;
-    std::chrono::steady_clock::time_point lastHeard;
-    bool open = false;
     bool writing = false;
-    bool closing = false;
+    bool closeWanted = false;
     bool closeStarted = false;
-    bool finished = false;
+
+    // --- Between the two: under the mutex. ---
+
+    std::mutex mutex;
+    std::vector<std::string> handed;  // Flushed by the owner, not yet taken by the network thread.
+    bool closeHanded = false;
+    bool handOverPosted = false;
+    bool abandoned = false;  // Once set, nothing more arrives.
+    std::vector<Incoming> incoming;
+    std::size_t arrivedBytes = 0;  // In `incoming`.
+    bool readHeld = false;         // No read waits; the next Take starts one.
+
+    // --- Between the two: atomic. ---
+
+    std::atomic<bool> open{false};
+    std::atomic<bool> finished{false};  // Failed, closed or abandoned: nothing more goes out.
+    std::atomic<Clock::rep> lastHeard{Clock::now().time_since_epoch().count()};
+
+    // --- The owner's. ---
+
+    std::vector<std::string> unsent;  // Sent since the last Flush.
+    bool closing = false;
+    bool closeGiven = false;  // The close went to the network thread with a Flush.
+    bool left = false;        // Abandoned by the owner.
 };
 
 std::shared_ptr<WebSocket> WebSocket::Open(const WebAddress& address) {
     auto impl = std::make_shared<Impl>();
-    impl->Start(address);
+    NetThread::Get().Run([impl, address] { impl->Start(address); });
     return std::shared_ptr<WebSocket>(new WebSocket(std::move(impl)));
 }
 
 WebSocket::~WebSocket() {
-    impl->Abandon();
+    Abandon();
 }
 
 void WebSocket::Send(std::string bytes) {
-    if (impl->finished || impl->closing) {
+    if (impl->left || impl->closing || impl->finished) {
         return;
     }
-    impl->outgoing.push_back(std::move(bytes));
+    impl->unsent.push_back(std::move(bytes));
 }
 
 void WebSocket::Flush() {
-    impl->Write();
+    const bool closeNew = impl->closing && !impl->closeGiven;
+    if (impl->left || (impl->unsent.empty() && !closeNew)) {
+        return;
+    }
+    impl->closeGiven = impl->closing;
+    bool post = false;
+    {
+        const std::scoped_lock lock(impl->mutex);
+        for (std::string& bytes : impl->unsent) {
+            impl->handed.push_back(std::move(bytes));
+        }
+        impl->closeHanded = impl->closing;
+        post = !std::exchange(impl->handOverPosted, true);
+    }
+    impl->unsent.clear();
+    if (post) {
+        NetThread::Get().Run([impl = impl] { impl->TakeHanded(); });
+    }
 }
 
 void WebSocket::Close() {
-    if (impl->finished) {
+    if (impl->left || impl->finished) {
         return;
     }
     impl->closing = true;
 }
 
 void WebSocket::Abandon() {
-    impl->Abandon();
+    if (std::exchange(impl->left, true)) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(impl->mutex);
+        impl->abandoned = true;
+    }
+    impl->unsent.clear();
+    NetThread::Get().Run([impl = impl] { impl->Drop(); });
 }
 
 bool WebSocket::IsOpen() const {
-    return impl->open;
+    return !impl->left && impl->open;
 }
 
 std::chrono::steady_clock::time_point WebSocket::LastHeard() const {
-    return impl->lastHeard;
+    return Impl::Clock::time_point(Impl::Clock::duration(impl->lastHeard.load()));
 }
 
 std::vector<WebSocket::Incoming> WebSocket::Take() {
     std::vector<Incoming> taken;
-    taken.swap(impl->incoming);
+    bool resume = false;
+    {
+        const std::scoped_lock lock(impl->mutex);
+        taken.swap(impl->incoming);
+        impl->arrivedBytes = 0;
+        resume = std::exchange(impl->readHeld, false);
+    }
+    if (resume) {
+        NetThread::Get().Run([impl = impl] { impl->Read(); });
+    }
     return taken;
-}
-
-void WebSocket::Poll() {
-    asio::io_context& io = Io();
-    io.restart();
-    io.poll();
 }

@@ -1,7 +1,13 @@
-// One WebSocket client connection that never blocks: opening, reading and writing all move along
-// only inside Poll, which the engine calls twice a step. What arrives waits in the connection's
-// queue until its owner takes it; what the owner sends waits until the next Poll writes it.
+// One WebSocket client connection that never blocks its owner: opening, reading and writing all
+// happen on the network thread, which every connection shares, so the owner's thread makes no
+// socket call. What arrives waits in the connection's locked queue until its owner takes it; what
+// the owner sends waits until its Flush hands it to the network thread, which writes it at once.
 // Binary messages only, each at most MAX_MESSAGE_BYTES.
+//
+// Threads: every call here is the owner's, from one thread (the game's). The socket, its buffers
+// and what is being written belong to the network thread; the arrived queue and what a Flush
+// handed over are shared under a mutex, and whether it is open and when it last heard are
+// atomic. The network thread is joined at exit.
 #pragma once
 
 #include <chrono>
@@ -34,14 +40,14 @@ public:
         std::string reason;  // Why it closed, for the log.
     };
 
-    // Starts opening at once; Opened or Closed follows in a later Poll.
+    // Starts opening at once; Opened or Closed follows in a later Take.
     static std::shared_ptr<WebSocket> Open(const WebAddress& address);
     ~WebSocket();
 
-    // Queued; Flush starts writing what is queued.
+    // Queued; Flush hands what is queued to the network thread, in order.
     void Send(std::string bytes);
     void Flush();
-    // Closes politely after what was sent; Closed follows.
+    // Closes politely, with the next Flush, after what was sent; Closed follows.
     void Close();
     // Drops the connection at once; nothing more arrives.
     void Abandon();
@@ -50,9 +56,6 @@ public:
     // When the peer last sent anything at all, its pings included.
     std::chrono::steady_clock::time_point LastHeard() const;
     std::vector<Incoming> Take();
-
-    // Moves every connection along; never waits.
-    static void Poll();
 
     struct Impl;
 

@@ -62,4 +62,25 @@ TEST_F(AudioDeviceTest, AChannelLetGoWhileItsClipIsDecodedStaysSilent) {
     }
 }
 
+TEST_F(AudioDeviceTest, AStreamedSongLeavesNoSamplesWithItsChannelWhichStreamsAgain) {
+    const AudioClip* song = FindClip("Home 1");
+    ASSERT_TRUE(song && song->IsStreamed());
+    AudioChannel* channel = device->Start(*song, {});
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(SoundsBeforeItIsFree(*device, *channel));
+    EXPECT_GT(channel->StreamBytes(), 0);
+
+    channel->Cut();
+    for (int step = 0; step < 60 && !channel->IsFree(); ++step) {
+        device->Advance(STEP_SECONDS);
+    }
+    ASSERT_TRUE(channel->IsFree());
+    EXPECT_EQ(channel->StreamBytes(), 0);
+
+    AudioChannel* again = device->Start(*song, {});
+    ASSERT_EQ(again, channel);
+    EXPECT_TRUE(SoundsBeforeItIsFree(*device, *again));
+    EXPECT_GT(again->StreamBytes(), 0);
+}
+
 }  // namespace

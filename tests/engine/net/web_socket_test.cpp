@@ -1,0 +1,85 @@
+// The connection as its owner sees it while the network thread reads on its own: what arrives while
+// the owner takes nothing is held back, not lost, and comes out whole and in order.
+#include "engine/net/web_socket.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <thread>
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using Tcp = asio::ip::tcp;
+
+constexpr int MESSAGES = 40;
+constexpr std::size_t MESSAGE_BYTES = 256 * 1024;  // Ten times the untaken share in all.
+constexpr auto PATIENCE = std::chrono::seconds(20);
+constexpr int CLOSE_CODE = 4000;
+
+// Accepts one connection, sends the numbered messages as fast as it can, then closes with a code.
+class Flooder {
+public:
+    Flooder() : acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        thread = std::thread([this] { Serve(); });
+    }
+    ~Flooder() { thread.join(); }
+
+    WebAddress Address() const {
+        return {.host = "127.0.0.1", .port = acceptor.local_endpoint().port(), .target = "/"};
+    }
+
+private:
+    void Serve() {
+        beast::error_code error;
+        websocket::stream<Tcp::socket> ws(acceptor.accept(error));
+        ws.accept(error);
+        ws.binary(true);
+        for (int each = 0; each < MESSAGES && !error; ++each) {
+            ws.write(asio::buffer(std::string(MESSAGE_BYTES, static_cast<char>('A' + each))),
+                     error);
+        }
+        ws.close(websocket::close_reason(static_cast<websocket::close_code>(CLOSE_CODE), "done"),
+                 error);
+        beast::flat_buffer rest;
+        while (!error) {
+            ws.read(rest, error);
+        }
+    }
+
+    asio::io_context io;
+    Tcp::acceptor acceptor;
+    std::thread thread;
+};
+
+TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
+    Flooder flooder;
+    const std::shared_ptr<WebSocket> socket = WebSocket::Open(flooder.Address());
+    // Long enough for the network thread to fill its share and wait for a Take.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<WebSocket::Incoming> heard;
+    const auto end = std::chrono::steady_clock::now() + PATIENCE;
+    while ((heard.empty() || heard.back().change != WebSocket::Change::Closed) &&
+           std::chrono::steady_clock::now() < end) {
+        for (WebSocket::Incoming& incoming : socket->Take()) {
+            heard.push_back(std::move(incoming));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(heard.size(), MESSAGES + 2U);
+    EXPECT_EQ(heard.front().change, WebSocket::Change::Opened);
+    for (int each = 0; each < MESSAGES; ++each) {
+        const WebSocket::Incoming& message = heard[each + 1];
+        ASSERT_EQ(message.change, WebSocket::Change::Message);
+        EXPECT_EQ(message.bytes, std::string(MESSAGE_BYTES, static_cast<char>('A' + each)));
+    }
+    EXPECT_EQ(heard.back().closeCode, CLOSE_CODE);
+    EXPECT_EQ(heard.back().reason, "done");
+    EXPECT_FALSE(socket->IsOpen());
+}
+
+}  // namespace
