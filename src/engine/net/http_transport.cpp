@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <list>
 #include <optional>
 #include <type_traits>
@@ -11,9 +12,12 @@
 #include "engine/platform/log.h"
 
 // The few functions of libcurl that the transport calls. The library is opened by the first call
-// rather than at start, since it brings two dozen others (TLS, name lookups, ...) with it.
+// rather than at start, since it brings two dozen others (TLS, name lookups, ...) with it, and is
+// closed again once the transport has been idle for a while.
 struct CurlLibrary {
+    void* handle;
     decltype(curl_global_init)* globalInit;
+    decltype(curl_global_cleanup)* globalCleanup;
     decltype(curl_multi_init)* multiInit;
     decltype(curl_multi_cleanup)* multiCleanup;
     decltype(curl_multi_wakeup)* multiWakeup;
@@ -43,6 +47,11 @@ constexpr int POLL_MILLISECONDS = 250;
 constexpr float MIN_TIMEOUT_SECONDS = 0.001f;  // To libcurl, zero means never.
 constexpr float MAX_TIMEOUT_SECONDS = 600;
 
+// Set for good once libcurl may have left a name lookup running on a thread of its own, which it
+// does for a transfer cut short during its lookup (quick exit): that thread runs the library's code
+// until the lookup returns, so from then on the library is never closed.
+std::atomic<bool> lookupMayOutlive = false;
+
 // A transfer while libcurl has it.
 class Exchange {
 public:
@@ -58,6 +67,9 @@ public:
     }
 
     ~Exchange() {
+        if (!transfer->finished) {
+            lookupMayOutlive = true;
+        }
         curl.multiRemove(multi, easy);
         curl.easyCleanup(easy);
         curl.slistFreeAll(headers);
@@ -74,6 +86,9 @@ public:
         long status = 0;
         curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         reply.status = static_cast<int>(status);
+        if (result == CURLE_OPERATION_TIMEDOUT) {
+            lookupMayOutlive = true;
+        }
         if (result == CURLE_OK) {
             CopyReplyHeaders();
         } else {
@@ -140,14 +155,15 @@ private:
     bool tooLarge = false;
 };
 
-std::optional<CurlLibrary> OpenCurl() {
-    // Never closed: its threads and quick exit outlive any one transport.
+std::optional<CurlLibrary> OpenCurl(bool report) {
     void* handle = dlopen(CURL_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        Log::Error("{}, so no HTTP call can be made: {}", NO_LIBRARY, dlerror());
+        if (report) {
+            Log::Error("{}, so no HTTP call can be made: {}", NO_LIBRARY, dlerror());
+        }
         return std::nullopt;
     }
-    CurlLibrary curl{};
+    CurlLibrary curl{.handle = handle};
     const char* missing = nullptr;
     const auto find = [&](auto& function, const char* name) {
         function =
@@ -155,6 +171,7 @@ std::optional<CurlLibrary> OpenCurl() {
         missing = function || missing ? missing : name;
     };
     find(curl.globalInit, "curl_global_init");
+    find(curl.globalCleanup, "curl_global_cleanup");
     find(curl.multiInit, "curl_multi_init");
     find(curl.multiCleanup, "curl_multi_cleanup");
     find(curl.multiWakeup, "curl_multi_wakeup");
@@ -172,18 +189,21 @@ std::optional<CurlLibrary> OpenCurl() {
     find(curl.slistAppend, "curl_slist_append");
     find(curl.slistFreeAll, "curl_slist_free_all");
     if (missing) {
-        Log::Error("{}, so no HTTP call can be made: {} lacks {}", NO_LIBRARY, CURL_SONAME,
-                   missing);
+        if (report) {
+            Log::Error("{}, so no HTTP call can be made: {} lacks {}", NO_LIBRARY, CURL_SONAME,
+                       missing);
+        }
+        dlclose(handle);
         return std::nullopt;
     }
     curl.globalInit(CURL_GLOBAL_DEFAULT);
     return curl;
 }
 
-// Opened once, by the first transport; nullptr when it cannot be.
-const CurlLibrary* Curl() {
-    static const std::optional<CurlLibrary> library = OpenCurl();
-    return library ? &*library : nullptr;
+// The TLS libraries pin themselves and stay; the rest that libcurl brought goes with it.
+void CloseCurl(const CurlLibrary& curl) {
+    curl.globalCleanup();
+    dlclose(curl.handle);
 }
 
 void FinishCompleted(const CurlLibrary& curl, CURLM* multi, std::list<Exchange>& exchanges) {
@@ -199,33 +219,44 @@ void FinishCompleted(const CurlLibrary& curl, CURLM* multi, std::list<Exchange>&
 
 }  // namespace
 
-HttpTransport::HttpTransport() : curl(Curl()) {
-    if (!curl) {
+HttpTransport::HttpTransport(std::chrono::milliseconds idleBeforeClosing)
+    : idleBeforeClosing(idleBeforeClosing) {
+    std::optional<CurlLibrary> library = OpenCurl(true);
+    if (!library) {
         return;
     }
+    curl = std::make_unique<CurlLibrary>(*library);
     multi = curl->multiInit();
     worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 HttpTransport::~HttpTransport() {
-    if (!curl) {
+    if (!worker.joinable()) {
         return;
     }
     worker.request_stop();
-    curl->multiWakeup(multi);
+    {
+        const std::scoped_lock lock(waitingMutex);
+        if (multi) {
+            curl->multiWakeup(multi);
+        }
+    }
     worker.join();
-    curl->multiCleanup(multi);
 }
 
 void HttpTransport::Start(std::shared_ptr<HttpTransfer> transfer) {
-    if (!curl) {
+    if (!worker.joinable()) {
         transfer->reply.error = NO_LIBRARY;
         transfer->finished = true;
         return;
     }
     const std::scoped_lock lock(waitingMutex);
     waiting.push_back(std::move(transfer));
-    curl->multiWakeup(multi);
+    if (multi) {
+        curl->multiWakeup(multi);
+    } else {
+        waitingChanged.notify_one();
+    }
 }
 
 std::vector<std::shared_ptr<HttpTransfer>> HttpTransport::TakeWaiting() {
@@ -233,9 +264,53 @@ std::vector<std::shared_ptr<HttpTransfer>> HttpTransport::TakeWaiting() {
     return std::exchange(waiting, {});
 }
 
+bool HttpTransport::CloseIfIdle() {
+    {
+        const std::scoped_lock lock(waitingMutex);
+        if (!waiting.empty()) {
+            return false;
+        }
+        curl->multiCleanup(std::exchange(multi, nullptr));
+    }
+    CloseCurl(*curl);
+    curl.reset();
+    return true;
+}
+
+bool HttpTransport::ReopenWhenCalled(const std::stop_token& stop) {
+    {
+        std::unique_lock lock(waitingMutex);
+        if (!waitingChanged.wait(lock, stop, [this] { return !waiting.empty(); })) {
+            return false;
+        }
+    }
+    // Opened unlocked, so a call that comes meanwhile does not wait for it.
+    std::optional<CurlLibrary> library = OpenCurl(false);
+    const std::scoped_lock lock(waitingMutex);
+    if (!library) {
+        for (const std::shared_ptr<HttpTransfer>& transfer : std::exchange(waiting, {})) {
+            transfer->reply.error = NO_LIBRARY;
+            transfer->finished = true;
+        }
+        return false;
+    }
+    curl = std::make_unique<CurlLibrary>(*library);
+    multi = curl->multiInit();
+    return true;
+}
+
 void HttpTransport::Run(const std::stop_token& stop) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
     std::list<Exchange> exchanges;
+    Clock::time_point lastBusy = Clock::now();
     while (!stop.stop_requested()) {
+        if (!curl) {
+            if (ReopenWhenCalled(stop)) {
+                lastBusy = Clock::now();
+            }
+            continue;
+        }
         for (std::shared_ptr<HttpTransfer>& transfer : TakeWaiting()) {
             exchanges.emplace_back(*curl, multi, std::move(transfer));
         }
@@ -243,6 +318,24 @@ void HttpTransport::Run(const std::stop_token& stop) {
         curl->multiPerform(multi, &running);
         FinishCompleted(*curl, multi, exchanges);
         exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
-        curl->multiPoll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
+        const Clock::time_point now = Clock::now();
+        milliseconds wait{POLL_MILLISECONDS};
+        if (!exchanges.empty()) {
+            lastBusy = now;
+        } else if (!lookupMayOutlive) {
+            if (now - lastBusy >= idleBeforeClosing && CloseIfIdle()) {
+                continue;
+            }
+            wait = std::clamp(std::chrono::ceil<milliseconds>(lastBusy + idleBeforeClosing - now),
+                              milliseconds{1}, wait);
+        }
+        curl->multiPoll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    }
+    exchanges.clear();
+    // The library stays open: the last transport goes as the program ends, when the TLS library
+    // may already have cleaned up after itself.
+    if (curl) {
+        const std::scoped_lock lock(waitingMutex);
+        curl->multiCleanup(std::exchange(multi, nullptr));
     }
 }

@@ -1,7 +1,9 @@
 #include "engine/net/http.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include "engine/net/http_transport.h"
 #include "support/loopback_server.h"
 
 using namespace std::string_literals;
@@ -112,6 +114,44 @@ TEST(HttpTest, ARouterAnswersWhatItTakesAndLetsTheRestThrough) {
     EXPECT_EQ(Finished(Http::Get(server.Url("/page"))).Body(), "hello");
     EXPECT_EQ(server.Requests().size(), 1u);
     Http::SetRouter({});
+}
+
+}  // namespace
+
+namespace {
+
+bool CurlIsLoaded() {
+    void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) {
+        dlclose(handle);
+    }
+    return handle;
+}
+
+TEST(HttpTest, AnIdleTransportGivesItsLibraryBackAndOpensItAgainForTheNextCall) {
+    if (CurlIsLoaded()) {
+        GTEST_SKIP() << "another transport in this process holds the library";
+    }
+    const LoopbackServer server(Site);
+    HttpTransport transport(std::chrono::milliseconds(100));
+    const auto fetch = [&](const std::string& path, float timeoutSeconds) {
+        auto transfer = std::make_shared<HttpTransfer>();
+        transfer->call = {
+            HttpCall::Method::Get, server.Url(path), {}, {.timeoutSeconds = timeoutSeconds}};
+        transport.Start(transfer);
+        EXPECT_TRUE(LoopbackServer::Await([&] { return transfer->finished.load(); }));
+        return transfer->reply;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(fetch("/page", 5).body, "hello");
+        EXPECT_TRUE(CurlIsLoaded());
+        EXPECT_TRUE(LoopbackServer::Await([] { return !CurlIsLoaded(); })) << round;
+    }
+    // A transfer cut short may leave a lookup running on a thread of libcurl's, so the library
+    // stays from then on.
+    EXPECT_NE(fetch("/silent", 0.05f).error, "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(CurlIsLoaded());
 }
 
 }  // namespace
