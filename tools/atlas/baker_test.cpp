@@ -146,6 +146,32 @@ TEST_F(BakerTest, EachShipWithItsSkinsAndEachPortraitHasAPageOfItsOwn) {
     EXPECT_NE(PageOf("portraits/one_night"), PageOf("portraits/one"));
 }
 
+TEST_F(BakerTest, ASparsePictureKeepsTheSquaresNearSomethingWithTheirTrueNeighbours) {
+    Draw("stars/field.svg", R"(width="16" height="8" data-scale="1" data-pieces="4")",
+         R"(<rect x="5" y="1" width="1" height="1" fill="red"/>
+            <rect x="15" y="7" width="1" height="1" fill="red"/>)");
+    Draw("stars/empty.svg", R"(width="16" height="8" data-scale="1" data-pieces="4")", "");
+    BakeAll();
+
+    const auto& pieces = index["sprites"]["stars/field"]["pieces"];
+    ASSERT_EQ(pieces.size(), 3u) << pieces;
+    const Bitmap page = Bitmap::FromPng(ReadFile(root / "out" / PageOf("stars/field")));
+    const auto pixelNear = [&](size_t piece, int x, int y) {
+        return page.At(pieces[piece][4].get<int>() + x, pieces[piece][5].get<int>() + y);
+    };
+    EXPECT_EQ(pieces[0],
+              nlohmann::json::parse(fmt::format("[0, 0, 4, 4, {}, {}]", pieces[0][4].get<int>(),
+                                                pieces[0][5].get<int>())));
+    EXPECT_EQ(pieces[1][0], 4);
+    EXPECT_EQ(pieces[2][0], 12);
+    EXPECT_EQ(pieces[2][1], 4);
+    EXPECT_EQ(pixelNear(1, 1, 1), RED);
+    EXPECT_EQ(pixelNear(0, 5, 1), RED) << "the next square's pixel, not its own edge's";
+    EXPECT_EQ(pixelNear(1, 1, -2), Pixel{}) << "the picture's edge, repeated";
+    EXPECT_EQ(pixelNear(2, 5, 5), RED);
+    EXPECT_EQ(index["sprites"]["stars/empty"]["pieces"].size(), 1u);
+}
+
 TEST_F(BakerTest, ErrorsNameTheFile) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {SMALL, "<g>"},
@@ -153,6 +179,7 @@ TEST_F(BakerTest, ErrorsNameTheFile) {
         {R"(width="50%" height="4")", ""},
         {R"(width="4000" height="4")", ""},
         {R"(width="8" height="4" data-slice="5 0 5 0")", ""},
+        {R"(width="8" height="4" data-pieces="3")", ""},
         {R"(data-sheet="" width="8" height="4")", R"(<svg id="twin"/><svg id="twin"/>)"}};
     for (const auto& [attributes, body] : cases) {
         Draw("ui/broken.svg", attributes, body);

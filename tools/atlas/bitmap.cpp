@@ -84,13 +84,27 @@ std::string Bitmap::ToPng() const {
     return bytes;
 }
 
-void Bitmap::Paste(const Bitmap& source, int left, int top, int extrusion) {
-    for (int y = -extrusion; y < source.height + extrusion; ++y) {
-        for (int x = -extrusion; x < source.width + extrusion; ++x) {
+void Bitmap::PastePart(const Bitmap& source, std::array<int, 4> leftTopWidthHeight, int left,
+                       int top, int margin) {
+    const auto [fromLeft, fromTop, partWidth, partHeight] = leftTopWidthHeight;
+    for (int y = -margin; y < partHeight + margin; ++y) {
+        for (int x = -margin; x < partWidth + margin; ++x) {
             pixels[(top + y) * width + left + x] =
-                source.At(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
+                source.At(std::clamp(fromLeft + x, 0, source.width - 1),
+                          std::clamp(fromTop + y, 0, source.height - 1));
         }
     }
+}
+
+bool Bitmap::HoldsAnything(int left, int top, int right, int bottom) const {
+    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, width); ++x) {
+            if (At(x, y) != Pixel{}) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Bitmap::Blend(const Bitmap& source, int left, int top) {

@@ -26,7 +26,15 @@ public:
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 
     // Copies `source` in and repeats its edge outwards, so that filtering never reads a neighbour.
-    void Paste(const Bitmap& source, int left, int top, int extrusion);
+    void Paste(const Bitmap& source, int left, int top, int extrusion) {
+        PastePart(source, {0, 0, source.width, source.height}, left, top, extrusion);
+    }
+    // Copies a part of `source` in with the pixels around it, as far as `margin`, repeating the
+    // source's edge where the margin runs past it: filtering reads what it would read there.
+    void PastePart(const Bitmap& source, std::array<int, 4> leftTopWidthHeight, int left, int top,
+                   int margin);
+    // Whether any pixel of this rectangle, clipped to the bitmap, has colour or cover.
+    bool HoldsAnything(int left, int top, int right, int bottom) const;
     // Lays `source` over what is already there.
     void Blend(const Bitmap& source, int left, int top);
 

@@ -51,26 +51,53 @@ std::string GroupOf(const Picture& picture) {
     return top;
 }
 
+struct Box {
+    const Picture* picture;
+    int piece;
+};
+
+std::vector<Box> BoxesOf(const std::vector<const Picture*>& pictures) {
+    std::vector<Box> boxes;
+    for (const Picture* picture : pictures) {
+        if (picture->pieceSide == 0) {
+            boxes.push_back({picture, Placement::WHOLE});
+        }
+        for (int piece = 0; piece < static_cast<int>(picture->pieces.size()); ++piece) {
+            boxes.push_back({picture, piece});
+        }
+    }
+    return boxes;
+}
+
 Page PackAtWidth(const std::vector<const Picture*>& pictures, int width) {
-    std::vector<stbrp_rect> boxes(pictures.size());
+    const std::vector<Box> wanted = BoxesOf(pictures);
+    std::vector<stbrp_rect> boxes(wanted.size());
     // Boxes of even sides start at even pixels, so that each two by two texels that the game's
     // half-size level averages lie within one sprite, and a sprite shrinks alike on every page.
     const auto even = [](int pixels) { return pixels + pixels % 2; };
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        boxes[i].w = even(pictures[i]->PixelWidth() + 2 * EXTRUSION_PIXELS);
-        boxes[i].h = even(pictures[i]->PixelHeight() + 2 * EXTRUSION_PIXELS);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const Area area = AreaOf({wanted[i].picture, 0, 0, wanted[i].piece});
+        boxes[i].w = even(area.width + 2 * EXTRUSION_PIXELS);
+        boxes[i].h = even(area.height + 2 * EXTRUSION_PIXELS);
     }
     std::vector<stbrp_node> nodes(width);
     stbrp_context packer;
     stbrp_init_target(&packer, width, MAX_PAGE_PIXELS, nodes.data(), width);
     stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
 
+    // A picture goes on the page with all of its pieces or not at all.
+    std::vector<const Picture*> left;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (!boxes[i].was_packed) {
+            left.push_back(wanted[i].picture);
+        }
+    }
     Page page;
-    for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
         const stbrp_rect& box = boxes[i];
-        if (box.was_packed) {
-            page.placements.push_back(
-                {pictures[i], box.x + EXTRUSION_PIXELS, box.y + EXTRUSION_PIXELS});
+        if (box.was_packed && std::ranges::count(left, wanted[i].picture) == 0) {
+            page.placements.push_back({wanted[i].picture, box.x + EXTRUSION_PIXELS,
+                                       box.y + EXTRUSION_PIXELS, wanted[i].piece});
             page.width = std::max(page.width, box.x + box.w);
             page.height = std::max(page.height, box.y + box.h);
         }
@@ -78,13 +105,18 @@ Page PackAtWidth(const std::vector<const Picture*>& pictures, int width) {
     return page;
 }
 
+bool HoldsAll(const Page& page, const std::vector<const Picture*>& pictures) {
+    return std::ranges::all_of(pictures, [&page](const Picture* picture) {
+        return std::ranges::count(page.placements, picture, &Placement::picture) > 0;
+    });
+}
+
 // The smallest page that holds all of `pictures`, or else a full one.
 Page PackOnePage(const std::vector<const Picture*>& pictures) {
     Page best = PackAtWidth(pictures, MAX_PAGE_PIXELS);
     for (const int width : PAGE_WIDTHS) {
         Page page = PackAtWidth(pictures, width);
-        if (page.placements.size() == pictures.size() &&
-            page.width * page.height < best.width * best.height) {
+        if (HoldsAll(page, pictures) && page.width * page.height < best.width * best.height) {
             best = std::move(page);
         }
     }
@@ -92,6 +124,16 @@ Page PackOnePage(const std::vector<const Picture*>& pictures) {
 }
 
 }  // namespace
+
+Area AreaOf(const Placement& placement) {
+    const Picture& picture = *placement.picture;
+    if (placement.piece == Placement::WHOLE) {
+        return {0, 0, picture.PixelWidth(), picture.PixelHeight()};
+    }
+    const auto [left, top] = picture.pieces.at(placement.piece);
+    return {left, top, std::min(picture.pieceSide, picture.PixelWidth() - left),
+            std::min(picture.pieceSide, picture.PixelHeight() - top)};
+}
 
 std::vector<Page> PackPages(const std::vector<Picture>& pictures) {
     std::map<std::string, std::vector<const Picture*>> groups;

@@ -17,7 +17,20 @@ struct Placement {
     const Picture* picture;
     int x;
     int y;
+    // Which of the picture's pieces lies here; the whole picture when it has none.
+    int piece = WHOLE;
+
+    static constexpr int WHOLE = -1;
 };
+
+// The pixels of a picture, or of one of its pieces, within the picture.
+struct Area {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+Area AreaOf(const Placement& placement);
 
 struct Page {
     std::string file;

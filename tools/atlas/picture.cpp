@@ -44,6 +44,8 @@ void ReadMeasures(const SvgElement& element, Picture& picture) {
     picture.pivot = ReadNumbers(element, "data-pivot", picture.pivot);
     picture.slice = ReadNumbers(element, "data-slice", picture.slice);
     picture.page = element.Attribute("data-page").value_or(picture.page);
+    picture.pieceSide = static_cast<int>(
+        ReadNumbers<1>(element, "data-pieces", {static_cast<double>(picture.pieceSide)})[0]);
 }
 
 void CheckMeasures(const Picture& picture) {
@@ -53,6 +55,10 @@ void CheckMeasures(const Picture& picture) {
     const auto [left, top, right, bottom] = picture.slice;
     if (left + right > picture.size[0] || top + bottom > picture.size[1]) {
         throw std::runtime_error("data-slice is larger than the picture");
+    }
+    // Squares that start at even pixels shrink alike on any page.
+    if (picture.pieceSide < 0 || picture.pieceSide % 2 != 0) {
+        throw std::runtime_error("data-pieces must be an even number of pixels");
     }
 }
 

@@ -21,6 +21,11 @@ struct Picture {
     double scale = 1.5;  // Sharp on a screen 1080 pixels wide.
     // Of its folder's pages, the one of this name, apart from the rest; empty for the folder's own.
     std::string page;
+    // Above zero, only the squares of this many pixels that hold something are baked, each to be
+    // drawn where it was: for pictures that are nearly all empty, such as a field of stars.
+    int pieceSide = 0;
+    // The top left corners of those squares, in pixels, once the picture is rendered.
+    std::vector<std::array<int, 2>> pieces;
 
     int PixelWidth() const { return static_cast<int>(std::ceil(size[0] * scale)); }
     int PixelHeight() const { return static_cast<int>(std::ceil(size[1] * scale)); }

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr int SIDE_PIXELS = 2048;
-/// The device holds the atlas in full colour, 8 KB a row, so it grows a band at a time: a battle's
-/// texts in a Latin script fill about 360 rows.
+/// The device holds the atlas at a byte a texel, 2 KB a row (in full colour, 8 KB, where it is not
+/// OpenGL), so it grows a band at a time: a battle's texts in a Latin script fill about 360 rows.
 constexpr int ROWS_PER_GROWTH = 128;
 constexpr int WHITE_PIXELS = 4;
 /// Three passes of a box blur are as good as a Gaussian one.
@@ -94,15 +94,19 @@ GlyphAtlas::GlyphAtlas()
 
 std::shared_ptr<Texture> GlyphAtlas::MakeTexture(int rows) {
     // The atlas lasts as long as the process, so its textures may read it.
-    return std::make_shared<Texture>(glm::ivec2(SIDE_PIXELS, rows), [this](Texture::Rows band) {
-        Pixels pixels({SIDE_PIXELS, band.end - band.first});
-        const auto first = shades.begin() + static_cast<std::ptrdiff_t>(band.first) * SIDE_PIXELS;
-        std::transform(first, first + static_cast<std::ptrdiff_t>(pixels.values.size()),
-                       pixels.values.begin(), [](std::uint8_t value) {
-                           return Rgba{value, value, value, value};
-                       });
-        return pixels;
-    });
+    auto texture =
+        std::make_shared<Texture>(glm::ivec2(SIDE_PIXELS, rows), [this](Texture::Rows band) {
+            Pixels pixels({SIDE_PIXELS, band.end - band.first});
+            const auto first =
+                shades.begin() + static_cast<std::ptrdiff_t>(band.first) * SIDE_PIXELS;
+            std::transform(first, first + static_cast<std::ptrdiff_t>(pixels.values.size()),
+                           pixels.values.begin(), [](std::uint8_t value) {
+                               return Rgba{value, value, value, value};
+                           });
+            return pixels;
+        });
+    texture->MarkCoverage();
+    return texture;
 }
 
 void GlyphAtlas::Clear() {

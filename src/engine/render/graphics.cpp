@@ -99,6 +99,19 @@ void AddHalfSizeLevel(SDL_Texture* texture, const Pixels& level) {
     SDL_GL_UnbindTexture(texture);
 }
 
+/// Keeps a texture of white coverage, such as the glyph atlas, at a byte a texel where SDL would
+/// keep four. An intensity texel reads back as that value in all four channels, which is the same
+/// premultiplied white, and OpenGL takes the full-colour rows that SDL uploads by their red.
+void StoreAsCoverage(SDL_Texture* texture, glm::ivec2 size) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        return;
+    }
+    auto* define = FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum,
+                                       GLenum, const void*)>("glTexImage2D");
+    define(GL_TEXTURE_2D, 0, GL_INTENSITY8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
 }  // namespace
 
 Graphics::Graphics(SDL_Window& window)
@@ -392,6 +405,10 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
         }
         SDL_SetTextureBlendMode(copy.handle.get(), PremultipliedBlend());
         SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
+        // Like the smaller levels, a texture of another kind is OpenGL's alone.
+        if (texture.IsCoverage() && takesHalfSizeLevels) {
+            StoreAsCoverage(copy.handle.get(), texture.Size());
+        }
         stale = {0, texture.Size().y};
     }
     if (!stale || !copy.handle) {

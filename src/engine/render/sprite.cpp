@@ -45,13 +45,19 @@ Vector2 ReadPair(const Json& pair) {
 SpriteData ReadSprite(const std::string& name, const Json& entry,
                       const std::vector<std::shared_ptr<Texture>>& pages) {
     const auto slice = entry.value("slice", std::array<float, 4>{});
+    std::vector<SpriteData::Piece> pieces;
+    for (const auto& [left, top, width, height, x, y] :
+         entry.value("pieces", std::vector<std::array<int, 6>>{})) {
+        pieces.push_back({.at = {left, top}, .pixelSize = {width, height}, .topLeft = {x, y}});
+    }
     return {.name = name,
             .page = pages.at(entry.at("page").get<std::size_t>()),
             .topLeft = {entry.at("x").get<int>(), entry.at("y").get<int>()},
             .pixelSize = {entry.at("w").get<int>(), entry.at("h").get<int>()},
             .size = ReadPair(entry.at("size")),
             .pivot = ReadPair(entry.at("pivot")),
-            .slice = {slice[0], slice[1], slice[2], slice[3]}};
+            .slice = {slice[0], slice[1], slice[2], slice[3]},
+            .pieces = std::move(pieces)};
 }
 
 Atlas ReadAtlas() {

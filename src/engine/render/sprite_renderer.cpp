@@ -10,6 +10,24 @@ Affine Flip(const SpriteRenderer& renderer) {
     return Scaling({renderer.flipX ? -1 : 1, renderer.flipY ? -1 : 1});
 }
 
+/// Lays each piece of a picture baked in pieces where it was in the picture, which `place` stands
+/// for, and shows what lies within `crop`. Pieces outside `seen` are left out.
+void PaintPieces(Painter& painter, const SpriteData& data, const Rect& place, const Rect& crop,
+                 const Rect& seen, const Affine& toView, Rgba ink) {
+    const Vector2 perPixel = place.Size() / Vector2(data.pixelSize);
+    for (const SpriteData::Piece& piece : data.pieces) {
+        // The picture's pixels run down from its top left.
+        const Vector2 from(piece.at);
+        const Vector2 to = from + Vector2(piece.pixelSize);
+        const Rect area{{place.min.x + from.x * perPixel.x, place.max.y - to.y * perPixel.y},
+                        {place.min.x + to.x * perPixel.x, place.max.y - from.y * perPixel.y}};
+        if (area.Overlaps(seen)) {
+            painter.Cropped(Patch::Of(*data.page, piece.topLeft, piece.pixelSize), area, crop,
+                            toView, ink);
+        }
+    }
+}
+
 void PaintTiles(Painter& painter, const SpriteRenderer& renderer, const Patch& patch,
                 const Rect& rect, const Rect& seen, const Affine& toView, Rgba ink) {
     const Vector2 tile = renderer.sprite.Size();
@@ -19,7 +37,11 @@ void PaintTiles(Painter& painter, const SpriteRenderer& renderer, const Patch& p
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const Rect cell{origin + Vector2(x, y) * tile, origin + Vector2(x + 1, y + 1) * tile};
-            painter.Cropped(patch, cell, rect, toView, ink);
+            if (const SpriteData* data = renderer.sprite.Data(); !data->pieces.empty()) {
+                PaintPieces(painter, *data, cell, rect, seen, toView, ink);
+            } else {
+                painter.Cropped(patch, cell, rect, toView, ink);
+            }
         }
     }
 }
@@ -42,6 +64,10 @@ void SpriteRenderer::Draw(Painter& painter, const DrawState& state) {
     const Affine toView = state.ToView(Object()) * Flip(*this);
     const Rect rect = AroundPivot(Size() * CANVAS_UNITS_PER_WORLD_UNIT, data->pivot);
     const auto paint = [&](const Patch& patch, Color tint) {
+        if (!tiled && !data->pieces.empty()) {
+            PaintPieces(painter, *data, rect, rect, rect, toView, Ink(tint, additive));
+            return;
+        }
         if (!tiled) {
             painter.Sliced(patch, sprite, rect, rect, toView, Ink(tint, additive));
             return;
@@ -52,7 +78,8 @@ void SpriteRenderer::Draw(Painter& painter, const DrawState& state) {
         }
     };
     paint(data->Whole(), state.tint);
-    if (flash > 0) {
+    // Pictures in pieces are backdrops, which never flash.
+    if (flash > 0 && data->pieces.empty()) {
         paint(data->Variant(SpriteVariant::Silhouette),
               flashColor.WithAlpha(flashColor.a * flash * state.tint.a));
     }

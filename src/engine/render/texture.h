@@ -51,6 +51,10 @@ public:
     const Cutting* CutFrom() const { return cutting ? &*cutting : nullptr; }
     /// Takes the pixels that the loader would give, had they come another way.
     void Provide(Pixels given);
+    /// Its pixels are white, each as opaque as it is bright, so that the device may keep one byte
+    /// of a texel where it would keep four.
+    bool IsCoverage() const { return coverage; }
+    void MarkCoverage() { coverage = true; }
 
     void MarkChanged(Rows rows);
     /// The rows changed since the last call.
@@ -64,6 +68,7 @@ private:
     std::optional<Cutting> cutting;
     std::optional<Pixels> pixels;
     std::optional<Rows> changes;
+    bool coverage = false;
 };
 
 /// A rectangle of a texture.

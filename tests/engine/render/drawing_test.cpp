@@ -3,10 +3,12 @@
 #include <thread>
 
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_data.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_test.h"
 #include "engine/ui/group.h"
@@ -218,6 +220,38 @@ TEST_F(DrawingTest, AWarmedFlashLooksTheSameAsOneCutAtItsFirstHit) {
     ASSERT_TRUE(cutWhenDrawn && warmed);
     EXPECT_GT(std::ranges::count_if(warmed->values, [](Rgba pixel) { return pixel.b > 150; }), 500);
     EXPECT_TRUE(LookAlike(*cutWhenDrawn, *warmed));
+}
+
+TEST_F(DrawingTest, AFieldOfStarsKeptInPiecesLooksAsItWouldWhole) {
+    const Sprite stars("stars/far");
+    const SpriteData& data = *stars.Data();
+    ASSERT_GT(data.pieces.size(), 1u);
+    Pixels whole(data.pixelSize);
+    for (const SpriteData::Piece& piece : data.pieces) {
+        const Pixels part = data.page->Cut(piece.topLeft, piece.pixelSize);
+        for (int y = 0; y < part.size.y; ++y) {
+            for (int x = 0; x < part.size.x; ++x) {
+                whole.At(piece.at.x + x, piece.at.y + y) = part.At(x, y);
+            }
+        }
+    }
+    whole.Unpremultiply();
+
+    // Enlarged and slid by a fraction of a pixel, so that each pixel blends texels of two pieces
+    // wherever the pieces meet, as a battle's backdrop does.
+    SpriteRenderer& layer = Scenes::Top().AddChild("stars").Add<SpriteRenderer>(stars);
+    layer.Object().SetLocalScale(1.1f);
+    layer.tiled = true;
+    layer.size = Camera::View().Size();
+    layer.tileOffset = {0.3f, 0.137f};
+    const std::optional<Pixels> inPieces = Pixels::Decode(Display::CapturePng());
+    layer.sprite = Sprite::Decode(whole.ToPng());
+    const std::optional<Pixels> asOne = Pixels::Decode(Display::CapturePng());
+
+    ASSERT_TRUE(inPieces && asOne);
+    EXPECT_GT(std::ranges::count_if(inPieces->values, [](Rgba pixel) { return pixel.b > 60; }),
+              100);
+    EXPECT_TRUE(LookAlike(*inPieces, *asOne));
 }
 
 TEST_F(DrawingTest, TheSmallerLevelOfAPictureAveragesEachFourPixels) {
