@@ -5,6 +5,10 @@ namespace {
 constexpr std::int64_t MAX_ACTOR = RoomClient::State::MAX_ACTOR;
 constexpr int MAX_ROOM_SIZE = RoomClient::State::MAX_ROOM_SIZE;
 constexpr std::size_t MAX_NAME_LENGTH = RoomClient::State::MAX_NAME_LENGTH;
+// What a map read into a message's fields or a table may hold for each byte it took: an entry of
+// two bytes, a one-letter key and a small number, becomes a node of about 144. A message waiting
+// untaken counts as that much, so that what a server may make it hold stays bounded.
+constexpr std::size_t MAP_GROWTH = 72;
 
 // A bin map of values, each decoded; nothing when any value is not one of ours.
 std::optional<NetTable> DecodeBins(const NetMessage::BinMap& bins) {
@@ -42,12 +46,14 @@ std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spar
     auto arrived = std::make_unique<Arrived>();
     arrived->payload = std::string(payload);
     arrived->message = NetMessage::Parse(arrived->payload);
+    arrived->heldBytes = payload.size() * (arrived->message ? 1 + MAP_GROWTH : 1);
     if (arrived->message && type == "player_props") {
         arrived->actor = arrived->message->Int("actor", 1, MAX_ACTOR);
         const auto bytes = arrived->message->Bin("props");
         NetTable properties = spares.Take();
         if (bytes && DecodeInto(*bytes, properties)) {
             arrived->properties = std::move(properties);
+            arrived->heldBytes += bytes->size() * MAP_GROWTH;
         } else {
             spares.Give(properties);
         }

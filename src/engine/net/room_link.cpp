@@ -223,6 +223,7 @@ void RoomLink::Open(const RoomSeat& seat, Decoder decoder) {
             }
             auto decoded = std::make_unique<DecodedFrame>();
             decoded->payload = decoder(type, payload);
+            decoded->heldBytes = decoded->payload ? decoded->payload->heldBytes : 0;
             return decoded;
         };
     }

@@ -298,7 +298,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         if (abandoned) {
             return true;
         }
-        arrivedBytes += change.bytes.size();
+        arrivedBytes += change.bytes.size() + (change.decoded ? change.decoded->heldBytes : 0);
         incoming.push_back(std::move(change));
         readHeld = arrivedBytes > UNTAKEN_LIMIT_BYTES;
         return !readHeld;

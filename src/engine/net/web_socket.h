@@ -40,6 +40,8 @@ public:
     // What a decoder made of one message; the owner's once it is taken.
     struct Decoded {
         virtual ~Decoded() = default;
+        // About what it holds, counted with the message's bytes against what may wait untaken.
+        std::size_t heldBytes = 0;
     };
     // Runs on the network thread, once for each message, before the owner can take it: it reads
     // the bytes it is given and nothing that another thread holds. Null: nothing made of it.
