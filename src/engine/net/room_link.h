@@ -46,7 +46,7 @@ public:
     struct Report {
         Change change = Change::Message;
         std::string type;     // A message's type.
-        std::string payload;  // A message's MessagePack bytes; empty when `decoded` holds them.
+        std::string payload;  // A message's MessagePack bytes, unless the decoder made `decoded`.
         std::unique_ptr<Decoded> decoded;  // What the decoder made of the message, if anything.
         Why why = Why::None;               // Why it failed or was lost.
         int closeCode = 0;
