@@ -64,7 +64,7 @@ void RoomClient::State::ReceiveReports() {
         }
     }
     if (match) {
-        for (const RoomLink::Report& report : match->Advance()) {
+        for (RoomLink::Report& report : match->Advance()) {
             ReceiveMatch(report);
             if (!match) {
                 return;
@@ -145,7 +145,10 @@ void RoomClient::State::TakeHubMessage(const std::string& type, const NetMessage
             Drop("a seat that does not parse");
             return SeatFailed();
         }
-        match = RoomLink::Take(server, *seat);
+        match = RoomLink::Take(server, *seat,
+                               [spares = spares](std::string_view type, std::string_view payload) {
+                                   return DecodeArrived(*spares, type, payload);
+                               });
         return;
     }
     const Seeking was = seeking;
@@ -165,16 +168,22 @@ void RoomClient::State::TakeHubMessage(const std::string& type, const NetMessage
     Drop(type + " does not answer the request");
 }
 
-void RoomClient::State::ReceiveMatch(const RoomLink::Report& report) {
+void RoomClient::State::ReceiveMatch(RoomLink::Report& report) {
     switch (report.change) {
         case RoomLink::Change::Joined:
             return;  // The room's own first message, "joined", says the rest.
         case RoomLink::Change::Message: {
-            const std::optional<NetMessage> message = NetMessage::Parse(report.payload);
+            // The match room's decoder makes only these.
+            auto* arrived = static_cast<Arrived*>(report.decoded.get());
+            std::optional<NetMessage> parsed;
+            if (arrived == nullptr) {
+                parsed = NetMessage::Parse(report.payload);
+            }
+            const std::optional<NetMessage>& message = arrived ? arrived->message : parsed;
             if (!message) {
                 return Drop(report.type + " is not a map");
             }
-            return TakeMatchMessage(report.type, *message);
+            return TakeMatchMessage(report.type, *message, arrived);
         }
         case RoomLink::Change::Failed:
             Log::Info("A match room could not be joined: {}", report.detail);

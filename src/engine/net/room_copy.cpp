@@ -5,6 +5,10 @@ namespace {
 constexpr std::int64_t MAX_ACTOR = RoomClient::State::MAX_ACTOR;
 constexpr int MAX_ROOM_SIZE = RoomClient::State::MAX_ROOM_SIZE;
 constexpr std::size_t MAX_NAME_LENGTH = RoomClient::State::MAX_NAME_LENGTH;
+// What a map read into a message's fields or a table may hold for each byte it took: an entry of
+// two bytes, a one-letter key and a small number, becomes a node of about 144. A message waiting
+// untaken counts as that much, so that what a server may make it hold stays bounded.
+constexpr std::size_t MAP_GROWTH = 72;
 
 // A bin map of values, each decoded; nothing when any value is not one of ours.
 std::optional<NetTable> DecodeBins(const NetMessage::BinMap& bins) {
@@ -36,8 +40,30 @@ std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes
 
 }  // namespace
 
-void RoomClient::State::TakeMatchMessage(const std::string& type, const NetMessage& message) {
-    using Handler = bool (State::*)(const NetMessage&);
+std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spares,
+                                                                    std::string_view type,
+                                                                    std::string_view payload) {
+    auto arrived = std::make_unique<Arrived>();
+    arrived->payload = std::string(payload);
+    arrived->message = NetMessage::Parse(arrived->payload);
+    arrived->heldBytes = payload.size() * (arrived->message ? 1 + MAP_GROWTH : 1);
+    if (arrived->message && type == "player_props") {
+        arrived->actor = arrived->message->Int("actor", 1, MAX_ACTOR);
+        const auto bytes = arrived->message->Bin("props");
+        NetTable properties = spares.Take();
+        if (bytes && DecodeInto(*bytes, properties)) {
+            arrived->properties = std::move(properties);
+            arrived->heldBytes += bytes->size() * MAP_GROWTH;
+        } else {
+            spares.Give(properties);
+        }
+    }
+    return arrived;
+}
+
+void RoomClient::State::TakeMatchMessage(const std::string& type, const NetMessage& message,
+                                         Arrived* arrived) {
+    using Handler = bool (State::*)(const NetMessage&, Arrived*);
     static const std::pair<std::string_view, Handler> HANDLERS[] = {
         {"joined", &State::TakeJoined},
         {"entered", &State::TakeEntered},
@@ -56,7 +82,7 @@ void RoomClient::State::TakeMatchMessage(const std::string& type, const NetMessa
     }
     for (const auto& [name, handler] : HANDLERS) {
         if (name == type) {
-            if (!(this->*handler)(message)) {
+            if (!(this->*handler)(message, arrived)) {
                 Drop(type + " of the wrong shape");
             }
             return;
@@ -65,7 +91,7 @@ void RoomClient::State::TakeMatchMessage(const std::string& type, const NetMessa
     Drop("an unknown " + type);
 }
 
-bool RoomClient::State::TakeJoined(const NetMessage& message) {
+bool RoomClient::State::TakeJoined(const NetMessage& message, Arrived* /*arrived*/) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
     const auto masterActor = message.Int("master", 0, MAX_ACTOR);
     const auto name = message.Text("name");
@@ -126,7 +152,7 @@ bool RoomClient::State::TakeJoined(const NetMessage& message) {
     return true;
 }
 
-bool RoomClient::State::TakeEntered(const NetMessage& message) {
+bool RoomClient::State::TakeEntered(const NetMessage& message, Arrived* /*arrived*/) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
     const auto userId = message.Text("userId");
     auto table = DecodeTable(message.Bin("props"));
@@ -142,7 +168,7 @@ bool RoomClient::State::TakeEntered(const NetMessage& message) {
     return true;
 }
 
-bool RoomClient::State::TakeLeft(const NetMessage& message) {
+bool RoomClient::State::TakeLeft(const NetMessage& message, Arrived* /*arrived*/) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
     const auto masterActor = message.Int("master", 0, MAX_ACTOR);
     if (!actor || !masterActor || *actor == localActor || !Find(static_cast<int>(*actor))) {
@@ -159,7 +185,7 @@ bool RoomClient::State::TakeLeft(const NetMessage& message) {
     return true;
 }
 
-bool RoomClient::State::TakeMaster(const NetMessage& message) {
+bool RoomClient::State::TakeMaster(const NetMessage& message, Arrived* /*arrived*/) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
     if (!actor || !Find(static_cast<int>(*actor))) {
         return false;
@@ -169,14 +195,26 @@ bool RoomClient::State::TakeMaster(const NetMessage& message) {
     return true;
 }
 
-bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
-    const auto actor = message.Int("actor", 1, MAX_ACTOR);
-    const auto bytes = message.Bin("props");
+bool RoomClient::State::TakePlayerProperties(const NetMessage& message, Arrived* arrived) {
+    const auto actor = arrived ? arrived->actor : message.Int("actor", 1, MAX_ACTOR);
     RoomPlayer* player = actor ? Find(static_cast<int>(*actor)) : nullptr;
-    // The own table was reported when it was set; the server never echoes it. A player's table
-    // comes with the same keys each time, so it is read into the one held.
-    if (player == nullptr || player->isLocal || !bytes || !DecodeInto(*bytes, player->properties)) {
+    // The own table was reported when it was set; the server never echoes it.
+    if (player == nullptr || player->isLocal) {
         return false;
+    }
+    if (arrived != nullptr) {
+        // Decoded and checked on the network thread.
+        if (!arrived->properties) {
+            return false;
+        }
+        std::swap(player->properties, *arrived->properties);
+        spares->Give(*arrived->properties);
+    } else {
+        // A player's table comes with the same keys each time, so it is read into the one held.
+        const auto bytes = message.Bin("props");
+        if (!bytes || !DecodeInto(*bytes, player->properties)) {
+            return false;
+        }
     }
     Renew(*player);
     // Reported in place: a listener that leaves the room meanwhile leaves the players retired,
@@ -185,7 +223,7 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message) {
     return true;
 }
 
-bool RoomClient::State::TakeRoomProperties(const NetMessage& message) {
+bool RoomClient::State::TakeRoomProperties(const NetMessage& message, Arrived* /*arrived*/) {
     const auto bins = message.Bins("props", true);
     const auto changed = bins ? DecodeBins(*bins) : std::nullopt;
     const bool badOpen = message.Has("open") && !message.Bool("open");
@@ -207,7 +245,7 @@ bool RoomClient::State::TakeRoomProperties(const NetMessage& message) {
     return true;
 }
 
-bool RoomClient::State::TakeEvent(const NetMessage& message) {
+bool RoomClient::State::TakeEvent(const NetMessage& message, Arrived* /*arrived*/) {
     const auto actor = message.Int("actor", 1, MAX_ACTOR);
     const auto code = message.Int("code", 0, 255);
     const auto bytes = message.Bin("content");

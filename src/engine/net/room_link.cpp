@@ -55,6 +55,27 @@ bool ReadString(MsgpackReader& reader, std::string& text) {
     return true;
 }
 
+bool IsData(Frame code) {
+    return code == Frame::RoomData || code == Frame::RoomDataBytes;
+}
+
+// A data frame's type and payload, when its type reads as one.
+bool SplitData(std::string_view frame, std::string_view& type, std::string_view& payload) {
+    MsgpackReader reader(frame);
+    MsgpackItem item;
+    if (!reader.Read(item) || item.kind != MsgpackKind::String) {
+        return false;
+    }
+    type = item.bytes;
+    payload = reader.Rest();
+    return true;
+}
+
+// What the room's decoder made of a message, with the message, so that a report carries both.
+struct DecodedFrame final : WebSocket::Decoded {
+    std::unique_ptr<RoomLink::Decoded> payload;
+};
+
 }  // namespace
 
 std::optional<RoomSeat> RoomSeat::FromJson(std::string_view json, std::string& error, int& code) {
@@ -158,11 +179,12 @@ std::unique_ptr<RoomLink> RoomLink::JoinOrCreate(const WebAddress& server, std::
     return link;
 }
 
-std::unique_ptr<RoomLink> RoomLink::Take(const WebAddress& server, const RoomSeat& seat) {
+std::unique_ptr<RoomLink> RoomLink::Take(const WebAddress& server, const RoomSeat& seat,
+                                         Decoder decoder) {
     std::unique_ptr<RoomLink> link(new RoomLink());
     link->server = server;
     link->started = std::chrono::steady_clock::now();
-    link->Open(seat);
+    link->Open(seat, std::move(decoder));
     return link;
 }
 
@@ -180,14 +202,32 @@ void RoomLink::SetJoinLimit(std::chrono::milliseconds limit) {
     joinLimit = limit;
 }
 
-void RoomLink::Open(const RoomSeat& seat) {
+void RoomLink::Open(const RoomSeat& seat, Decoder decoder) {
     WebAddress address = server;
     if (!seat.publicAddress.empty()) {
         WebAddress::Parse("ws://" + seat.publicAddress, address);
     }
     address.target = "/" + seat.processId + "/" + seat.roomId + "?sessionId=" + seat.sessionId;
     phase = Phase::Opening;
-    socket = WebSocket::Open(address);
+    WebSocket::Decoder frames;
+    if (decoder) {
+        // The network thread's: only the frame itself is read, and whether it will be taken is
+        // the owner's to say, as the owner's phase stands when it takes it.
+        frames = [decoder = std::move(decoder)](
+                     std::string_view frame) -> std::unique_ptr<WebSocket::Decoded> {
+            std::string_view type;
+            std::string_view payload;
+            if (frame.empty() || !IsData(static_cast<Frame>(frame[0])) ||
+                !SplitData(frame.substr(1), type, payload)) {
+                return nullptr;
+            }
+            auto decoded = std::make_unique<DecodedFrame>();
+            decoded->payload = decoder(type, payload);
+            decoded->heldBytes = decoded->payload ? decoded->payload->heldBytes : 0;
+            return decoded;
+        };
+    }
+    socket = WebSocket::Open(address, std::move(frames));
 }
 
 void RoomLink::Send(std::string_view type, std::string_view payload) {
@@ -269,7 +309,7 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
             return reports;
         }
         seeking.reset();
-        Open(*seat);
+        Open(*seat, {});
     }
     for (WebSocket::Incoming& incoming : socket->Take()) {
         Take(reports, incoming);
@@ -293,9 +333,12 @@ void RoomLink::Take(std::vector<Report>& reports, WebSocket::Incoming& incoming)
         case WebSocket::Change::Opened:
             phase = Phase::Confirming;
             return;
-        case WebSocket::Change::Message:
-            TakeFrame(reports, incoming.bytes);
+        case WebSocket::Change::Message: {
+            // The socket's decoder, when there is one, is the link's own, which makes only these.
+            auto* decoded = static_cast<DecodedFrame*>(incoming.decoded.get());
+            TakeFrame(reports, incoming.bytes, decoded ? std::move(decoded->payload) : nullptr);
             return;
+        }
         case WebSocket::Change::Closed:
             break;
     }
@@ -309,7 +352,8 @@ void RoomLink::Take(std::vector<Report>& reports, WebSocket::Incoming& incoming)
     }
 }
 
-void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame) {
+void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame,
+                         std::unique_ptr<Decoded> decoded) {
     if (frame.empty()) {
         return;
     }
@@ -341,7 +385,7 @@ void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame) {
         Leave();
         return;
     }
-    if ((code != Frame::RoomData && code != Frame::RoomDataBytes) || phase != Phase::Joined) {
+    if (!IsData(code) || phase != Phase::Joined) {
         // What was under way as this client left is of no more interest.
         const bool quiet =
             phase == Phase::Leaving || code == Frame::RoomState || code == Frame::RoomStatePatch;
@@ -351,13 +395,17 @@ void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame) {
         }
         return;
     }
-    MsgpackReader reader(frame);
-    MsgpackItem type;
-    if (!reader.Read(type) || type.kind != MsgpackKind::String) {
+    std::string_view type;
+    std::string_view payload;
+    if (!SplitData(frame, type, payload)) {
         Log::Warn("Dropped a server message without a type");
         return;
     }
-    reports.push_back({.change = Change::Message,
-                       .type = std::string(type.bytes),
-                       .payload = std::string(reader.Rest())});
+    Report report{.change = Change::Message, .type = std::string(type)};
+    if (decoded) {
+        report.decoded = std::move(decoded);
+    } else {
+        report.payload = std::string(payload);
+    }
+    reports.push_back(std::move(report));
 }

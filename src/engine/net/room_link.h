@@ -1,10 +1,13 @@
 // One seat in one room of the match and chat server: asks its matchmaking for a seat over HTTP (or
 // takes a seat that another room handed out), opens the room's WebSocket, confirms the join, and
 // then carries the room's typed messages, each a short type and one MessagePack payload. It knows
-// nothing of what the messages mean; the room and chat clients do.
+// nothing of what the messages mean; the room and chat clients do, and a client may give the room
+// a decoder that reads each message on the network thread as it arrives (see WebSocket). The link
+// itself is its owner's, on one thread.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,11 +38,17 @@ public:
     enum class Why { None, Unreachable, Refused, Timeout, Closed, BadFrame };
     // The matchmaking's refusal of a client that did not say who it is or what it runs.
     static constexpr int AUTH_FAILED = 4215;
+    // Runs on the network thread on each room message's type and payload, before the owner can
+    // take it, and reads nothing else. What it made comes with the message's report.
+    using Decoded = WebSocket::Decoded;
+    using Decoder =
+        std::function<std::unique_ptr<Decoded>(std::string_view type, std::string_view payload)>;
     struct Report {
         Change change = Change::Message;
         std::string type;     // A message's type.
-        std::string payload;  // A message's MessagePack bytes.
-        Why why = Why::None;  // Why it failed or was lost.
+        std::string payload;  // A message's MessagePack bytes, unless the decoder made `decoded`.
+        std::unique_ptr<Decoded> decoded;  // What the decoder made of the message, if anything.
+        Why why = Why::None;               // Why it failed or was lost.
         int closeCode = 0;
         std::string detail;  // For the log.
     };
@@ -49,7 +58,8 @@ public:
     static std::unique_ptr<RoomLink> JoinOrCreate(const WebAddress& server, std::string_view kind,
                                                   std::string optionsJson);
     // Takes a seat that the server already reserved.
-    static std::unique_ptr<RoomLink> Take(const WebAddress& server, const RoomSeat& seat);
+    static std::unique_ptr<RoomLink> Take(const WebAddress& server, const RoomSeat& seat,
+                                          Decoder decoder = {});
 
     ~RoomLink();
 
@@ -76,7 +86,7 @@ public:
         if (!link) {
             return;
         }
-        for (const Report& report : link->Advance()) {
+        for (Report& report : link->Advance()) {
             take(report);
             if (!link) {
                 return;
@@ -89,11 +99,12 @@ private:
     enum class Phase { Seeking, Opening, Confirming, Joined, Leaving, Done };
 
     RoomLink() = default;
-    void Open(const RoomSeat& seat);
+    void Open(const RoomSeat& seat, Decoder decoder);
     void Finish(std::vector<Report>& reports, Change change, Why why, std::string detail,
                 int closeCode = 0);
     void Take(std::vector<Report>& reports, WebSocket::Incoming& incoming);
-    void TakeFrame(std::vector<Report>& reports, std::string_view frame);
+    void TakeFrame(std::vector<Report>& reports, std::string_view frame,
+                   std::unique_ptr<Decoded> decoded);
 
     Phase phase = Phase::Seeking;
     WebAddress server;

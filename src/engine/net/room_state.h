@@ -1,5 +1,7 @@
 // The room client's inner state, shared by the file that moves its connections and the one that
-// keeps its copy of the room up to date from the server's reports.
+// keeps its copy of the room up to date from the server's reports. All of it is the game thread's
+// but for the match room's decoder, which runs on the network thread and reads only the message
+// it is given (see RoomLink::Decoder).
 #pragma once
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +62,44 @@ struct RoomClient::State {
     // The own table's message, written again into the same room at each change.
     MsgpackWriter ownTable;
     MsgpackWriter ownMessage;
+
+    // A match room message as the network thread read it: its map, and for a player's table the
+    // player's number and the table itself, decoded and checked there. The message's views lie in
+    // `payload`, which stays where it is for as long as they do.
+    struct Arrived final : RoomLink::Decoded {
+        std::string payload;
+        std::optional<NetMessage> message;   // Nothing when the payload is not a map.
+        std::optional<std::int64_t> actor;   // Of a player's table: nothing when out of bounds.
+        std::optional<NetTable> properties;  // Of a player's table: nothing unless one of ours.
+    };
+    // The tables that players' new tables replaced, handed back for the network thread to read
+    // the next ones into: they come with the same keys, so that reading one in builds and frees
+    // nothing, and neither thread frees a table a step. Shared between the two, under the mutex.
+    struct Spares {
+        static constexpr std::size_t MOST = MAX_ROOM_SIZE;
+        std::mutex mutex;
+        std::vector<NetTable> tables;
+
+        NetTable Take() {
+            const std::scoped_lock lock(mutex);
+            if (tables.empty()) {
+                return {};
+            }
+            NetTable table = std::move(tables.back());
+            tables.pop_back();
+            return table;
+        }
+        void Give(NetTable& table) {
+            const std::scoped_lock lock(mutex);
+            if (tables.size() < MOST) {
+                tables.push_back(std::move(table));
+            }
+        }
+    };
+    // The network thread's, for the match room.
+    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares, std::string_view type,
+                                                            std::string_view payload);
+    const std::shared_ptr<Spares> spares = std::make_shared<Spares>();
 
     explicit State(RoomListener& listener) : listener(listener) {}
 
@@ -129,16 +171,17 @@ struct RoomClient::State {
     void Receive();
     void ReceiveReports();
     void ReceiveHub(const RoomLink::Report& report);
-    void ReceiveMatch(const RoomLink::Report& report);
+    void ReceiveMatch(RoomLink::Report& report);
     void SeatFailed();
     void Lose(RoomCause cause);
     void TakeHubMessage(const std::string& type, const NetMessage& message);
-    void TakeMatchMessage(const std::string& type, const NetMessage& message);
-    bool TakeJoined(const NetMessage& message);
-    bool TakeEntered(const NetMessage& message);
-    bool TakeLeft(const NetMessage& message);
-    bool TakeMaster(const NetMessage& message);
-    bool TakePlayerProperties(const NetMessage& message);
-    bool TakeRoomProperties(const NetMessage& message);
-    bool TakeEvent(const NetMessage& message);
+    // `arrived`, when there is one, is what the network thread made of the message.
+    void TakeMatchMessage(const std::string& type, const NetMessage& message, Arrived* arrived);
+    bool TakeJoined(const NetMessage& message, Arrived* arrived);
+    bool TakeEntered(const NetMessage& message, Arrived* arrived);
+    bool TakeLeft(const NetMessage& message, Arrived* arrived);
+    bool TakeMaster(const NetMessage& message, Arrived* arrived);
+    bool TakePlayerProperties(const NetMessage& message, Arrived* arrived);
+    bool TakeRoomProperties(const NetMessage& message, Arrived* arrived);
+    bool TakeEvent(const NetMessage& message, Arrived* arrived);
 };

@@ -126,7 +126,10 @@ std::string WebAddress::HttpUrl(std::string_view path) const {
 struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     using Clock = std::chrono::steady_clock;
 
-    Impl() : resolver(NetThread::Get().Io()), stream(NetThread::Get().Io()) {}
+    explicit Impl(Decoder decoder)
+        : resolver(NetThread::Get().Io()),
+          stream(NetThread::Get().Io()),
+          decoder(std::move(decoder)) {}
 
     // --- The network thread's. ---
 
@@ -203,9 +206,13 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             return Fail(error);
         }
         Heard();
-        const bool room =
-            Arrive({.change = Change::Message, .bytes = beast::buffers_to_string(buffer.data())});
+        Incoming message{.change = Change::Message,
+                         .bytes = beast::buffers_to_string(buffer.data())};
         buffer.consume(buffer.size());
+        if (decoder) {
+            message.decoded = decoder(message.bytes);
+        }
+        const bool room = Arrive(std::move(message));
         if (room) {
             Read();
         }
@@ -291,7 +298,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         if (abandoned) {
             return true;
         }
-        arrivedBytes += change.bytes.size();
+        arrivedBytes += change.bytes.size() + (change.decoded ? change.decoded->heldBytes : 0);
         incoming.push_back(std::move(change));
         readHeld = arrivedBytes > UNTAKEN_LIMIT_BYTES;
         return !readHeld;
@@ -307,6 +314,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     bool writing = false;
     bool closeWanted = false;
     bool closeStarted = false;
+    // Set before the network thread first sees the connection, and never again.
+    const Decoder decoder;
 
     // --- Between the two: under the mutex. ---
 
@@ -333,8 +342,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     bool left = false;        // Abandoned by the owner.
 };
 
-std::shared_ptr<WebSocket> WebSocket::Open(const WebAddress& address) {
-    auto impl = std::make_shared<Impl>();
+std::shared_ptr<WebSocket> WebSocket::Open(const WebAddress& address, Decoder decoder) {
+    auto impl = std::make_shared<Impl>(std::move(decoder));
     NetThread::Get().Run([impl, address] { impl->Start(address); });
     return std::shared_ptr<WebSocket>(new WebSocket(std::move(impl)));
 }

@@ -2,16 +2,20 @@
 // happen on the network thread, which every connection shares, so the owner's thread makes no
 // socket call. What arrives waits in the connection's locked queue until its owner takes it; what
 // the owner sends waits until its Flush hands it to the network thread, which writes it at once.
-// Binary messages only, each at most MAX_MESSAGE_BYTES.
+// Binary messages only, each at most MAX_MESSAGE_BYTES. An owner may give the connection a decoder,
+// which the network thread runs on each message as it arrives, so that the owner takes what it
+// made of the message with the message.
 //
-// Threads: every call here is the owner's, from one thread (the game's). The socket, its buffers
-// and what is being written belong to the network thread; the arrived queue and what a Flush
-// handed over are shared under a mutex, and whether it is open and when it last heard are
-// atomic. The network thread is joined at exit.
+// Threads: every call here is the owner's, from one thread (the game's). The socket, its buffers,
+// what is being written and the decoder's runs belong to the network thread; the arrived queue
+// (what each decoder run made of its message included) and what a Flush handed over are shared
+// under a mutex, and whether it is open and when it last heard are atomic. The network thread is
+// joined at exit.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,15 +37,25 @@ public:
     static constexpr std::size_t MAX_MESSAGE_BYTES = 1 << 20;
 
     enum class Change { Opened, Message, Closed };
+    // What a decoder made of one message; the owner's once it is taken.
+    struct Decoded {
+        virtual ~Decoded() = default;
+        // About what it holds, counted with the message's bytes against what may wait untaken.
+        std::size_t heldBytes = 0;
+    };
+    // Runs on the network thread, once for each message, before the owner can take it: it reads
+    // the bytes it is given and nothing that another thread holds. Null: nothing made of it.
+    using Decoder = std::function<std::unique_ptr<Decoded>(std::string_view message)>;
     struct Incoming {
         Change change = Change::Message;
-        std::string bytes;   // A message's bytes.
+        std::string bytes;                 // A message's bytes.
+        std::unique_ptr<Decoded> decoded;  // What the decoder made of them, if anything.
         int closeCode = 0;   // The peer's close code; 0 when the connection failed without one.
         std::string reason;  // Why it closed, for the log.
     };
 
     // Starts opening at once; Opened or Closed follows in a later Take.
-    static std::shared_ptr<WebSocket> Open(const WebAddress& address);
+    static std::shared_ptr<WebSocket> Open(const WebAddress& address, Decoder decoder = {});
     ~WebSocket();
 
     // Queued; Flush hands what is queued to the network thread, in order.

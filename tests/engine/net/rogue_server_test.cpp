@@ -71,6 +71,16 @@ std::string Event(const std::string& content) {
     return Message("event", writer);
 }
 
+std::string PlayerTable(int actor, const std::string& table) {
+    MsgpackWriter writer;
+    writer.Map(2);
+    writer.String("actor");
+    writer.Int(actor);
+    writer.String("props");
+    writer.Binary(table);
+    return Message("player_props", writer);
+}
+
 std::string Seat() {
     MsgpackWriter writer;
     writer.Map(3);
@@ -190,6 +200,18 @@ private:
                 Write(ws, frame);
             }
             Write(ws, Joined(2));
+            const std::string first = PlayerTable(2, "\x81\xa1x\xd2\0\0\0\x01"s);
+            Write(ws, first);
+            for (const std::string& frame : Rubbish({first})) {
+                Write(ws, frame);
+            }
+            Write(ws, PlayerTable(2, "\x81\xa1x\xd2\0\0\0\x03"s));
+            // A value of no kind of ours, a table that does not end, a player who is not there,
+            // and the client's own: each is refused, and the table held stays as it was.
+            Write(ws, PlayerTable(2, "\x81\xa1x\x91\x01"s));
+            Write(ws, PlayerTable(2, "\x81\xa1x\xd2\0\0\0\x04\xc0"s));
+            Write(ws, PlayerTable(9, "\x81\xa1x\xd2\0\0\0\x05"s));
+            Write(ws, PlayerTable(1, "\x81\xa1x\xd2\0\0\0\x06"s));
             for (const std::string& frame : Rubbish({Event("\xd2\0\0\0\x05"s), Joined(1)})) {
                 Write(ws, frame);
             }
@@ -219,6 +241,12 @@ struct Listener : RoomListener {
         heard.push_back("event " + std::to_string(code) + " " + std::to_string(sender) + " " +
                         std::to_string(content.AsTable().Find("x")->AsInt()));
     }
+    void OnPlayerPropertiesChanged(const RoomPlayer& player, const NetTable& table) override {
+        if (!player.isLocal) {
+            heard.push_back("table " + std::to_string(player.actor) + " " +
+                            std::to_string(table.Find("x")->AsInt()));
+        }
+    }
     void OnDisconnected() override { heard.push_back("disconnected"); }
     std::vector<std::string> heard;
 };
@@ -235,11 +263,14 @@ TEST_F(RogueServerTest, RubbishFromTheServerIsDroppedAndTheRoomPlaysOn) {
         const auto poll = [] { Step(); };
         ASSERT_TRUE(PollInRealTime(poll, [&] { return client.IsConnected(); }));
         ASSERT_TRUE(client.CreateRoom("", {}));
-        ASSERT_TRUE(PollInRealTime(poll, [&] { return listener.heard.size() >= 3; }));
-        EXPECT_THAT(listener.heard, testing::ElementsAre("connected", "joined", "event 7 2 5"));
+        ASSERT_TRUE(PollInRealTime(poll, [&] { return listener.heard.size() >= 5; }));
+        EXPECT_THAT(listener.heard, testing::ElementsAre("connected", "joined", "table 2 1",
+                                                         "table 2 3", "event 7 2 5"));
         EXPECT_TRUE(client.InRoom());
         EXPECT_EQ(client.PlayerCount(), 2);
+        EXPECT_EQ(client.Others().at(0)->properties, (NetTable{{"x", 3}}));
         EXPECT_TRUE(WasLogged("Dropped"));
+        EXPECT_TRUE(WasLogged("player_props of the wrong shape"));
     }
 }
 

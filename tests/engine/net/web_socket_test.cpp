@@ -24,7 +24,8 @@ constexpr int CLOSE_CODE = 4000;
 // Accepts one connection, sends the numbered messages as fast as it can, then closes with a code.
 class Flooder {
 public:
-    Flooder() : acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+    explicit Flooder(std::size_t bytes = MESSAGE_BYTES)
+        : bytes(bytes), acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
         thread = std::thread([this] { Serve(); });
     }
     ~Flooder() { thread.join(); }
@@ -40,8 +41,7 @@ private:
         ws.accept(error);
         ws.binary(true);
         for (int each = 0; each < MESSAGES && !error; ++each) {
-            ws.write(asio::buffer(std::string(MESSAGE_BYTES, static_cast<char>('A' + each))),
-                     error);
+            ws.write(asio::buffer(std::string(bytes, static_cast<char>('A' + each))), error);
         }
         ws.close(websocket::close_reason(static_cast<websocket::close_code>(CLOSE_CODE), "done"),
                  error);
@@ -51,10 +51,23 @@ private:
         }
     }
 
+    std::size_t bytes;
     asio::io_context io;
     Tcp::acceptor acceptor;
     std::thread thread;
 };
+
+// Takes until the close, or until patience runs out.
+void TakeAll(WebSocket& socket, std::vector<WebSocket::Incoming>& heard) {
+    const auto end = std::chrono::steady_clock::now() + PATIENCE;
+    while ((heard.empty() || heard.back().change != WebSocket::Change::Closed) &&
+           std::chrono::steady_clock::now() < end) {
+        for (WebSocket::Incoming& incoming : socket.Take()) {
+            heard.push_back(std::move(incoming));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
     Flooder flooder;
@@ -62,14 +75,7 @@ TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
     // Long enough for the network thread to fill its share and wait for a Take.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::vector<WebSocket::Incoming> heard;
-    const auto end = std::chrono::steady_clock::now() + PATIENCE;
-    while ((heard.empty() || heard.back().change != WebSocket::Change::Closed) &&
-           std::chrono::steady_clock::now() < end) {
-        for (WebSocket::Incoming& incoming : socket->Take()) {
-            heard.push_back(std::move(incoming));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    TakeAll(*socket, heard);
     ASSERT_EQ(heard.size(), MESSAGES + 2U);
     EXPECT_EQ(heard.front().change, WebSocket::Change::Opened);
     for (int each = 0; each < MESSAGES; ++each) {
@@ -80,6 +86,40 @@ TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
     EXPECT_EQ(heard.back().closeCode, CLOSE_CODE);
     EXPECT_EQ(heard.back().reason, "done");
     EXPECT_FALSE(socket->IsOpen());
+}
+
+struct Letter : WebSocket::Decoded {
+    char letter = 0;
+};
+
+TEST(WebSocketTest, EachMessageComesWithWhatTheDecoderMadeOfItAndWhatThatHoldsIsCounted) {
+    Flooder flooder(16);
+    const std::shared_ptr<WebSocket> socket =
+        WebSocket::Open(flooder.Address(), [](std::string_view bytes) {
+            auto decoded = std::make_unique<Letter>();
+            decoded->letter = bytes.front();
+            // Each message's decoding holds more than may wait untaken.
+            decoded->heldBytes = 4 * WebSocket::MAX_MESSAGE_BYTES + 1;
+            return decoded;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<WebSocket::Incoming> heard;
+    for (WebSocket::Incoming& incoming : socket->Take()) {
+        heard.push_back(std::move(incoming));
+    }
+    // The reading waited after the first message, small as it was.
+    EXPECT_EQ(heard.size(), 2U);
+    TakeAll(*socket, heard);
+    ASSERT_EQ(heard.size(), MESSAGES + 2U);
+    EXPECT_EQ(heard.front().decoded, nullptr);
+    for (int each = 0; each < MESSAGES; ++each) {
+        const WebSocket::Incoming& message = heard[each + 1];
+        ASSERT_EQ(message.change, WebSocket::Change::Message);
+        ASSERT_NE(message.decoded, nullptr);
+        EXPECT_EQ(static_cast<const Letter&>(*message.decoded).letter, 'A' + each);
+        EXPECT_EQ(message.bytes, std::string(16, static_cast<char>('A' + each)));
+    }
+    EXPECT_EQ(heard.back().closeCode, CLOSE_CODE);
 }
 
 }  // namespace
