@@ -67,17 +67,32 @@ protected:
 };
 
 TEST_F(DrawingTest, TwoThousandBulletsOfEveryKindTakeAHandfulOfDrawCalls) {
-    std::vector<std::string> shots = Sprite::Names();
-    std::erase_if(shots, [](const std::string& name) { return !name.starts_with("shots/"); });
-    ASSERT_FALSE(shots.empty());
-    for (int i = 0; i < 2000; ++i) {
-        SceneObject& bullet = Scenes::Top().AddChild("bullet", Random::InsideUnitCircle() * 3.0f);
-        bullet.Add<SpriteRenderer>(shots[i % shots.size()]).additive = i % 2;
+    // A ship's own shots have a page of their own, as a battle flies one ship; the enemies', the
+    // mini ships' and the effects share one. Each volley is drawn with the others from its gun.
+    std::vector<std::string> shared;
+    std::vector<std::string> ship;
+    for (const std::string& name : Sprite::Names()) {
+        if (name.starts_with("shots/ship10_")) {
+            ship.push_back(name);
+        } else if (name.starts_with("shots/") && !name.starts_with("shots/ship")) {
+            shared.push_back(name);
+        }
     }
-    EXPECT_LE(Display::CountDrawCalls(), 4);
+    ASSERT_FALSE(shared.empty());
+    ASSERT_FALSE(ship.empty());
+    SceneObject& enemies = Scenes::Top().AddChild("enemies", {0, 0});
+    SceneObject& player = Scenes::Top().AddChild("player", {0, 0});
+    for (int i = 0; i < 2000; ++i) {
+        const bool ours = i % 3 == 0;
+        const std::vector<std::string>& kinds = ours ? ship : shared;
+        SceneObject& bullet =
+            (ours ? player : enemies).AddChild("bullet", Random::InsideUnitCircle() * 3.0f);
+        bullet.Add<SpriteRenderer>(kinds[i % kinds.size()]).additive = i % 2;
+    }
+    EXPECT_LE(Display::CountDrawCalls(), 5);
 
     const int onScreen = QuadCount();
-    Scenes::Top().AddChild("gone", {0, 20}).Add<SpriteRenderer>(shots[0]);
+    Scenes::Top().AddChild("gone", {0, 20}).Add<SpriteRenderer>(shared[0]);
     EXPECT_EQ(QuadCount(), onScreen);
 }
 
