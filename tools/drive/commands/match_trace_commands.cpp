@@ -3,8 +3,9 @@
 // Follows a match's records on their way between players, for that long. Each step prints
 // `step N BEGAN ENDED`, in microseconds of the machine's monotonic clock, which every process on
 // the machine shares; a step in which this pilot's wave or seconds changed prints
-// `sent NAME WAVE SECONDS N`, and one in which another pilot's row came to show new figures
-// prints `seen NAME WAVE SECONDS N`. Read side by side, the players' lines tell how long an
+// `sent NAME WAVE SECONDS N`, and one in which another pilot's figures came to show new values
+// prints `seen NAME WAVE SECONDS N` (a pilot moved into another row as one before it left shows
+// nothing new). Read side by side, the players' lines tell how long an
 // update took from one player's step to the others' screens, in time and in their steps. With
 // `busy`, this pilot's record also goes out in every step, so that every record in the match
 // changes all the time.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "drive/commands/families.h"
+#include "drive/commands/match_rows.h"
 #include "drive/driver.h"
 #include "drive/simulation.h"
 #include "engine/scene/component.h"
@@ -43,18 +45,20 @@ public:
     }
 };
 
-struct Figures {
-    std::string wave;
-    std::string waveTime;
-    bool operator==(const Figures&) const = default;
-};
-
-Figures Shown(const PVPPlayerInGame& row) {
-    return {row.wave ? row.wave->GetText() : "", row.waveTime ? row.waveTime->GetText() : ""};
-}
-
-std::string Name(const PVPPlayerInGame& row) {
-    return row.nickname ? Driver::OnOneLine(row.nickname->GetText()) : "";
+/// The rows that show another pilot: the first row is the pilot's own, and a seat whose pilot has
+/// left shows the word for it in place of the name.
+std::vector<RowFigures> OthersRows(const PvPGameManager& battle) {
+    std::vector<RowFigures> rows;
+    for (std::size_t index = 1; index < battle.playerInGames.size(); ++index) {
+        const PVPPlayerInGame* row = battle.playerInGames[index].Get();
+        if (!row || !row->nickname || !row->nickname->Object().IsActiveSelf()) {
+            continue;
+        }
+        rows.push_back({Driver::OnOneLine(row->nickname->GetText()),
+                        row->wave ? row->wave->GetText() : "",
+                        row->waveTime ? row->waveTime->GetText() : ""});
+    }
+    return rows;
 }
 
 /// Takes its hook off the driver however the trace ends.
@@ -87,11 +91,8 @@ void Trace(Driver& driver, double seconds, bool busy) {
     const PvPPlayerData& own = PvPGameManager::playerData;
     const std::string ownName = Driver::OnOneLine(PvPPlayerProfile::SubStringName(own.name));
     std::pair sent{own.wave, own.waveTime};
-    // The first row is the pilot's own.
-    std::vector<Figures> shown;
-    for (const Ref<PVPPlayerInGame>& row : battle->playerInGames) {
-        shown.push_back(row ? Shown(*row) : Figures{});
-    }
+    MatchRows shown;
+    shown.Changed(OthersRows(*battle));
     StepStart start(driver);
     const std::int64_t steps = Simulation::StepsIn(seconds);
     for (std::int64_t step = 0; step < steps; ++step) {
@@ -108,14 +109,8 @@ void Trace(Driver& driver, double seconds, bool busy) {
         if (!battle) {
             break;
         }
-        const auto& rows = battle->playerInGames;
-        for (std::size_t index = 1; index < rows.size() && index < shown.size(); ++index) {
-            if (!rows[index] || Shown(*rows[index]) == shown[index]) {
-                continue;
-            }
-            shown[index] = Shown(*rows[index]);
-            driver.Print(fmt::format("seen {} {} {} {}", Name(*rows[index]), shown[index].wave,
-                                     shown[index].waveTime, step));
+        for (const RowFigures& row : shown.Changed(OthersRows(*battle))) {
+            driver.Print(fmt::format("seen {} {} {} {}", row.name, row.wave, row.waveTime, step));
         }
     }
     if (flood) {
