@@ -3,12 +3,11 @@
 // Follows a match's records on their way between players, for that long. Each step prints
 // `step N BEGAN ENDED`, in microseconds of the machine's monotonic clock, which every process on
 // the machine shares; a step in which this pilot's wave or seconds changed prints
-// `sent NAME WAVE SECONDS N`, and one in which another pilot's figures came to show new values
-// prints `seen NAME WAVE SECONDS N` (a pilot moved into another row as one before it left shows
-// nothing new). Read side by side, the players' lines tell how long an
-// update took from one player's step to the others' screens, in time and in their steps. With
-// `busy`, this pilot's record also goes out in every step, so that every record in the match
-// changes all the time.
+// `sent NAME WAVE SECONDS N`, and one in which another pilot's figures changed on screen prints
+// `seen NAME WAVE SECONDS N` (a pilot moved up a row because one above it left shows nothing new).
+// Read side by side, the players' lines tell how long an update took from one player's step to
+// the others' screens, in time and in their steps. With `busy`, this pilot's record also goes out
+// in every step, so that every record in the match changes all the time.
 #include <fmt/format.h>
 
 #include <chrono>
