@@ -175,6 +175,18 @@ void Graphics::ForgetTextures() {
     levelsDue.clear();
 }
 
+void Graphics::ForgetDrawnTextures() {
+    if (keepsCoverageInBytes) {
+        return;
+    }
+    // Only stamped textures are drawn into and kept.
+    LoseStamped();
+    std::erase_if(copies, [](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.first.lock();
+        return texture && texture->IsStamped();
+    });
+}
+
 void Graphics::LoseStamped() {
     for (const auto& [held, copy] : copies) {
         if (const std::shared_ptr<Texture> texture = held.lock(); texture && texture->IsStamped()) {

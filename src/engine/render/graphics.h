@@ -30,6 +30,8 @@ public:
     std::optional<Pixels> Photograph();
     /// After the device has lost them.
     void ForgetTextures();
+    /// After the device has lost what was drawn into textures, as some do when they are reset.
+    void ForgetDrawnTextures();
     /// How many textures the device holds copies of.
     int HeldTextureCount() const { return static_cast<int>(copies.size()); }
     /// Decodes these pages on threads of their own, ahead of their first draw. Each is uploaded by
