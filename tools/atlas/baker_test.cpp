@@ -75,7 +75,6 @@ TEST_F(BakerTest, SheetsSkinsAndOwnDefinitionsOverrideSharedOnes) {
     EXPECT_EQ(PixelOf("ships/plain"), RED);
     EXPECT_EQ(PixelOf("ships/plain_night"), BLUE);
     EXPECT_EQ(PixelOf("fx/plate"), BLUE);
-    EXPECT_EQ(PageOf("ships/plain_night"), PageOf("ships/plain"));
 }
 
 TEST_F(BakerTest, ASecondBakeFollowsEditsAndRemovals) {
@@ -132,15 +131,18 @@ TEST_F(BakerTest, ASheetCanAskForAPageApartFromTheRestOfItsFolder) {
     EXPECT_NE(PageOf("enemies/mama"), PageOf("enemies/wasp"));
 }
 
-TEST_F(BakerTest, EachShipWithItsSkinsAndEachPortraitHasAPageOfItsOwn) {
+TEST_F(BakerTest, EachShipEachSkinAndEachPortraitHasAPageOfItsOwn) {
     for (const std::string ship : {"one", "two"}) {
         Draw("ships/" + ship + ".svg", fmt::format(R"({} data-portrait="2")", SMALL), "");
         WriteFile(root / "art/ships" / (ship + ".night.css"), "");
     }
+    Draw("ships/parts.svg", R"(data-sheet="" width="8" height="4")",
+         R"(<svg id="three"/><svg id="three_wing"/>)");
     Draw("enemies/drone.svg", SMALL, "");
     BakeAll();
 
-    EXPECT_EQ(PageOf("ships/one_night"), PageOf("ships/one"));
+    EXPECT_NE(PageOf("ships/one_night"), PageOf("ships/one"));
+    EXPECT_EQ(PageOf("ships/three_wing"), PageOf("ships/three"));
     EXPECT_NE(PageOf("ships/two"), PageOf("ships/one"));
     EXPECT_NE(PageOf("enemies/drone"), PageOf("ships/one"));
     EXPECT_NE(PageOf("portraits/one_night"), PageOf("portraits/one"));

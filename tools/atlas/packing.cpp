@@ -20,7 +20,8 @@ constexpr std::string_view SPLIT_FOLDERS[] = {"bosses", "backdrops"};
 constexpr std::string_view LONE_FOLDERS[] = {"portraits", "previews", "wheel"};
 // Read before the first picture is drawn, so it should not bring a whole page with it.
 constexpr std::string_view LONE_SPRITES[] = {"ui/window_icon"};
-// A battle shows one ship, in one of its skins, which are named after it.
+// A battle shows one ship in one of its skins, so each skin is alone on a page; the parts of a
+// ship, named after it, share its page.
 constexpr std::string_view SHIP_FOLDER = "ships";
 
 constexpr int PAGE_WIDTHS[] = {MAX_PAGE_PIXELS, 1536, 1280, 1024, 768, 512, 256};
@@ -41,7 +42,7 @@ std::string GroupOf(const Picture& picture) {
         return top + "-" + rest;
     }
     if (top == SHIP_FOLDER) {
-        return top + "-" + rest.substr(0, rest.find('_'));
+        return top + "-" + (picture.isSkin ? rest : rest.substr(0, rest.find('_')));
     }
     for (const auto& [folder, group] : SHARED_GROUPS) {
         if (folder == top) {

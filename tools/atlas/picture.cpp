@@ -155,7 +155,7 @@ private:
     Picture Compose(const SvgElement& element, const std::string& name,
                     const std::string& skinStyle, double zoom) const {
         const SvgElement root = document.Root();
-        Picture picture{.name = name, .file = file};
+        Picture picture{.name = name, .file = file, .isSkin = !skinStyle.empty()};
         ReadMeasures(root, picture);
         ReadMeasures(element, picture);
         const auto [width, height] = picture.size;

@@ -21,6 +21,8 @@ struct Picture {
     double scale = 1.5;  // Sharp on a screen 1080 pixels wide.
     // Of its folder's pages, the one of this name, apart from the rest; empty for the folder's own.
     std::string page;
+    // Drawn with a style sheet of its own in place of another picture's.
+    bool isSkin = false;
     // Above zero, only the squares of this many pixels that hold something are baked, each to be
     // drawn where it was: for pictures that are nearly all empty, such as a field of stars.
     int pieceSide = 0;

@@ -251,6 +251,9 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             window.graphics->ForgetTextures();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            window.graphics->ForgetDrawnTextures();
+            break;
         case SDL_KEYDOWN:
             HandleKey(event.key);
             break;

@@ -87,30 +87,15 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 GlyphAtlas::GlyphAtlas()
-    : shades(static_cast<std::size_t>(SIDE_PIXELS) * ROWS_PER_GROWTH),
-      texture(MakeTexture(ROWS_PER_GROWTH)) {
+    // The atlas lasts as long as the process, so its textures may call it.
+    : texture(std::make_shared<Texture>(glm::ivec2(SIDE_PIXELS, ROWS_PER_GROWTH),
+                                        Texture::Stamped{[this] { Clear(); }})) {
     Clear();
-}
-
-std::shared_ptr<Texture> GlyphAtlas::MakeTexture(int rows) {
-    // The atlas lasts as long as the process, so its textures may read it.
-    auto texture =
-        std::make_shared<Texture>(glm::ivec2(SIDE_PIXELS, rows), [this](Texture::Rows band) {
-            Pixels pixels({SIDE_PIXELS, band.end - band.first});
-            const auto first =
-                shades.begin() + static_cast<std::ptrdiff_t>(band.first) * SIDE_PIXELS;
-            std::transform(first, first + static_cast<std::ptrdiff_t>(pixels.values.size()),
-                           pixels.values.begin(), [](std::uint8_t value) {
-                               return Rgba{value, value, value, value};
-                           });
-            return pixels;
-        });
-    texture->MarkCoverage();
-    return texture;
 }
 
 void GlyphAtlas::Clear() {
     ++generation;
+    texture->Restart();
     images.clear();
     cursor = {0, 0};
     shelfHeight = 0;
@@ -147,11 +132,10 @@ bool GlyphAtlas::Grow() {
         return false;
     }
     const int rows = std::min(size.y + ROWS_PER_GROWTH, SIDE_PIXELS);
-    shades.resize(static_cast<std::size_t>(SIDE_PIXELS) * rows);
     // Texture coordinates are fractions of the height, which the old rows now fill less of.
     const float shrink = static_cast<float>(size.y) / static_cast<float>(rows);
     // A new texture, so that the device makes a new copy of the new size.
-    texture = MakeTexture(rows);
+    texture = texture->Grown(rows);
     for (auto& [key, image] : images) {
         if (image.patch.texture) {
             image.patch = {texture.get(), image.patch.bottomLeft * Vector2(1, shrink),
@@ -164,7 +148,7 @@ bool GlyphAtlas::Grow() {
 
 GlyphImage GlyphAtlas::Store(const Coverage& coverage) {
     // The clear rim is drawn with the glyph, so that its edges fade instead of being cut.
-    const Coverage rimmed = Padded(coverage, 1);
+    Coverage rimmed = Padded(coverage, 1);
     const glm::ivec2 size = rimmed.size;
     if (cursor.x + size.x > SIDE_PIXELS) {
         cursor = {0, cursor.y + shelfHeight};
@@ -179,12 +163,7 @@ GlyphImage GlyphAtlas::Store(const Coverage& coverage) {
         full = true;
         return {};
     }
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(
-            rimmed.values.begin() + static_cast<std::ptrdiff_t>(y) * size.x, size.x,
-            shades.begin() + static_cast<std::ptrdiff_t>(cursor.y + y) * SIDE_PIXELS + cursor.x);
-    }
-    texture->MarkChanged({cursor.y, cursor.y + size.y});
+    texture->AddStamp({cursor, size, std::move(rimmed.values)});
 
     // Half a pixel in, where filtering cannot reach a neighbour.
     const Vector2 inset = 0.5f / Vector2(size);

@@ -1,12 +1,11 @@
 // The one texture that all text is drawn from, filled as glyphs are first needed. It also holds a
 // white texel, so that plain colours share a batch with text. It starts a few rows high and grows
-// as the glyphs need. Only the graphics device holds its colours; here it is kept as coverage, a
-// byte a pixel, from which the device's rows are made when they change.
+// as the glyphs need. Only the graphics device holds it: each glyph is handed over once, and the
+// glyphs are rendered again should the device lose it.
 #pragma once
 
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/render/fonts.h"
 #include "engine/render/texture.h"
@@ -50,10 +49,7 @@ private:
     GlyphImage Store(const Coverage& coverage);
     /// False when the texture is already as tall as it can be.
     bool Grow();
-    std::shared_ptr<Texture> MakeTexture(int rows);
 
-    /// Coverage in rows of `SIDE_PIXELS` from the top.
-    std::vector<std::uint8_t> shades;
     std::shared_ptr<Texture> texture;
     std::map<GlyphKey, GlyphImage> images;
     /// Glyphs fill shelves from left to right, top to bottom.

@@ -35,17 +35,6 @@ SDL_Rect ToPixels(const Rect& view) {
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-void Upload(SDL_Texture* target, Texture& texture, Texture::Rows rows) {
-    const SDL_Rect area{0, rows.first, texture.Size().x, rows.end - rows.first};
-    if (texture.IsMadeByRows()) {
-        const Pixels band = texture.MakeRows(rows);
-        SDL_UpdateTexture(target, &area, band.values.data(), band.size.x * sizeof(Rgba));
-        return;
-    }
-    const Pixels& pixels = texture.Contents();
-    SDL_UpdateTexture(target, &area, &pixels.At(0, rows.first), pixels.size.x * sizeof(Rgba));
-}
-
 template <class Function>
 Function* FindGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -99,17 +88,69 @@ void AddHalfSizeLevel(SDL_Texture* texture, const Pixels& level) {
     SDL_GL_UnbindTexture(texture);
 }
 
+bool CopiesAndClearsTextures() {
+    return SDL_GL_ExtensionSupported("GL_ARB_copy_image") &&
+           SDL_GL_ExtensionSupported("GL_ARB_clear_texture");
+}
+
+/// The OpenGL name of a texture; 0 when it has none.
+GLuint NameOf(SDL_Texture* texture) {
+    GLint name = 0;
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+        FindGlFunction<void(GLenum, GLint*)>("glGetIntegerv")(GL_TEXTURE_BINDING_2D, &name);
+        SDL_GL_UnbindTexture(texture);
+    }
+    return static_cast<GLuint>(name);
+}
+
 /// Keeps a texture of white coverage, such as the glyph atlas, at a byte a texel where SDL would
-/// keep four. An intensity texel reads back as that value in all four channels, which is the same
-/// premultiplied white, and OpenGL takes the full-colour rows that SDL uploads by their red.
-void StoreAsCoverage(SDL_Texture* texture, glm::ivec2 size) {
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        return;
+/// keep four: an intensity texel reads back as that value in all four channels, which is the same
+/// premultiplied white. It starts clear, with the top rows of `from`, one of the same kind, if any.
+bool StoreAsCoverage(SDL_Texture* texture, glm::ivec2 size, SDL_Texture* from, int fromRows) {
+    const GLuint name = NameOf(texture);
+    const GLuint fromName = from ? NameOf(from) : 0;
+    if (name == 0 || (from && fromName == 0) ||
+        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        return false;
     }
     auto* define = FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum,
                                        GLenum, const void*)>("glTexImage2D");
-    define(GL_TEXTURE_2D, 0, GL_INTENSITY8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    define(GL_TEXTURE_2D, 0, GL_INTENSITY8, size.x, size.y, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+           nullptr);
     SDL_GL_UnbindTexture(texture);
+    FindGlFunction<void(GLuint, GLint, GLenum, GLenum, const void*)>("glClearTexImage")(
+        name, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
+    if (from) {
+        FindGlFunction<void(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint,
+                            GLint, GLint, GLint, GLsizei, GLsizei, GLsizei)>("glCopyImageSubData")(
+            fromName, GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0, size.x, fromRows,
+            1);
+    }
+    return true;
+}
+
+void StampCoverage(SDL_Texture* texture, const Texture::Stamp& stamp) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        return;
+    }
+    auto* setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
+    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+    FindGlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum,
+                        const void*)>("glTexSubImage2D")(
+        GL_TEXTURE_2D, 0, stamp.topLeft.x, stamp.topLeft.y, stamp.size.x, stamp.size.y,
+        GL_LUMINANCE, GL_UNSIGNED_BYTE, stamp.shades.data());
+    SDL_GL_UnbindTexture(texture);
+}
+
+/// Coverage as premultiplied white.
+void StampColours(SDL_Texture* texture, const Texture::Stamp& stamp) {
+    Pixels pixels(stamp.size);
+    std::ranges::transform(stamp.shades, pixels.values.begin(), [](std::uint8_t value) {
+        return Rgba{value, value, value, value};
+    });
+    const SDL_Rect area{stamp.topLeft.x, stamp.topLeft.y, stamp.size.x, stamp.size.y};
+    SDL_UpdateTexture(texture, &area, pixels.values.data(), stamp.size.x * sizeof(Rgba));
 }
 
 }  // namespace
@@ -121,6 +162,37 @@ Graphics::Graphics(SDL_Window& window)
             "Cannot draw ({}); check that an OpenGL driver is installed.", SDL_GetError()));
     }
     takesHalfSizeLevels = IsOpenGl(renderer.get());
+    keepsCoverageInBytes = takesHalfSizeLevels && CopiesAndClearsTextures();
+}
+
+Graphics::~Graphics() {
+    LoseStamped();
+}
+
+void Graphics::ForgetTextures() {
+    LoseStamped();
+    copies.clear();
+    levelsDue.clear();
+}
+
+void Graphics::ForgetDrawnTextures() {
+    if (keepsCoverageInBytes) {
+        return;
+    }
+    // Only stamped textures are drawn into and kept.
+    LoseStamped();
+    std::erase_if(copies, [](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.first.lock();
+        return texture && texture->IsStamped();
+    });
+}
+
+void Graphics::LoseStamped() {
+    for (const auto& [held, copy] : copies) {
+        if (const std::shared_ptr<Texture> texture = held.lock(); texture && texture->IsStamped()) {
+            texture->Lost();
+        }
+    }
 }
 
 glm::ivec2 Graphics::OutputSize() const {
@@ -364,29 +436,87 @@ void Graphics::CutOneWarmed() {
     warming[cut.get()] = {cut, Decode(*cut, true)};
 }
 
-std::optional<Pixels> Graphics::ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size) {
-    const auto found = copies.find(cut.source);
-    if (found == copies.end() || !found->second.handle) {
-        return std::nullopt;
-    }
-    SDL_Texture* source = found->second.handle.get();
+bool Graphics::CopyInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& area,
+                        const std::function<bool()>& then) {
     SDL_Texture* const shownTarget = SDL_GetRenderTarget(renderer.get());
-    const TextureHandle target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+    if (SDL_SetRenderTarget(renderer.get(), target) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    bool done = SDL_RenderClear(renderer.get()) == 0;
+    if (source) {
+        // Taken as it is, one texel to a pixel, so the premultiplied colours come through
+        // unchanged.
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        const SDL_Rect to{0, 0, area.w, area.h};
+        done = done && SDL_RenderCopy(renderer.get(), source, &area, &to) == 0;
+        SDL_SetTextureBlendMode(source, PremultipliedBlend());
+    }
+    done = done && (!then || then());
+    SDL_SetRenderTarget(renderer.get(), shownTarget);
+    return done;
+}
+
+std::optional<Pixels> Graphics::ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size) {
+    SDL_Texture* source = HeldCopy(cut.source);
+    const TextureHandle target(source ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                          SDL_TEXTUREACCESS_TARGET, size.x, size.y)
+                                      : nullptr);
+    if (!target) {
         return std::nullopt;
     }
-    // Taken as it is, one texel to a pixel, so the premultiplied colours come back unchanged.
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    const SDL_Rect area{cut.topLeft.x, cut.topLeft.y, size.x, size.y};
     Pixels part(size);
     const bool done =
-        SDL_RenderCopy(renderer.get(), source, &area, nullptr) == 0 &&
-        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, part.values.data(),
-                             size.x * static_cast<int>(sizeof(Rgba))) == 0;
-    SDL_SetTextureBlendMode(source, PremultipliedBlend());
-    SDL_SetRenderTarget(renderer.get(), shownTarget);
+        CopyInto(target.get(), source, {cut.topLeft.x, cut.topLeft.y, size.x, size.y}, [&] {
+            return SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                        part.values.data(),
+                                        size.x * static_cast<int>(sizeof(Rgba))) == 0;
+        });
     return done ? std::optional(std::move(part)) : std::nullopt;
+}
+
+SDL_Texture* Graphics::HeldCopy(const std::shared_ptr<Texture>& texture) const {
+    const auto found = copies.find(texture);
+    return found == copies.end() ? nullptr : found->second.handle.get();
+}
+
+void Graphics::Stamp(Copy& copy, Texture& texture, bool isNew) {
+    Texture::Stamps given = texture.TakeStamps();
+    if (isNew) {
+        const glm::ivec2 size = texture.Size();
+        copy.handle.reset(SDL_CreateTexture(
+            renderer.get(), SDL_PIXELFORMAT_RGBA32,
+            keepsCoverageInBytes ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, size.x,
+            size.y));
+        if (!copy.handle) {
+            Log::Error("A texture could not be made: {}", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(copy.handle.get(), PremultipliedBlend());
+        SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
+        SDL_Texture* from = given.grownFrom ? HeldCopy(given.grownFrom) : nullptr;
+        if (given.grownFrom && !from) {
+            // What it grew from is gone, so its owner draws it all again.
+            texture.Lost();
+            given = texture.TakeStamps();
+        }
+        const glm::ivec2 fromSize = from ? given.grownFrom->Size() : glm::ivec2(0, 0);
+        const bool started =
+            keepsCoverageInBytes
+                ? StoreAsCoverage(copy.handle.get(), size, from, fromSize.y)
+                : CopyInto(copy.handle.get(), from, {0, 0, fromSize.x, fromSize.y});
+        if (!started) {
+            Log::Error("A texture could not be made: {}", SDL_GetError());
+            copy.handle.reset();
+        }
+    }
+    if (!copy.handle) {
+        return;
+    }
+    for (const Texture::Stamp& stamp : given.stamps) {
+        keepsCoverageInBytes ? StampCoverage(copy.handle.get(), stamp)
+                             : StampColours(copy.handle.get(), stamp);
+    }
 }
 
 SDL_Texture* Graphics::CopyOf(Texture& texture) {
@@ -394,30 +524,28 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
     Copy& copy = entry->second;
     copy.usedAt = Time::PreciseRealNow();
     copy.usedInScene = Scenes::LoadCount();
-    std::optional<Texture::Rows> stale = texture.TakeChanges();
-    if (isNew) {
-        copy.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STATIC, texture.Size().x,
-                                            texture.Size().y));
-        if (!copy.handle) {
-            Log::Error("A texture could not be made: {}", SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(copy.handle.get(), PremultipliedBlend());
-        SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
-        // Like the smaller levels, a texture of another kind is OpenGL's alone.
-        if (texture.IsCoverage() && takesHalfSizeLevels) {
-            StoreAsCoverage(copy.handle.get(), texture.Size());
-        }
-        stale = {0, texture.Size().y};
-    }
-    if (!stale || !copy.handle) {
+    if (texture.IsStamped()) {
+        Stamp(copy, texture, isNew);
         return copy.handle.get();
     }
+    if (!isNew) {
+        return copy.handle.get();
+    }
+    copy.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STATIC, texture.Size().x,
+                                        texture.Size().y));
+    if (!copy.handle) {
+        Log::Error("A texture could not be made: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.handle.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
     const auto halfSize = halfSizeLevels.find(&texture);
     const std::optional<Pixels> level =
         halfSize == halfSizeLevels.end() ? std::nullopt : halfSize->second.get();
-    Upload(copy.handle.get(), texture, *stale);
+    const Pixels& pixels = texture.Contents();
+    SDL_UpdateTexture(copy.handle.get(), nullptr, pixels.values.data(),
+                      pixels.size.x * static_cast<int>(sizeof(Rgba)));
     if (level && DrawsShrunk(texture)) {
         AddHalfSizeLevel(copy.handle.get(), *level);
         copy.hasHalfSizeLevel = true;
@@ -432,13 +560,21 @@ SDL_Texture* Graphics::CopyOf(Texture& texture) {
 }
 
 void Graphics::DropUnusedCopies() {
-    const std::size_t dropped = std::erase_if(copies, [](const auto& entry) {
+    std::vector<std::shared_ptr<Texture>> lost;
+    const std::size_t dropped = std::erase_if(copies, [&lost](const auto& entry) {
         const Copy& copy = entry.second;
         const double idle = Time::PreciseRealNow() - copy.usedAt;
         const bool leftBehind =
             idle > (copy.usedInScene == Scenes::LoadCount() ? KEEP_IN_SCENE_SECONDS : KEEP_SECONDS);
+        if (std::shared_ptr<Texture> texture = entry.first.lock();
+            leftBehind && texture && texture->IsStamped()) {
+            lost.push_back(std::move(texture));
+        }
         return entry.first.expired() || leftBehind;
     });
+    for (const std::shared_ptr<Texture>& texture : lost) {
+        texture->Lost();
+    }
     if (dropped > 0) {
         // A scene's pages go a few seconds after it, with the small blocks that it left in the
         // heap, among them the device's own; glibc keeps those pages resident below live blocks,

@@ -1,6 +1,7 @@
 // The graphics device: it holds copies of the textures in use and draws a painter's batches.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -14,6 +15,9 @@ class Graphics {
 public:
     /// Throws when the window cannot be drawn on.
     explicit Graphics(SDL_Window& window);
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    ~Graphics();
 
     glm::ivec2 OutputSize() const;
     void SetVSync(bool enabled);
@@ -25,10 +29,9 @@ public:
     /// Draws the scene at the screen's size, out of sight.
     std::optional<Pixels> Photograph();
     /// After the device has lost them.
-    void ForgetTextures() {
-        copies.clear();
-        levelsDue.clear();
-    }
+    void ForgetTextures();
+    /// After the device has lost what was drawn into textures, as some do when they are reset.
+    void ForgetDrawnTextures();
     /// How many textures the device holds copies of.
     int HeldTextureCount() const { return static_cast<int>(copies.size()); }
     /// Decodes these pages on threads of their own, ahead of their first draw. Each is uploaded by
@@ -80,11 +83,24 @@ private:
     /// fraction of decoding the page again. Null when it is not held.
     std::optional<Pixels> ReadFromCopy(const Texture::Cutting& cut, glm::ivec2 size);
     SDL_Texture* CopyOf(Texture& texture);
+    /// Makes the device's copy of a stamped texture, and gives it the stamps not yet taken.
+    void Stamp(Copy& copy, Texture& texture, bool isNew);
+    /// Null when the device does not hold one.
+    SDL_Texture* HeldCopy(const std::shared_ptr<Texture>& texture) const;
+    /// Copies a part of a texture as it is to the top left of one that can be drawn into, over
+    /// transparent black, and then calls `then` while that is still what is drawn into.
+    bool CopyInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& area,
+                  const std::function<bool()>& then = {});
+    /// Tells the owners of stamped textures that the device no longer holds them.
+    void LoseStamped();
     void DropUnusedCopies();
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     /// Only OpenGL takes the smaller levels.
     bool takesHalfSizeLevels = false;
+    /// OpenGL keeps a stamped texture at a byte a texel, which cannot be drawn into, and so grows
+    /// it by copying; other devices keep it in full colour, and grow it by drawing into it.
+    bool keepsCoverageInBytes = false;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
     std::map<Texture*, Decoding> halfSizeLevels;
     /// Smaller levels being made for pages that the device already holds.

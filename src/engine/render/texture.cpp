@@ -1,6 +1,5 @@
 #include "engine/render/texture.h"
 
-#include <algorithm>
 #include <utility>
 
 Texture::Texture(glm::ivec2 dimensions, Cutting cut)
@@ -15,16 +14,9 @@ Texture::Texture(glm::ivec2 dimensions, Cutting cut)
 Pixels& Texture::Contents() {
     const std::scoped_lock lock(loading);
     if (!pixels) {
-        pixels = makeRows ? makeRows({0, size.y}) : load();
+        pixels = load();
     }
     return *pixels;
-}
-
-Pixels Texture::MakeRows(Rows rows) {
-    if (makeRows) {
-        return makeRows(rows);
-    }
-    return Contents().Cut({0, rows.first}, {size.x, rows.end - rows.first});
 }
 
 Pixels Texture::Cut(glm::ivec2 topLeft, glm::ivec2 cutSize) {
@@ -44,13 +36,26 @@ void Texture::Provide(Pixels given) {
     pixels = std::move(given);
 }
 
-void Texture::MarkChanged(Rows rows) {
-    const Rows before = changes.value_or(rows);
-    changes = {std::min(before.first, rows.first), std::max(before.end, rows.end)};
+std::shared_ptr<Texture> Texture::Grown(int rows) {
+    auto taller = std::make_shared<Texture>(glm::ivec2(size.x, rows), stamper);
+    // Rows that no device has taken yet go over as stamps; the others are copied on the device.
+    taller->pending = std::exchange(pending, {});
+    if (taken) {
+        taller->pending.grownFrom = shared_from_this();
+    }
+    return taller;
 }
 
-std::optional<Texture::Rows> Texture::TakeChanges() {
-    return std::exchange(changes, std::nullopt);
+Texture::Stamps Texture::TakeStamps() {
+    taken = true;
+    return std::exchange(pending, {});
+}
+
+void Texture::Lost() {
+    taken = false;
+    if (stamper.lost) {
+        stamper.lost();
+    }
 }
 
 Patch Patch::Of(Texture& texture, glm::ivec2 topLeft, glm::ivec2 size) {

@@ -7,15 +7,25 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/math/rect.h"
 #include "engine/render/pixels.h"
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    struct Rows {
-        int first = 0;
-        int end = 0;
+    /// A rectangle of white coverage, a byte a pixel, drawn into a stamped texture.
+    struct Stamp {
+        glm::ivec2 topLeft{0, 0};
+        glm::ivec2 size{0, 0};
+        std::vector<std::uint8_t> shades;
+    };
+
+    /// What a stamped texture has to give the device: the shorter texture that it grew from, whose
+    /// rows it starts with, if the device has not yet copied them, and the stamps since.
+    struct Stamps {
+        std::shared_ptr<Texture> grownFrom;
+        std::vector<Stamp> stamps;
     };
 
     /// A texture that is a part of another, changed.
@@ -29,18 +39,21 @@ public:
     Texture(glm::ivec2 dimensions, std::function<Pixels()> loader)
         : size(dimensions), load(std::move(loader)) {}
     explicit Texture(Pixels held) : size(held.size), pixels(std::move(held)) {}
-    /// One whose owner keeps its pixels in a smaller form of its own and makes them a band of rows
-    /// at a time, when the device takes them. It may change; nothing of it is held here.
-    Texture(glm::ivec2 dimensions, std::function<Pixels(Rows)> rowMaker)
-        : size(dimensions), makeRows(std::move(rowMaker)) {}
+    /// The owner of a stamped texture, which draws it again when the device has let it go.
+    struct Stamped {
+        std::function<void()> lost;
+    };
+
+    /// One of white coverage, each texel as opaque as it is bright, that its owner draws stamp by
+    /// stamp and that only the graphics device holds: a stamp is let go once the device has it.
+    /// The device keeps one byte of a texel where it can.
+    Texture(glm::ivec2 dimensions, Stamped owner)
+        : size(dimensions), stamper(std::move(owner)), stamped(true) {}
     Texture(glm::ivec2 dimensions, Cutting cut);
 
     glm::ivec2 Size() const { return size; }
-    /// Of one made by rows, they are all made and held from then on.
+    /// Not of a stamped one.
     Pixels& Contents();
-    /// The rows from `first` to `end`, at the texture's full width.
-    Pixels MakeRows(Rows rows);
-    bool IsMadeByRows() const { return static_cast<bool>(makeRows); }
     /// A part of the pixels. Ones that had to be loaded for it are let go again.
     Pixels Cut(glm::ivec2 topLeft, glm::ivec2 cutSize);
     /// One that has a loader never changes.
@@ -51,24 +64,28 @@ public:
     const Cutting* CutFrom() const { return cutting ? &*cutting : nullptr; }
     /// Takes the pixels that the loader would give, had they come another way.
     void Provide(Pixels given);
-    /// Its pixels are white, each as opaque as it is bright, so that the device may keep one byte
-    /// of a texel where it would keep four.
-    bool IsCoverage() const { return coverage; }
-    void MarkCoverage() { coverage = true; }
-
-    void MarkChanged(Rows rows);
-    /// The rows changed since the last call.
-    std::optional<Rows> TakeChanges();
+    bool IsStamped() const { return stamped; }
+    void AddStamp(Stamp stamp) { pending.stamps.push_back(std::move(stamp)); }
+    /// A taller one that starts with this one's rows.
+    std::shared_ptr<Texture> Grown(int rows);
+    /// For the device, which holds all of them from then on.
+    Stamps TakeStamps();
+    /// Forgets what was drawn into it, which is to be drawn again from the start.
+    void Restart() { pending = {}; }
+    /// The device has let its copy go.
+    void Lost();
 
 private:
     glm::ivec2 size;
     std::mutex loading;
     std::function<Pixels()> load;
-    std::function<Pixels(Rows)> makeRows;
+    Stamped stamper;
     std::optional<Cutting> cutting;
     std::optional<Pixels> pixels;
-    std::optional<Rows> changes;
-    bool coverage = false;
+    Stamps pending;
+    /// Whether a device has taken its stamps.
+    bool taken = false;
+    bool stamped = false;
 };
 
 /// A rectangle of a texture.

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -136,13 +137,30 @@ TEST_F(DrawingTest, TextIsStillDrawnOnceTheGlyphAtlasHasFilledUp) {
     }
 }
 
-TEST_F(DrawingTest, TextKeepsItsInkWhenTheGlyphAtlasGrowsUnderIt) {
+/// OpenGL keeps the glyph atlas at a byte a texel and grows it by copying; another device keeps it
+/// in full colour and grows it by drawing into it. Either holds the only copy of its glyphs.
+class GlyphAtlasOnDevice : public DrawingTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        Display::Close();
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+    }
+    void TearDown() override {
+        Display::Close();
+        unsetenv("SDL_RENDER_DRIVER");
+        DrawingTest::TearDown();
+    }
+};
+
+TEST_P(GlyphAtlasOnDevice, TextKeepsItsInkWhenTheAtlasGrowsUnderItAndOnANewDevice) {
     canvas.AddChild("text").Add<Text>("Ag").size = 120;
     const std::optional<Pixels> before = Pixels::Decode(Display::CapturePng());
     ASSERT_TRUE(before);
     ASSERT_TRUE(std::ranges::any_of(before->values, [](Rgba pixel) { return pixel.r > 200; }));
 
-    // Large glyphs in many sizes fill the atlas's first rows, so it grows and is uploaded again.
+    // Large glyphs in many sizes fill the atlas's first rows, so it grows, twice within one
+    // frame at the last, and the device copies what it holds into a taller texture.
     const int generation = GlyphAtlas::Shared().Generation();
     SceneObject& crowd = canvas.AddChild("crowd");
     Text& many = crowd.Add<Text>("WM\nQK");
@@ -151,11 +169,22 @@ TEST_F(DrawingTest, TextKeepsItsInkWhenTheGlyphAtlasGrowsUnderIt) {
         ++many.size;
     }
     ASSERT_GT(GlyphAtlas::Shared().Generation(), generation);
+    crowd.Add<Text>("W").size = 400;
+    crowd.Add<Text>("M").size = 401;
+    Display::CapturePng();
     crowd.DestroyNow();
-    const std::optional<Pixels> after = Pixels::Decode(Display::CapturePng());
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(LookAlike(*before, *after));
+    const std::optional<Pixels> grown = Pixels::Decode(Display::CapturePng());
+    ASSERT_TRUE(grown);
+    EXPECT_TRUE(LookAlike(*before, *grown));
+
+    // A new device has none of the glyphs that the last one was given.
+    Display::Close();
+    const std::optional<Pixels> again = Pixels::Decode(Display::CapturePng());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(LookAlike(*before, *again));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, GlyphAtlasOnDevice, testing::Values("opengl", "opengles2"));
 
 TEST_F(DrawingTest, ParticlesComeAndGoWithoutTouchingTheGamesRandomSource) {
     RandomSource untouched = Random::Source();
