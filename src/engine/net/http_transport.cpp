@@ -38,7 +38,9 @@ struct CurlLibrary {
 
 namespace {
 
-constexpr const char* CURL_SONAME = "libcurl.so.4";
+// The GnuTLS flavour: OpenSSL's TLS library pins itself, and its start and handshakes map 1.6 MB
+// more of libcrypto than GnuTLS, which goes with the library.
+constexpr const char* CURL_SONAME = "libcurl-gnutls.so.4";
 constexpr const char* NO_LIBRARY = "The network library could not be loaded";
 
 constexpr const char* PROTOCOLS = "http,https";

@@ -1,7 +1,10 @@
 #include "engine/platform/files.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+// The one-call digest is marked as old, but unlike the EVP one it starts none of OpenSSL's
+// providers, whose start pages in 2 MB of libcrypto for good.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 #include <unistd.h>
 
 #include <array>
@@ -98,7 +101,7 @@ bool Files::Delete(const std::string& path) {
 }
 
 std::string Files::Md5(std::string_view bytes) {
-    std::array<unsigned char, 16> digest{};
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    MD5(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }

@@ -121,7 +121,7 @@ TEST(HttpTest, ARouterAnswersWhatItTakesAndLetsTheRestThrough) {
 namespace {
 
 bool CurlIsLoaded() {
-    void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    void* handle = dlopen("libcurl-gnutls.so.4", RTLD_LAZY | RTLD_NOLOAD);
     if (handle) {
         dlclose(handle);
     }
