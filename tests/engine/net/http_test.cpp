@@ -1,7 +1,18 @@
 #include "engine/net/http.h"
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "engine/net/http_transport.h"
 #include "support/loopback_server.h"
@@ -152,6 +163,97 @@ TEST(HttpTest, AnIdleTransportGivesItsLibraryBackAndOpensItAgainForTheNextCall) 
     EXPECT_NE(fetch("/silent", 0.05f).error, "");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(CurlIsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// Answers TLS on loopback with a certificate of its own making, which no authority signed.
+class UnknownTlsServer {
+public:
+    UnknownTlsServer() {
+        key.reset(EVP_EC_gen("P-256"));
+        X509* certificate = X509_new();
+        X509_set_version(certificate, X509_VERSION_3);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key.get());
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate, name);
+        // Right for the address, so that only the missing authority can refuse it.
+        X509_EXTENSION* names =
+            X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+        X509_add_ext(certificate, names, -1);
+        X509_EXTENSION_free(names);
+        X509_sign(certificate, key.get(), EVP_sha256());
+        context.reset(SSL_CTX_new(TLS_server_method()));
+        SSL_CTX_use_certificate(context.get(), certificate);
+        SSL_CTX_use_PrivateKey(context.get(), key.get());
+        X509_free(certificate);
+
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener, 1);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        serving = std::thread([this] { ServeOne(); });
+    }
+
+    ~UnknownTlsServer() {
+        shutdown(listener, SHUT_RDWR);
+        serving.join();
+        close(listener);
+    }
+
+    std::string Url() const { return fmt::format("https://127.0.0.1:{}/", port); }
+    bool Greeted() const { return greeted; }
+
+private:
+    void ServeOne() {
+        const int client = accept(listener, nullptr, nullptr);
+        if (client < 0) {
+            return;
+        }
+        SSL* session = SSL_new(context.get());
+        SSL_set_fd(session, client);
+        // The client leaves during the handshake, once it has read the certificate.
+        SSL_accept(session);
+        greeted = SSL_get_state(session) != TLS_ST_BEFORE;
+        SSL_free(session);
+        close(client);
+    }
+
+    struct FreeKey {
+        void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+    };
+    struct FreeContext {
+        void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+    };
+    std::unique_ptr<EVP_PKEY, FreeKey> key;
+    std::unique_ptr<SSL_CTX, FreeContext> context;
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> greeted = false;
+    std::thread serving;
+};
+
+TEST(HttpTest, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
+    const UnknownTlsServer server;
+    HttpTransport transport;
+    auto transfer = std::make_shared<HttpTransfer>();
+    transfer->call = {HttpCall::Method::Get, server.Url(), {}, {.timeoutSeconds = 5}};
+    transport.Start(transfer);
+    EXPECT_TRUE(LoopbackServer::Await([&] { return transfer->finished.load(); }));
+    EXPECT_TRUE(server.Greeted());
+    EXPECT_THAT(transfer->reply.error, HasSubstr("certificate"));
+    EXPECT_EQ(transfer->reply.body, "");
 }
 
 }  // namespace
