@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -217,6 +218,12 @@ public:
 
 private:
     void ServeOne() {
+        // The client hangs up mid-handshake, so a write may meet a closed socket: that must fail
+        // the write, not end the test program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         const int client = accept(listener, nullptr, nullptr);
         if (client < 0) {
             return;
@@ -251,7 +258,7 @@ TEST(HttpTest, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
     transfer->call = {HttpCall::Method::Get, server.Url(), {}, {.timeoutSeconds = 5}};
     transport.Start(transfer);
     EXPECT_TRUE(LoopbackServer::Await([&] { return transfer->finished.load(); }));
-    EXPECT_TRUE(server.Greeted());
+    EXPECT_TRUE(LoopbackServer::Await([&] { return server.Greeted(); }));
     EXPECT_THAT(transfer->reply.error, HasSubstr("certificate"));
     EXPECT_EQ(transfer->reply.body, "");
 }
