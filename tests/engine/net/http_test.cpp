@@ -228,12 +228,12 @@ private:
         if (client < 0) {
             return;
         }
-        SSL* session = SSL_new(context.get());
-        SSL_set_fd(session, client);
+        SSL* tls = SSL_new(context.get());
+        SSL_set_fd(tls, client);
         // The client leaves during the handshake, once it has read the certificate.
-        SSL_accept(session);
-        greeted = SSL_get_state(session) != TLS_ST_BEFORE;
-        SSL_free(session);
+        SSL_accept(tls);
+        greeted = SSL_get_state(tls) != TLS_ST_BEFORE;
+        SSL_free(tls);
         close(client);
     }
 
