@@ -31,13 +31,13 @@ PvPPlayerData Sample() {
     return data;
 }
 
-TEST(PvPRecordTest, WritesTheKeysInThePeersOrderAndReadsThemBack) {
+TEST(PvPRecordTest, WritesTheKeysInTheOrderTheyGoOutAndReadsThemBack) {
     const PropTable table = PvPPlayerData::CreateData(Sample());
     std::string keys;
     for (const auto& [key, value] : table) {
         keys += key + " ";
     }
-    EXPECT_EQ(keys, "o q r s t u v w x y z aa ab ac p ad ae ag af ah ai ak ");
+    EXPECT_EQ(keys, "aa ab ac ad ae af ag ah ai ak o p q r s t u v w x y z ");
     EXPECT_TRUE(table.Find("s")->IfInt());
     EXPECT_TRUE(table.Find("r")->IfFloat());
     EXPECT_TRUE(table.Find("q")->IfBool());

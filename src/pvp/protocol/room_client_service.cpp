@@ -169,8 +169,11 @@ std::vector<const PropTable::Entry*> SortedEntries(const PropTable& table) {
     for (const PropTable::Entry& entry : table) {
         sorted.push_back(&entry);
     }
-    std::ranges::sort(sorted, {},
-                      [](const PropTable::Entry* entry) { return std::string_view(entry->first); });
+    const auto key = [](const PropTable::Entry* entry) { return std::string_view(entry->first); };
+    // A record is made in this order already.
+    if (!std::ranges::is_sorted(sorted, {}, key)) {
+        std::ranges::sort(sorted, {}, key);
+    }
     return sorted;
 }
 
@@ -315,8 +318,8 @@ public:
         // The own copy takes the match code's values, in the client's order, in place of
         // translating back what the client read from these bytes; the client refuses what it
         // cannot read, and then nothing is reported or taken.
-        const PropTable ordered = WriteNetInOrder(outgoing, properties);
-        const PropTable* outer = std::exchange(ownSet, &ordered);
+        PropTable ordered = WriteNetInOrder(outgoing, properties);
+        PropTable* outer = std::exchange(ownSet, &ordered);
         client.SetLocalPropertiesEncoded(outgoing.Bytes());
         ownSet = outer;
     }
@@ -343,7 +346,7 @@ private:
         made.userId = player.userId;
         if (kept.revision != player.revision) {
             if (player.isLocal && ownSet != nullptr) {
-                made.properties = *std::exchange(ownSet, nullptr);
+                made.properties = std::move(*std::exchange(ownSet, nullptr));
             } else {
                 FromNetInto(made.properties, player.properties);
             }
@@ -475,7 +478,7 @@ private:
     MatchServiceListener* listener = nullptr;
     MsgpackWriter outgoing;
     // The table being set as the own one, until the client's report of it has been copied.
-    mutable const PropTable* ownSet = nullptr;
+    mutable PropTable* ownSet = nullptr;
     struct Kept {
         MatchPlayer player;
         std::uint64_t revision = 0;
