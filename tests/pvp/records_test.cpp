@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -31,13 +32,13 @@ PvPPlayerData Sample() {
     return data;
 }
 
-TEST(PvPRecordTest, WritesTheKeysInThePeersOrderAndReadsThemBack) {
+TEST(PvPRecordTest, WritesTheKeysInTheOrderTheyGoOutAndReadsThemBack) {
     const PropTable table = PvPPlayerData::CreateData(Sample());
     std::string keys;
     for (const auto& [key, value] : table) {
         keys += key + " ";
     }
-    EXPECT_EQ(keys, "o q r s t u v w x y z aa ab ac p ad ae ag af ah ai ak ");
+    EXPECT_EQ(keys, "aa ab ac ad ae af ag ah ai ak o p q r s t u v w x y z ");
     EXPECT_TRUE(table.Find("s")->IfInt());
     EXPECT_TRUE(table.Find("r")->IfFloat());
     EXPECT_TRUE(table.Find("q")->IfBool());
@@ -151,6 +152,50 @@ TEST(PvPRecordTest, ARecordReadInPlaceIsWhatAFreshTranslationGives) {
     changed.Set("g", PvPPlayerData::CreateData(later));
     FromNetInto(held, ToNet(changed));
     EXPECT_EQ(PvPPlayerData::Parse(*held.Find("g")->IfTable())->waveTime, 13);
+}
+
+// With spares, a changed record is read into the one that the change before replaced, once no
+// other value holds it. It still comes out as a fresh translation, a record that a reader holds
+// never changes under it, and a changed record is never the one the reader holds, so that a reader
+// that knows a new record by its identity sees every change.
+TEST(PvPRecordTest, ARecordReadIntoASpareIsWhatAFreshTranslationGives) {
+    PropTable held = FromNet(ToNet(EveryKind()));
+    std::vector<PropValue> spares;
+    std::shared_ptr<const PropTable> reader = held.Find("g")->SharedTable();
+    PropTable readerSaw = *reader;
+    std::shared_ptr<const PropTable> keeper;
+    PropTable keeperSaw;
+    std::vector<std::weak_ptr<const PropTable>> earlier;
+    int reused = 0;
+    constexpr int UPDATES = 8;
+    for (int update = 1; update <= UPDATES; ++update) {
+        SCOPED_TRACE(update);
+        PvPPlayerData later = Sample();
+        later.waveTime = update;
+        later.name = update % 2 ? "a name longer than a short text holds" : "short";
+        PropTable changed = EveryKind();
+        changed.Set("g", PvPPlayerData::CreateData(later));
+        if (update == 5) {
+            changed.Set("g", PropTable{});  // Other keys: the spare no longer fits.
+        }
+        const NetTable second = ToNet(changed);
+        FromNetInto(held, second, &spares);
+        EXPECT_EQ(held, FromNet(second));
+        EXPECT_EQ(*reader, readerSaw);
+        const std::shared_ptr<const PropTable> now = held.Find("g")->SharedTable();
+        EXPECT_NE(now, reader);
+        reader = now;
+        readerSaw = *now;
+        reused +=
+            std::ranges::count_if(earlier, [&](const auto& was) { return was.lock() == now; });
+        earlier.push_back(now);
+        if (update == 2) {
+            keeper = now;
+            keeperSaw = *now;
+        }
+    }
+    EXPECT_EQ(*keeper, keeperSaw);
+    EXPECT_GT(reused, 0);
 }
 
 TEST(PvPRecordTest, LaterKeysMayBeMissingAndNullTextsReadAsEmpty) {

@@ -263,6 +263,37 @@ struct NetValueReader {
         }
     }
 
+    // A table read in place, entry by entry, where each has the key that the table holds at
+    // that place, passing over the values that came again and reading an inner table the same
+    // way; false, with the table partly read, where the number of entries or a key differs.
+    static bool EntriesInto(std::string_view bytes,
+                            const std::vector<NetTableBytes::Entry>& entries, NetTable& table,
+                            int depth) {
+        if (entries.size() != table.entries.size()) {
+            return false;
+        }
+        auto held = table.entries.begin();
+        for (const NetTableBytes::Entry& entry : entries) {
+            MsgpackReader reader(bytes.substr(entry.begin, entry.end - entry.begin));
+            MsgpackItem key;
+            reader.Read(key);
+            NetValue& value = held->second;
+            if (held->first != key.bytes) {
+                return false;
+            }
+            ++held;
+            if (entry.again) {
+                continue;
+            }
+            const bool inPlace = entry.isTable && value.kind == NetKind::Table &&
+                                 EntriesInto(bytes, entry.inner, *value.table, depth + 1);
+            if (!inPlace) {
+                Into(reader, value, depth);
+            }
+        }
+        return true;
+    }
+
     // The map's entries, after its header.
     static void TableInto(MsgpackReader& reader, std::uint32_t count, NetTable& table, int depth) {
         if (count == table.entries.size()) {
@@ -305,6 +336,100 @@ bool DecodeInto(std::string_view bytes, NetTable& table) {
     MsgpackReader reader(bytes);
     reader.Read(head);
     NetValueReader::TableInto(reader, head.count, table, 1);
+    return true;
+}
+
+namespace {
+
+using Entry = NetTableBytes::Entry;
+
+// Whether the entry at `begin` is the earlier one, byte for byte.
+bool SameAsEarlier(std::string_view bytes, std::size_t begin, std::string_view earlier,
+                   const Entry& was) {
+    const std::size_t size = was.end - was.begin;
+    return bytes.substr(begin, size) == earlier.substr(was.begin, size);
+}
+
+// The earlier entry with its places moved by `shift`, for one that came again elsewhere.
+Entry Moved(const Entry& was, std::size_t begin) {
+    Entry moved = was;
+    moved.again = true;
+    const auto shift = [&](std::size_t place) { return place - was.begin + begin; };
+    moved.begin = begin;
+    moved.value = shift(was.value);
+    moved.end = shift(was.end);
+    for (Entry& inner : moved.inner) {
+        inner = Moved(inner, shift(inner.begin));
+        inner.again = false;
+    }
+    return moved;
+}
+
+// Checks a map's entries, after its header, as CheckValue does, and notes where each lies. With
+// `was`, the earlier entries of the same map, an entry that came again at its place is passed
+// over, and an inner table whose key came again is checked the same way against its earlier
+// entries. Each is compared only with as many entries as it has, so that a table read from the
+// earlier ones, holding as many, held none of them twice.
+bool CheckEntries(MsgpackReader& check, std::uint32_t count, int depth, std::string_view bytes,
+                  std::string_view earlier, const std::vector<Entry>* was,
+                  std::vector<Entry>& entries) {
+    if (was && was->size() != count) {
+        was = nullptr;
+    }
+    entries.clear();
+    entries.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t begin = check.Position();
+        const Entry* old = was ? &(*was)[i] : nullptr;
+        if (old && SameAsEarlier(bytes, begin, earlier, *old)) {
+            entries.push_back(Moved(*old, begin));
+            check.Pass(old->end - old->begin);
+            continue;
+        }
+        Entry entry{.begin = begin};
+        MsgpackItem key;
+        if (!check.Read(key) || key.kind != MsgpackKind::String) {
+            return false;
+        }
+        entry.value = check.Position();
+        const bool sameKey = old && bytes.substr(begin, entry.value - begin) ==
+                                        earlier.substr(old->begin, old->value - old->begin);
+        MsgpackReader ahead = check;
+        MsgpackItem head;
+        if (ahead.Read(head) && head.kind == MsgpackKind::Map && depth + 1 < DEPTH_LIMIT) {
+            check = ahead;
+            entry.isTable = true;
+            const std::vector<Entry>* inner = sameKey && old->isTable ? &old->inner : nullptr;
+            if (!CheckEntries(check, head.count, depth + 1, bytes, earlier, inner, entry.inner)) {
+                return false;
+            }
+        } else if (!CheckValue(check, depth + 1)) {
+            return false;
+        }
+        entry.end = check.Position();
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecodeInto(std::string_view bytes, NetTable& table, NetTableBytes& earlier) {
+    MsgpackReader check(bytes);
+    MsgpackItem head;
+    std::vector<Entry> entries;
+    const std::vector<Entry>* was = earlier.entries.empty() ? nullptr : &earlier.entries;
+    if (!check.Read(head) || head.kind != MsgpackKind::Map ||
+        !CheckEntries(check, head.count, 0, bytes, earlier.bytes, was, entries) || !check.AtEnd()) {
+        return false;
+    }
+    if (!NetValueReader::EntriesInto(bytes, entries, table, 1)) {
+        MsgpackReader reader(bytes);
+        reader.Read(head);
+        NetValueReader::TableInto(reader, head.count, table, 1);
+    }
+    earlier.bytes.assign(bytes);
+    earlier.entries = std::move(entries);
     return true;
 }
 

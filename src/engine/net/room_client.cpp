@@ -388,14 +388,19 @@ void RoomClient::SetLocalProperties(NetTable properties) {
     local.properties = std::move(properties);
     state->ownTable.Clear();
     WriteNetTable(state->ownTable, local.properties);
-    state->SendOwnTable(state->ownTable.Bytes());
+    state->SendOwnTable(state->ownTable.Bytes(), false);
 }
 
 bool RoomClient::SetLocalPropertiesEncoded(std::string_view encoded) {
-    if (!DecodeInto(encoded, state->Local().properties)) {
+    RoomPlayer& local = state->Local();
+    // Only bytes that the table is still read from tell which entries came again.
+    if (local.revision != state->ownReadRevision) {
+        state->ownRead.Clear();
+    }
+    if (!DecodeInto(encoded, local.properties, state->ownRead)) {
         return false;
     }
-    state->SendOwnTable(encoded);
+    state->SendOwnTable(encoded, true);
     return true;
 }
 

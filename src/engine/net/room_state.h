@@ -62,6 +62,9 @@ struct RoomClient::State {
     // The own table's message, written again into the same room at each change.
     MsgpackWriter ownTable;
     MsgpackWriter ownMessage;
+    // The bytes the own table was last read from, while it is the table of that revision.
+    NetTableBytes ownRead;
+    std::uint64_t ownReadRevision = 0;
 
     // A match room message as the network thread read it: its map, and for a player's table the
     // player's number and the table itself, decoded and checked there. The message's views lie in
@@ -129,10 +132,12 @@ struct RoomClient::State {
     }
 
     // Sends {"props": bin(encoded)} from a buffer kept from one change to the next, then tells
-    // the listener; the bytes are not read again once they are sent.
-    void SendOwnTable(std::string_view encoded) {
+    // the listener; the bytes are not read again once they are sent. `readFrom` says that the
+    // table was just read from `ownRead`.
+    void SendOwnTable(std::string_view encoded, bool readFrom) {
         RoomPlayer& local = Local();
         Renew(local);
+        ownReadRevision = readFrom ? local.revision : 0;
         ownMessage.Clear();
         ownMessage.Map(1);
         ownMessage.String("props");

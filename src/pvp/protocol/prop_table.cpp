@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-PropValue::PropValue(PropTable table)
-    : value(std::make_shared<const PropTable>(std::move(table))) {}
+// Made as a table that may change, and shared as one that may not, so that UnsharedTable can
+// hand it out once nobody else holds it.
+PropValue::PropValue(PropTable table) : value(std::make_shared<PropTable>(std::move(table))) {}
 
 PropValue PropValue::Byte(std::uint8_t byte) {
     PropValue made;
@@ -20,6 +21,14 @@ const PropTable* PropValue::IfTable() const {
 std::shared_ptr<const PropTable> PropValue::SharedTable() const {
     const auto* table = std::get_if<std::shared_ptr<const PropTable>>(&value);
     return table ? *table : nullptr;
+}
+
+PropTable* PropValue::UnsharedTable() {
+    const auto* table = std::get_if<std::shared_ptr<const PropTable>>(&value);
+    if (!table || table->use_count() != 1) {
+        return nullptr;
+    }
+    return const_cast<PropTable*>(table->get());
 }
 
 bool PropValue::operator==(const PropValue& other) const {

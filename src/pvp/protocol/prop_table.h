@@ -39,6 +39,9 @@ public:
     /// The table itself, shared: the same one for every copy of this value, and null unless the
     /// value is a table.
     std::shared_ptr<const PropTable> SharedTable() const;
+    /// The table to change in place, when this value is the only one that holds it; null when
+    /// another value shares it, or for another kind.
+    PropTable* UnsharedTable();
 
     bool operator==(const PropValue& other) const;
 

@@ -85,8 +85,20 @@ bool ReadWinReason(Keys& table, WinReason& into) {
 PropTable PvPPlayerData::CreateData(const PvPPlayerData& data) {
     PropTable table;
     table.Reserve(RECORD_KEYS);
-    // Each key once, so none is looked for first.
+    // Each key once, so none is looked for first, and in the order the client writes them, so
+    // that the record goes out and is read back without being sorted or copied.
+    table.Append(K::WAVE_KEY, data.wave);
+    table.Append(K::WAVE_TIME_KEY, data.waveTime);
+    table.Append(K::LIFE_KEY, data.life);
+    table.Append(K::ID_KEY, data.id);
+    table.Append(K::KEY_CHAT_CODE, data.chatCode);
+    table.Append(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
+    table.Append(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
+    table.Append(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
+    table.Append(K::KEY_ARENA_WIN, data.arenaWin);
+    table.Append(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
     table.Append(K::USER_ID_KEY, data.userId);
+    table.Append(K::VIP_KEY, data.vip);
     table.Append(K::DEFEATED_KEY, data.isDefeat);
     table.Append(K::MATCH_TIME_KEY, data.matchTime);
     table.Append(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
@@ -97,17 +109,6 @@ PropTable PvPPlayerData::CreateData(const PvPPlayerData& data) {
     table.Append(K::OWNER_SHIP_KEY, data.ownedShip);
     table.Append(K::SHIP_SKILL_KEY, data.shipSkill);
     table.Append(K::COUNTRY_CODE_KEY, data.countryCode);
-    table.Append(K::WAVE_KEY, data.wave);
-    table.Append(K::WAVE_TIME_KEY, data.waveTime);
-    table.Append(K::LIFE_KEY, data.life);
-    table.Append(K::VIP_KEY, data.vip);
-    table.Append(K::ID_KEY, data.id);
-    table.Append(K::KEY_CHAT_CODE, data.chatCode);
-    table.Append(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
-    table.Append(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
-    table.Append(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
-    table.Append(K::KEY_ARENA_WIN, data.arenaWin);
-    table.Append(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
     return table;
 }
 

@@ -66,7 +66,7 @@ struct PvPPlayerData {
     int arenaWin = 0;
     int arenaRemainHeart = 0;
 
-    /// All 22 keys, in the order that peers expect.
+    /// All 22 keys, in the order of their spelling, which is the order they go out in.
     static PropTable CreateData(const PvPPlayerData& data);
     /// Nothing when a required key is missing or of another kind. Texts that are absent or null
     /// read as empty.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/room_client.h"
@@ -127,23 +129,64 @@ bool Holds(const PropTable& held, const NetTable& table) {
     return SameKeys(held, table) && HoldsValues(held, table);
 }
 
-// Reads the values of a table whose keys are known to be the same.
-void ReadValues(PropTable& into, const NetTable& table) {
+// Where the first value that the client's table changes stands, or the size when none changes;
+// nothing when the keys differ. One walk for both, since each update asks both.
+std::optional<std::size_t> FirstChange(const PropTable& held, const NetTable& table) {
+    std::optional<std::size_t> first;
+    if (held.Size() != table.Size()) {
+        return first;
+    }
+    std::size_t changed = held.Size();
+    const bool same = EachInPlace(table, [&](std::size_t index, const auto& entry) {
+        if (changed == held.Size() && !Holds(held.ValueAt(index), entry.second)) {
+            changed = index;
+        }
+        return SameKey(held.KeyAt(index), entry.first);
+    });
+    if (same) {
+        first = changed;
+    }
+    return first;
+}
+
+void ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares);
+
+// An inner table may be held by whoever read it last, so a change goes into another table: the
+// one that it replaced last time, once nobody holds that any more, or else a copy of the one
+// held; either way only what differs is read in, cheaper than building it key by key. What it
+// replaces becomes the spare.
+void ReadChanged(PropValue& held, const NetTable& table, PropValue* spare) {
+    PropTable* reused = spare ? spare->UnsharedTable() : nullptr;
+    if (reused && SameKeys(*reused, table)) {
+        ReadValues(*reused, table, nullptr);
+        std::swap(held, *spare);
+        return;
+    }
+    PropTable changed = *held.IfTable();
+    ReadValues(changed, table, nullptr);
+    PropValue replaced = std::exchange(held, PropValue(std::move(changed)));
+    if (spare) {
+        *spare = std::move(replaced);
+    }
+}
+
+// Reads the values of a table whose keys are known to be the same; `spares`, when given, holds a
+// spare table for each place.
+void ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares) {
     std::size_t index = 0;
     for (const auto& entry : table) {
-        PropValue& held = into.ValueAt(index++);
+        PropValue& held = into.ValueAt(index);
+        PropValue* spare = spares ? &(*spares)[index] : nullptr;
+        ++index;
         const PropTable* inner = held.IfTable();
-        if (inner && entry.second.Kind() == NetKind::Table &&
-            SameKeys(*inner, entry.second.AsTable())) {
-            if (HoldsValues(*inner, entry.second.AsTable())) {
+        if (inner && entry.second.Kind() == NetKind::Table) {
+            const NetTable& read = entry.second.AsTable();
+            if (const std::optional<std::size_t> first = FirstChange(*inner, read)) {
+                if (*first < inner->Size()) {
+                    ReadChanged(held, read, spare);
+                }
                 continue;
             }
-            // An inner table may be held by whoever read it last, so a change makes a new one:
-            // a copy of the old with what changed read in, cheaper than building it key by key.
-            PropTable changed = *inner;
-            ReadValues(changed, entry.second.AsTable());
-            held = PropValue(std::move(changed));
-            continue;
         }
         if (!Holds(held, entry.second)) {
             held = FromNet(entry.second);
@@ -153,12 +196,18 @@ void ReadValues(PropTable& into, const NetTable& table) {
 
 }  // namespace
 
-void FromNetInto(PropTable& into, const NetTable& table) {
-    if (SameKeys(into, table)) {
-        ReadValues(into, table);
-    } else {
+void FromNetInto(PropTable& into, const NetTable& table, std::vector<PropValue>* spares) {
+    if (!SameKeys(into, table)) {
         into = FromNet(table);
+        if (spares) {
+            spares->clear();
+        }
+        return;
     }
+    if (spares) {
+        spares->resize(into.Size());
+    }
+    ReadValues(into, table, spares);
 }
 
 namespace {
@@ -169,8 +218,11 @@ std::vector<const PropTable::Entry*> SortedEntries(const PropTable& table) {
     for (const PropTable::Entry& entry : table) {
         sorted.push_back(&entry);
     }
-    std::ranges::sort(sorted, {},
-                      [](const PropTable::Entry* entry) { return std::string_view(entry->first); });
+    const auto key = [](const PropTable::Entry* entry) { return std::string_view(entry->first); };
+    // A record is made in this order already.
+    if (!std::ranges::is_sorted(sorted, {}, key)) {
+        std::ranges::sort(sorted, {}, key);
+    }
     return sorted;
 }
 
@@ -315,8 +367,8 @@ public:
         // The own copy takes the match code's values, in the client's order, in place of
         // translating back what the client read from these bytes; the client refuses what it
         // cannot read, and then nothing is reported or taken.
-        const PropTable ordered = WriteNetInOrder(outgoing, properties);
-        const PropTable* outer = std::exchange(ownSet, &ordered);
+        PropTable ordered = WriteNetInOrder(outgoing, properties);
+        PropTable* outer = std::exchange(ownSet, &ordered);
         client.SetLocalPropertiesEncoded(outgoing.Bytes());
         ownSet = outer;
     }
@@ -343,9 +395,9 @@ private:
         made.userId = player.userId;
         if (kept.revision != player.revision) {
             if (player.isLocal && ownSet != nullptr) {
-                made.properties = *std::exchange(ownSet, nullptr);
+                made.properties = std::move(*std::exchange(ownSet, nullptr));
             } else {
-                FromNetInto(made.properties, player.properties);
+                FromNetInto(made.properties, player.properties, &kept.spares);
             }
             kept.revision = player.revision;
         }
@@ -475,10 +527,12 @@ private:
     MatchServiceListener* listener = nullptr;
     MsgpackWriter outgoing;
     // The table being set as the own one, until the client's report of it has been copied.
-    mutable const PropTable* ownSet = nullptr;
+    mutable PropTable* ownSet = nullptr;
     struct Kept {
         MatchPlayer player;
         std::uint64_t revision = 0;
+        // The inner tables that the last changes replaced, to be read into again.
+        std::vector<PropValue> spares;
     };
     mutable std::map<int, Kept> copies;
 };

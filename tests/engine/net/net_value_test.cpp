@@ -108,4 +108,80 @@ TEST(NetValueTest, ATableReadIntoTheHeldOneEndsAsTheBytesSay) {
     EXPECT_EQ(into, (NetTable{{"i", 2}, {"s", "hi"}}));
 }
 
+// Read after the bytes it was last read from, a table still ends as a fresh decode of each in
+// turn, whatever came again, changed, moved, was refused or came twice.
+TEST(NetValueTest, ATableReadAfterItsEarlierBytesEndsAsTheBytesSay) {
+    const NetTable nested = Nested().AsTable();
+    NetTable inner = nested;
+    inner.Set("i", 8);
+    NetTable changed = nested;
+    changed.Set("t", inner);
+    NetTable fewer = nested;
+    fewer.Erase("yes");
+    NetTable text = nested;
+    text.Set("t", "no longer a table");
+    const std::string deep = [] {
+        std::string bytes = "\x81\xa1t"s;
+        for (int i = 0; i < 40; ++i) {
+            bytes += "\x81\xa1k"s;
+        }
+        return bytes + "\xc0"s;
+    }();
+    // The same key twice, and the keys out of order: "i" holds 2.
+    const std::string repeated = "\x83\xa1s\xa2hi\xa1i\xd2\0\0\0\1\xa1i\xd2\0\0\0\2"s;
+    const std::string outOfOrder = "\x82\xa1s\xa2hi\xa1i\xd2\0\0\0\1"s;
+    const std::string outOfOrderLater = "\x82\xa1s\xa2hi\xa1i\xd2\0\0\0\2"s;
+    // The same within an inner table, and an inner key twice.
+    const std::string innerOutOfOrder = "\x81\xa1t\x82\xa1s\xa2hi\xa1i\xd2\0\0\0\1"s;
+    const std::string innerOutOfOrderLater = "\x81\xa1t\x82\xa1s\xa2hi\xa1i\xd2\0\0\0\2"s;
+    const std::string innerTwice = "\x81\xa1t\x82\xa1i\xd2\0\0\0\1\xa1i\xd2\0\0\0\2"s;
+    const std::string innerTwiceLater = "\x81\xa1t\x82\xa1i\xd2\0\0\0\1\xa1i\xd2\0\0\0\3"s;
+    // Inner tables out of order, then in order: each now stands where the other stood.
+    const std::string swapped =
+        "\x82\xa1t\x81\xa1i\xd2\0\0\0\1\xa1"
+        "a\x81\xa1i\xd2\0\0\0\2"s;
+    const std::string swappedLater =
+        "\x82\xa1"
+        "a\x81\xa1i\xd2\0\0\0\1\xa1t\x81\xa1i\xd2\0\0\0\1"s;
+    const std::vector<std::string> series = {
+        Encode(nested),
+        Encode(nested),
+        Encode(changed),
+        Encode(nested),
+        Encode(fewer),
+        Encode(nested),
+        deep,
+        Encode(text),
+        Encode(nested),
+        repeated,
+        Encode(nested),
+        outOfOrder,
+        outOfOrderLater,
+        Encode(changed),
+        "\x81"s,
+        Encode(changed),
+        innerOutOfOrder,
+        innerOutOfOrderLater,
+        innerTwice,
+        innerTwiceLater,
+        swapped,
+        swappedLater,
+        Encode(changed),
+        Encode(nested),
+    };
+    NetTable into;
+    NetTableBytes earlier;
+    NetTable expected;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::optional<NetValue> fresh = Decode(series[i]);
+        const bool read = DecodeInto(series[i], into, earlier);
+        EXPECT_EQ(read, fresh.has_value());
+        if (fresh) {
+            expected = fresh->AsTable();
+        }
+        EXPECT_EQ(into, expected);
+    }
+}
+
 }  // namespace
