@@ -53,5 +53,12 @@ function(vexmoor_lean_program target)
     target_link_options(${target} PRIVATE LINKER:--gc-sections)
     if(VEXMOOR_PACKED_RELOCATIONS)
         target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+        # The code that a start, Home and a battle run lies together at the front, so that its
+        # pages are few (tools/layout/record remakes the list; what is not listed stays as it was).
+        set(order ${CMAKE_SOURCE_DIR}/cmake/text-order.ld)
+        if(EXISTS ${order})
+            target_link_options(${target} PRIVATE LINKER:-T,${order})
+            set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+        endif()
     endif()
 endfunction()
