@@ -10,12 +10,21 @@
 
 namespace {
 
-std::vector<const Component*> takers;
+struct Taker {
+    const Component* component;
+    /// Found when it enters, since a search would otherwise cast every taker.
+    const Image* image;
+};
+
+std::vector<Taker> takers;
 
 /// The draw states of the objects that one search has worked out, so that the takers under one
-/// canvas or panel work out its state once rather than each from the top of the scene.
+/// canvas or panel work out its state once rather than each from the top of the scene. One search
+/// runs at a time, and its states are kept in one list whose room outlives it.
 class KnownStates {
 public:
+    KnownStates() { states.clear(); }
+
     DrawState Of(const SceneObject& object) {
         // Takers enter in scene order as a rule, so the parent wanted is most often the last known.
         for (auto known = states.rbegin(); known != states.rend(); ++known) {
@@ -31,7 +40,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<const SceneObject*, DrawState>> states;
+    static inline std::vector<std::pair<const SceneObject*, DrawState>> states;
 };
 
 int Depth(const SceneObject& object) {
@@ -71,9 +80,9 @@ bool IsLaterInScene(const SceneObject& object, const SceneObject& other) {
 
 /// Nothing for a decoration or a control without a widget. With the states of a search, nothing
 /// either for a taker without an area, which is skipped before its draw state is worked out.
-std::optional<TapSurface> SurfaceOf(const Component& component, KnownStates* states) {
+std::optional<TapSurface> SurfaceOf(const Component& component, const Image* image,
+                                    KnownStates* states) {
     SceneObject& object = component.Object();
-    const auto* image = dynamic_cast<const Image*>(&component);
     const Widget* widget = object.Get<Widget>();
     if (image ? image->decoration : !widget) {
         return std::nullopt;
@@ -90,7 +99,7 @@ std::optional<TapSurface> SurfaceOf(const Component& component, KnownStates* sta
 }  // namespace
 
 std::optional<TapSurface> TapSurface::Of(const Component& component) {
-    return SurfaceOf(component, nullptr);
+    return SurfaceOf(component, dynamic_cast<const Image*>(&component), nullptr);
 }
 
 bool TapSurface::Contains(Vector2 viewPoint) const {
@@ -113,18 +122,18 @@ Control* TapSurface::Owner() const {
 }
 
 void HitTest::Enter(const Component& imageOrControl) {
-    takers.push_back(&imageOrControl);
+    takers.push_back({&imageOrControl, dynamic_cast<const Image*>(&imageOrControl)});
 }
 
 void HitTest::Leave(const Component& imageOrControl) {
-    std::erase(takers, &imageOrControl);
+    std::erase_if(takers, [&](const Taker& taker) { return taker.component == &imageOrControl; });
 }
 
 std::optional<TapSurface> HitTest::TopmostAt(Vector2 viewPoint) {
     KnownStates states;
     std::optional<TapSurface> top;
-    for (const Component* taker : takers) {
-        const std::optional<TapSurface> surface = SurfaceOf(*taker, &states);
+    for (const Taker& taker : takers) {
+        const std::optional<TapSurface> surface = SurfaceOf(*taker.component, taker.image, &states);
         if (surface && surface->Contains(viewPoint) &&
             (!top ||
              IsAbove(*surface->object, surface->state.order, *top->object, top->state.order))) {
