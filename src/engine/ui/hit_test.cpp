@@ -1,6 +1,6 @@
 #include "engine/ui/hit_test.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -10,31 +10,96 @@
 
 namespace {
 
-std::vector<const Component*> takers;
+struct Taker {
+    const Component* component;
+    /// Found when it enters, since a search would otherwise cast every taker.
+    const Image* image;
+};
 
-/// The sibling indices from the top of the scene down, which sort as the scene does.
-std::vector<int> PlaceInScene(const SceneObject& object) {
-    std::vector<int> indices;
-    for (const SceneObject* each = &object; each; each = each->Parent()) {
-        indices.push_back(each->SiblingIndex());
+std::vector<Taker> takers;
+
+/// The draw states of the objects that one search has worked out, so that the takers under one
+/// canvas or panel work out its state once rather than each from the top of the scene. One search
+/// runs at a time, and its states are kept in one list whose room outlives it.
+class KnownStates {
+public:
+    KnownStates() { states.clear(); }
+
+    DrawState Of(const SceneObject& object) {
+        // Takers enter in scene order as a rule, so the parent wanted is most often the last known.
+        for (auto known = states.rbegin(); known != states.rend(); ++known) {
+            if (known->first == &object) {
+                return known->second;
+            }
+        }
+        const SceneObject* parent = object.Parent();
+        DrawState state = parent ? Of(*parent) : DrawState::Initial();
+        state.Enter(object);
+        states.emplace_back(&object, state);
+        return state;
     }
-    std::ranges::reverse(indices);
-    return indices;
+
+private:
+    static inline std::vector<std::pair<const SceneObject*, DrawState>> states;
+};
+
+int Depth(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* each = object.Parent(); each; each = each->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+/// Whether the first object's sibling indices from the top of the scene down sort after the
+/// second's, as the scene draws: an object after its ancestors, and a branch after those before it.
+bool IsLaterInScene(const SceneObject& object, const SceneObject& other) {
+    const int depth = Depth(object);
+    const int otherDepth = Depth(other);
+    const SceneObject* each = &object;
+    const SceneObject* otherEach = &other;
+    for (int level = depth; level > otherDepth; --level) {
+        each = each->Parent();
+    }
+    for (int level = otherDepth; level > depth; --level) {
+        otherEach = otherEach->Parent();
+    }
+    // Walking up, the last difference seen is the one nearest the top, which decides.
+    std::optional<bool> later;
+    while (each != otherEach) {
+        const int index = each->SiblingIndex();
+        const int otherIndex = otherEach->SiblingIndex();
+        if (index != otherIndex) {
+            later = index > otherIndex;
+        }
+        each = each->Parent();
+        otherEach = otherEach->Parent();
+    }
+    return later.value_or(depth > otherDepth);
+}
+
+/// Nothing for a decoration or a control without a widget. With the states of a search, nothing
+/// either for a taker without an area, which is skipped before its draw state is worked out.
+std::optional<TapSurface> SurfaceOf(const Component& component, const Image* image,
+                                    KnownStates* states) {
+    SceneObject& object = component.Object();
+    const Widget* widget = object.Get<Widget>();
+    if (image ? image->decoration : !widget) {
+        return std::nullopt;
+    }
+    const Rect local = widget ? widget->LocalRect() : image->LocalRect();
+    if (states && !HasArea(local)) {
+        return std::nullopt;
+    }
+    TapSurface surface{&object, local, states ? states->Of(object) : DrawState::Of(object)};
+    surface.state.order.order += image ? image->orderOffset : 0;
+    return surface;
 }
 
 }  // namespace
 
 std::optional<TapSurface> TapSurface::Of(const Component& component) {
-    SceneObject& object = component.Object();
-    const auto* image = dynamic_cast<const Image*>(&component);
-    const Widget* widget = object.Get<Widget>();
-    if (image ? image->decoration : !widget) {
-        return std::nullopt;
-    }
-    TapSurface surface{&object, widget ? widget->LocalRect() : image->LocalRect(),
-                       DrawState::Of(object)};
-    surface.state.order.order += image ? image->orderOffset : 0;
-    return surface;
+    return SurfaceOf(component, dynamic_cast<const Image*>(&component), nullptr);
 }
 
 bool TapSurface::Contains(Vector2 viewPoint) const {
@@ -57,17 +122,18 @@ Control* TapSurface::Owner() const {
 }
 
 void HitTest::Enter(const Component& imageOrControl) {
-    takers.push_back(&imageOrControl);
+    takers.push_back({&imageOrControl, dynamic_cast<const Image*>(&imageOrControl)});
 }
 
 void HitTest::Leave(const Component& imageOrControl) {
-    std::erase(takers, &imageOrControl);
+    std::erase_if(takers, [&](const Taker& taker) { return taker.component == &imageOrControl; });
 }
 
 std::optional<TapSurface> HitTest::TopmostAt(Vector2 viewPoint) {
+    KnownStates states;
     std::optional<TapSurface> top;
-    for (const Component* taker : takers) {
-        const std::optional<TapSurface> surface = TapSurface::Of(*taker);
+    for (const Taker& taker : takers) {
+        const std::optional<TapSurface> surface = SurfaceOf(*taker.component, taker.image, &states);
         if (surface && surface->Contains(viewPoint) &&
             (!top ||
              IsAbove(*surface->object, surface->state.order, *top->object, top->state.order))) {
@@ -79,5 +145,5 @@ std::optional<TapSurface> HitTest::TopmostAt(Vector2 viewPoint) {
 
 bool HitTest::IsAbove(const SceneObject& object, DrawOrder order, const SceneObject& other,
                       DrawOrder otherOrder) {
-    return order != otherOrder ? order > otherOrder : PlaceInScene(object) > PlaceInScene(other);
+    return order != otherOrder ? order > otherOrder : IsLaterInScene(object, other);
 }

@@ -35,6 +35,19 @@ TEST_F(InputTest, TapsGoByDrawOrderThenSiblingOrder) {
     EXPECT_EQ(Tap(), "first ");
 }
 
+TEST_F(InputTest, ABranchLaterInTheSceneIsAboveHoweverDeepTheEarlierOnesButtonLies) {
+    Button& late = AddButton(canvas, "late");
+    AddButton(late.Object(), "child");
+    SceneObject& panel = AddBox(canvas, "panel", {}, {300, 300}).Object();
+    AddBox(panel, "filler", {}, {10, 10});
+    AddButton(AddBox(panel, "box", {}, {200, 200}).Object(), "deep");
+    EXPECT_EQ(Tap(), "deep ");
+    panel.SetSiblingIndex(0);
+    EXPECT_EQ(Tap(), "child ");
+    AddButton(canvas, "empty", {}, {0, 0});
+    EXPECT_EQ(Tap(), "child ");
+}
+
 TEST_F(InputTest, AnImageOnTopTakesTheTapUnlessItLetsItThrough) {
     AddButton(canvas, "button");
     Image& overlay = AddOverlay();
