@@ -54,7 +54,7 @@ void Engine::Step() {
 void Engine::SetInBackground(bool inBackground) {
     ForEachLiveComponent("OnBackground", [&](Component& each) { each.OnBackground(inBackground); });
     // The system may end a game in the background without another step.
-    Store::Commit();
+    Store::Settle();
 }
 
 void Engine::Shutdown() {

@@ -241,8 +241,11 @@ bool ProfileFile::Save(const ProfileValues& values, std::span<const std::string>
     } catch (const ProfileError& error) {
         if (!failing) {
             const std::string why = WhyUnwritable();
-            Log::Error("The profile {} cannot be saved ({}); play goes on and it is tried again.",
-                       path, why.empty() ? error.what() : why);
+            reporter(
+                Log::Level::Error,
+                fmt::format("The profile {} cannot be saved ({}); play goes on and it is tried "
+                            "again.",
+                            path, why.empty() ? error.what() : why));
         }
         writer.reset();
         failing = true;
@@ -250,7 +253,7 @@ bool ProfileFile::Save(const ProfileValues& values, std::span<const std::string>
         return false;
     }
     if (failing) {
-        Log::Warn("The profile {} is being saved again.", path);
+        reporter(Log::Level::Warn, fmt::format("The profile {} is being saved again.", path));
     }
     failing = false;
     rewriteAll = false;

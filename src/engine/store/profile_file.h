@@ -4,10 +4,12 @@
 // could not be read and are never touched again.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "engine/platform/log.h"
 #include "engine/store/profile_database.h"
 
 class ProfileFile {
@@ -26,6 +28,12 @@ public:
 
     // Writes the changed keys in one transaction. After a failure the next call writes everything.
     bool Save(const ProfileValues& values, std::span<const std::string> changedKeys);
+    // Makes the next Save write everything it is given in place of what the file holds.
+    void WriteWholeNext() { rewriteAll = true; }
+
+    // Where Save's messages go; the log unless set.
+    using Reporter = std::function<void(Log::Level level, std::string text)>;
+    void SetReporter(Reporter given) { reporter = std::move(given); }
 
 private:
     void Lock();
@@ -45,4 +53,5 @@ private:
     int fileLockDescriptor = -1;
     bool rewriteAll = false;
     bool failing = false;
+    Reporter reporter = [](Log::Level level, const std::string& text) { Log::Write(level, text); };
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/store/profile_file.h"
+#include "engine/store/profile_writer.h"
 
 namespace {
 
@@ -12,8 +13,10 @@ constexpr int COMMITS_BETWEEN_RETRIES = 60;
 
 struct State {
     ProfileValues values;
-    std::unique_ptr<ProfileFile> file;
+    std::unique_ptr<ProfileWriter> writer;
     std::vector<std::string> changedKeys;
+    // The file has to be written whole: it was never written, or a write failed.
+    bool behind = false;
     int commitsUntilRetry = 0;
     Store::ReadObserver readObserver;
 };
@@ -37,7 +40,7 @@ const ProfileValue* Read(std::string_view key, Store::Type wanted) {
 
 void NoteChange(std::string_view key) {
     State& state = Current();
-    if (state.file && !state.file->IsBehind()) {
+    if (state.writer && !state.behind) {
         state.changedKeys.emplace_back(key);
     }
 }
@@ -55,15 +58,49 @@ void Assign(std::string_view key, Given value) {
     NoteChange(key);
 }
 
-void SaveChanges() {
+// Logs what the writer thread's last writes came to; after a failure the file is written whole,
+// a while later.
+void HearWriter() {
     State& state = Current();
-    if (!state.file || (state.changedKeys.empty() && !state.file->IsBehind())) {
-        return;
+    ProfileWriter::Outcome outcome = state.writer->TakeOutcome();
+    for (const auto& [level, text] : outcome.messages) {
+        Log::Write(level, text);
     }
-    if (!state.file->Save(state.values, state.changedKeys)) {
+    if (outcome.failed) {
+        state.behind = true;
+        state.changedKeys.clear();
         state.commitsUntilRetry = COMMITS_BETWEEN_RETRIES;
     }
+}
+
+void SaveChanges() {
+    State& state = Current();
+    if (!state.writer || (state.changedKeys.empty() && !state.behind)) {
+        return;
+    }
+    ProfileWriter::Changes changes{.whole = state.behind};
+    if (state.behind) {
+        changes.values = state.values;
+    } else {
+        for (const std::string& key : state.changedKeys) {
+            if (const auto found = state.values.find(key); found != state.values.end()) {
+                changes.values.insert_or_assign(key, found->second);
+            }
+        }
+        changes.keys = std::move(state.changedKeys);
+    }
     state.changedKeys.clear();
+    state.behind = false;
+    state.writer->HandOver(std::move(changes));
+}
+
+// Writes what is left, waits for it, and logs how it went.
+void SaveAndSettle() {
+    if (Current().writer) {
+        SaveChanges();
+        Current().writer->Settle();
+        HearWriter();
+    }
 }
 
 }  // namespace
@@ -137,11 +174,17 @@ void Store::Open(const std::string& path) {
     Close();
     auto file = std::make_unique<ProfileFile>(path);
     Current().values = file->Load();
-    Current().file = std::move(file);
-    SaveChanges();
+    Current().behind = file->IsBehind();
+    Current().writer = std::make_unique<ProfileWriter>(std::move(file));
+    // A missing profile is made now, while nothing else is going on.
+    SaveAndSettle();
 }
 
 void Store::Commit() {
+    if (!Current().writer) {
+        return;
+    }
+    HearWriter();
     if (Current().commitsUntilRetry > 0) {
         --Current().commitsUntilRetry;
         return;
@@ -149,7 +192,11 @@ void Store::Commit() {
     SaveChanges();
 }
 
+void Store::Settle() {
+    SaveAndSettle();
+}
+
 void Store::Close() {
-    SaveChanges();
+    SaveAndSettle();
     Current() = {};
 }

@@ -1,6 +1,7 @@
 // The player's profile: integers, floats and texts under exact keys. Reads and writes touch only
 // memory; the engine commits what a step changed as one transaction, so a purchase's cost and its
-// goods land both or neither. A store that was never opened simply lives in memory.
+// goods land both or neither, and a thread of its own writes it to disk while the game goes on. A
+// store that was never opened simply lives in memory.
 #pragma once
 
 #include <functional>
@@ -40,8 +41,12 @@ public:
     // with a message for the player, when another game has the profile open.
     static void Open(const std::string& path);
 
-    // Writes all changes since the last commit. A write that fails is kept and tried again later.
+    // Hands all changes since the last commit to the profile's writer thread, which writes them as
+    // one transaction while the game goes on. A write that fails is kept and tried again later.
     static void Commit();
+
+    // Commits, and waits until every change committed so far is written or its failure logged.
+    static void Settle();
 
     // Commits, releases the profile and leaves the store empty.
     static void Close();

@@ -54,9 +54,11 @@ protected:
         sqlite3_close(handle);
     }
 
+    // As the steps would, each with the time for its write.
     static void CommitForSeconds(int seconds) {
         for (int step = 0; step < 60 * seconds; ++step) {
             Store::Commit();
+            Store::Settle();
         }
     }
 
@@ -126,6 +128,7 @@ TEST_F(StoreTest, AKilledWriterLeavesTheEndOfSomeStep) {
                 }
                 Store::Commit();
                 if (round % 2 == 1 && step == first) {
+                    Store::Settle();
                     close(started[1]);
                 }
             }
@@ -147,6 +150,34 @@ TEST_F(StoreTest, AKilledWriterLeavesTheEndOfSomeStep) {
         lastStep = step;
         Store::Close();
     }
+    EXPECT_THAT(log, ElementsAre());
+}
+
+// Steps that commit faster than the disk takes them are written together, and what lands is the
+// last step's profile: a key set twice in a step, deleted and set again, or set and then deleted.
+TEST_F(StoreTest, CommitsFasterThanTheDiskLandAsTheLastStep) {
+    Store::Open(path);
+    for (int step = 1; step <= 500; ++step) {
+        Store::SetInt("Step", step - 1);
+        Store::SetInt("Step", step);
+        Store::SetString("Name", "?");
+        Store::SetString("Name", fmt::format("pilot {}", step));
+        if (step % 3 == 0) {
+            Store::Delete("Name");
+        }
+        Store::SetInt(fmt::format("Seen{}", step % 7), step);
+        Store::Delete(fmt::format("Seen{}", (step + 1) % 7));
+        Store::Commit();
+    }
+    const std::vector<std::string> keys = Store::Keys();
+    Store::Close();
+
+    Store::Open(path);
+    EXPECT_EQ(Store::Keys(), keys);
+    EXPECT_EQ(Store::GetInt("Step", 0), 500);
+    EXPECT_EQ(Store::GetString("Name", ""), "pilot 500");
+    EXPECT_EQ(Store::GetInt("Seen3", 0), 500);
+    EXPECT_FALSE(Store::Has("Seen4"));
     EXPECT_THAT(log, ElementsAre());
 }
 
