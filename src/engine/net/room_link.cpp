@@ -311,7 +311,9 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
         seeking.reset();
         Open(*seat, {});
     }
-    for (WebSocket::Incoming& incoming : socket->Take()) {
+    std::vector<WebSocket::Incoming> taken = socket->Take();
+    reports.reserve(taken.size());
+    for (WebSocket::Incoming& incoming : taken) {
         Take(reports, incoming);
         if (phase == Phase::Done) {
             return reports;
