@@ -145,11 +145,10 @@ void RoomClient::State::TakeHubMessage(const std::string& type, const NetMessage
             Drop("a seat that does not parse");
             return SeatFailed();
         }
-        match = RoomLink::Take(
-            server, *seat,
-            [spares = spares, reader = reader](std::string_view type, std::string_view payload) {
-                return DecodeArrived(*spares, reader, type, payload);
-            });
+        match = RoomLink::Take(server, *seat,
+                               [spares = spares](std::string_view type, std::string_view payload) {
+                                   return DecodeArrived(*spares, type, payload);
+                               });
         return;
     }
     const Seeking was = seeking;
@@ -262,10 +261,6 @@ void RoomClient::Disconnect() {
         }
         held->listener.OnDisconnected();
     });
-}
-
-void RoomClient::SetTableReader(RoomTableReader reader) {
-    state->reader = std::move(reader);
 }
 
 bool RoomClient::IsConnected() const {

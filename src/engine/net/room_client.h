@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,19 +32,6 @@ struct RoomOptions {
     std::vector<std::string> lobbyKeys;  // Which of them a random join matches on.
     bool publishUserIds = false;
 };
-
-// What a client's owner made of another player's new table on the network thread, as it arrived
-// (see RoomClient::SetTableReader): a type of the owner's own.
-struct RoomTableRead {
-    virtual ~RoomTableRead() = default;
-};
-// Runs on the network thread on each other player's table that arrives whole and of the values'
-// forms, one table at a time in the order they came, before the step takes it. It reads the table
-// and what it owns itself, nothing another thread holds, and may make nothing of it. It may see a
-// table that the step then refuses (of no player in the room, or of the own one), whose read is
-// dropped.
-using RoomTableReader =
-    std::function<std::unique_ptr<RoomTableRead>(int actor, const NetTable& table)>;
 
 enum class RoomCause {
     None,
@@ -77,13 +63,6 @@ public:
     virtual void OnMasterSwitched(const RoomPlayer& /*newMaster*/) {}
     virtual void OnPlayerPropertiesChanged(const RoomPlayer& /*player*/,
                                            const NetTable& /*properties*/) {}
-    // In its place, for another player's table that the client's table reader read on the network
-    // thread: `read` is what it made of `properties`. Unless overridden, the read is dropped and
-    // the change reported as above.
-    virtual void OnPlayerPropertiesRead(const RoomPlayer& player, const NetTable& properties,
-                                        std::unique_ptr<RoomTableRead> /*read*/) {
-        OnPlayerPropertiesChanged(player, properties);
-    }
     virtual void OnRoomPropertiesChanged(const NetTable& /*changed*/) {}
     virtual void OnEvent(std::uint8_t /*code*/, const NetValue& /*content*/, int /*senderActor*/) {}
     // Once a step, after all that came in it was reported.
@@ -102,9 +81,6 @@ public:
     // Does nothing while disconnected; otherwise leaves any room and reports disconnected.
     void Disconnect();
     bool IsConnected() const;
-    // Each room joined after this call reads the others' tables with it too (see RoomTableReader);
-    // an empty one reads nothing.
-    void SetTableReader(RoomTableReader reader);
     // Connected, and not busy finding, joining or leaving a room.
     bool IsConnectedAndReady() const;
 

@@ -41,7 +41,6 @@ std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes
 }  // namespace
 
 std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spares,
-                                                                    const RoomTableReader& reader,
                                                                     std::string_view type,
                                                                     std::string_view payload) {
     auto arrived = std::make_unique<Arrived>();
@@ -55,11 +54,6 @@ std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spar
         if (bytes && DecodeInto(*bytes, properties)) {
             arrived->properties = std::move(properties);
             arrived->heldBytes += bytes->size() * MAP_GROWTH;
-            if (reader && arrived->actor) {
-                arrived->read = reader(static_cast<int>(*arrived->actor), *arrived->properties);
-                // What the owner made holds about as much again.
-                arrived->heldBytes += arrived->read ? bytes->size() * MAP_GROWTH : 0;
-            }
         } else {
             spares.Give(properties);
         }
@@ -225,11 +219,7 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message, Arrived*
     Renew(*player);
     // Reported in place: a listener that leaves the room meanwhile leaves the players retired,
     // not freed, until the step's reports are done.
-    if (arrived != nullptr && arrived->read) {
-        listener.OnPlayerPropertiesRead(*player, player->properties, std::move(arrived->read));
-    } else {
-        listener.OnPlayerPropertiesChanged(*player, player->properties);
-    }
+    listener.OnPlayerPropertiesChanged(*player, player->properties);
     return true;
 }
 

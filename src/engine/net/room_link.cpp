@@ -311,9 +311,7 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
         seeking.reset();
         Open(*seat, {});
     }
-    std::vector<WebSocket::Incoming> taken = socket->Take();
-    reports.reserve(taken.size());
-    for (WebSocket::Incoming& incoming : taken) {
+    for (WebSocket::Incoming& incoming : socket->Take()) {
         Take(reports, incoming);
         if (phase == Phase::Done) {
             return reports;

@@ -1,7 +1,7 @@
 // The room client's inner state, shared by the file that moves its connections and the one that
 // keeps its copy of the room up to date from the server's reports. All of it is the game thread's
 // but for the match room's decoder, which runs on the network thread and reads only the message
-// it is given (see RoomLink::Decoder), with its own copy of the table reader.
+// it is given (see RoomLink::Decoder).
 #pragma once
 
 #include <algorithm>
@@ -71,10 +71,9 @@ struct RoomClient::State {
     // `payload`, which stays where it is for as long as they do.
     struct Arrived final : RoomLink::Decoded {
         std::string payload;
-        std::optional<NetMessage> message;    // Nothing when the payload is not a map.
-        std::optional<std::int64_t> actor;    // Of a player's table: nothing when out of bounds.
-        std::optional<NetTable> properties;   // Of a player's table: nothing unless one of ours.
-        std::unique_ptr<RoomTableRead> read;  // What the table reader made of `properties`.
+        std::optional<NetMessage> message;   // Nothing when the payload is not a map.
+        std::optional<std::int64_t> actor;   // Of a player's table: nothing when out of bounds.
+        std::optional<NetTable> properties;  // Of a player's table: nothing unless one of ours.
     };
     // The tables that players' new tables replaced, handed back for the network thread to read
     // the next ones into: they come with the same keys, so that reading one in builds and frees
@@ -101,13 +100,9 @@ struct RoomClient::State {
         }
     };
     // The network thread's, for the match room.
-    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares,
-                                                            const RoomTableReader& reader,
-                                                            std::string_view type,
+    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares, std::string_view type,
                                                             std::string_view payload);
     const std::shared_ptr<Spares> spares = std::make_shared<Spares>();
-    // The game thread's; each match room's decoder runs a copy of the one set when it was joined.
-    RoomTableReader reader;
 
     explicit State(RoomListener& listener) : listener(listener) {}
 

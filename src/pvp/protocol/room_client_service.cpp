@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -318,64 +317,10 @@ std::string_view CauseName(RoomCause cause) {
     }
 }
 
-/// Translates the others' tables into the match code's on the network thread as they arrive, so
-/// that the step takes each finished. It keeps the last it made for each player and reads a new
-/// table into that one, which leaves what did not change as it was, an inner table too; each read
-/// hands out a copy of it, written over a copy that a newer one replaced and the game thread
-/// handed back, so that the copies are neither built nor freed. What it keeps is the network
-/// thread's; what is handed back is shared under the lock. An inner table that both threads hold
-/// is never changed (a changed one is made anew), so either may read it.
-class OthersReader {
-public:
-    struct Read final : RoomTableRead {
-        PropTable properties;
-    };
-
-    std::unique_ptr<RoomTableRead> operator()(int actor, const NetTable& table) {
-        // Every room's decoder runs on the one network thread, so only a hand-back waits here.
-        const std::scoped_lock lock(mutex);
-        auto read = std::make_unique<Read>();
-        if (!handedBack.empty()) {
-            read->properties = std::move(handedBack.back());
-            handedBack.pop_back();
-        }
-        auto found = held.find(actor);
-        if (found == held.end()) {
-            // Actors are the server's numbers, so a room's worth is kept, not one for each.
-            if (held.size() >= MOST_PLAYERS) {
-                held.erase(held.begin());
-            }
-            found = held.emplace(actor, PropTable()).first;
-        }
-        // Without spares: one may still be held on the game thread.
-        FromNetInto(found->second, table);
-        read->properties = found->second;
-        return read;
-    }
-
-    // The game thread's, with a copy that a newer one replaced.
-    void HandBack(PropTable& replaced) {
-        const std::scoped_lock lock(mutex);
-        if (handedBack.size() < MOST_PLAYERS) {
-            handedBack.push_back(std::move(replaced));
-        }
-    }
-
-private:
-    static constexpr std::size_t MOST_PLAYERS = 16;
-    std::mutex mutex;
-    std::map<int, PropTable> held;
-    std::vector<PropTable> handedBack;
-};
-
 /// Keeps the match code's copy of each player beside the client's, refreshed on every report.
 class RoomClientService final : public MatchService, private RoomListener {
 public:
-    RoomClientService() : client(*this) {
-        client.SetTableReader([reader = reader](int actor, const NetTable& table) {
-            return (*reader)(actor, table);
-        });
-    }
+    RoomClientService() : client(*this) {}
 
     void SetListener(MatchServiceListener* value) override { listener = value; }
 
@@ -452,9 +397,7 @@ private:
             if (player.isLocal && ownSet != nullptr) {
                 made.properties = std::move(*std::exchange(ownSet, nullptr));
             } else {
-                // An inner table that the network thread made may still be its too, so it is
-                // never read into again here.
-                FromNetInto(made.properties, player.properties, kept.read ? nullptr : &kept.spares);
+                FromNetInto(made.properties, player.properties, &kept.spares);
             }
             kept.revision = player.revision;
         }
@@ -564,18 +507,6 @@ private:
         }
         listener->OnPlayerPropertiesChanged(copy, FromNet(properties));
     }
-    void OnPlayerPropertiesRead(const RoomPlayer& player, const NetTable& properties,
-                                std::unique_ptr<RoomTableRead> read) override {
-        // The reader is this service's own, which makes only these, from the very table.
-        Kept& kept = copies[player.actor];
-        PropTable& made = static_cast<OthersReader::Read&>(*read).properties;
-        std::swap(kept.player.properties, made);
-        reader->HandBack(made);
-        kept.revision = player.revision;
-        kept.read = true;
-        kept.spares.clear();
-        OnPlayerPropertiesChanged(player, properties);
-    }
     void OnRoomPropertiesChanged(const NetTable& changed) override {
         if (listener) {
             listener->OnRoomPropertiesChanged(FromNet(changed));
@@ -592,8 +523,6 @@ private:
         }
     }
 
-    // Shared with the decoder of each room joined, which may outlive the service.
-    const std::shared_ptr<OthersReader> reader = std::make_shared<OthersReader>();
     RoomClient client;
     MatchServiceListener* listener = nullptr;
     MsgpackWriter outgoing;
@@ -604,8 +533,6 @@ private:
         std::uint64_t revision = 0;
         // The inner tables that the last changes replaced, to be read into again.
         std::vector<PropValue> spares;
-        // The properties were once the network thread's reader's.
-        bool read = false;
     };
     mutable std::map<int, Kept> copies;
 };
