@@ -12,19 +12,20 @@ constexpr std::size_t MAP_GROWTH = 72;
 
 // A bin map of values, each decoded; nothing when any value is not one of ours.
 std::optional<NetTable> DecodeBins(const NetMessage::BinMap& bins) {
-    NetTable table;
+    NetTable::Entries entries;
+    entries.reserve(bins.size());
     for (const auto& [key, bytes] : bins) {
         if (!bytes) {
-            table.Set(key, NetValue());
+            entries.emplace_back(key, NetValue());
             continue;
         }
         std::optional<NetValue> value = Decode(*bytes);
         if (!value) {
             return std::nullopt;
         }
-        table.Set(key, std::move(*value));
+        entries.emplace_back(key, std::move(*value));
     }
-    return table;
+    return NetTable::FromUnsorted(std::move(entries));
 }
 
 std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes) {
