@@ -1,5 +1,15 @@
 #include "engine/net/net_message.h"
 
+#include <algorithm>
+
+namespace {
+
+// Room made at once for a message's fields: ours have a handful, and a peer's count beyond it is
+// believed only as its fields come.
+constexpr std::size_t FIELDS_RESERVED = 8;
+
+}  // namespace
+
 struct NetMessage::Opened {
     MsgpackReader reader;
     MsgpackItem item;
@@ -12,6 +22,8 @@ std::optional<NetMessage> NetMessage::Parse(std::string_view payload) {
         return std::nullopt;
     }
     NetMessage message;
+    auto& fields = message.fields;
+    fields.reserve(std::min<std::size_t>(map.count, FIELDS_RESERVED));
     for (std::uint32_t i = 0; i < map.count; ++i) {
         MsgpackItem key;
         if (!reader.Read(key) || key.kind != MsgpackKind::String) {
@@ -21,17 +33,35 @@ std::optional<NetMessage> NetMessage::Parse(std::string_view payload) {
         if (!reader.Skip()) {
             return std::nullopt;
         }
-        message.fields[std::string(key.bytes)] = payload.substr(start, reader.Position() - start);
+        fields.emplace_back(std::string(key.bytes),
+                            payload.substr(start, reader.Position() - start));
     }
     if (!reader.AtEnd()) {
         return std::nullopt;
+    }
+    const auto notBefore = [](const Field& left, const Field& right) {
+        return !(left.first < right.first);
+    };
+    // Sorted once, not field by field, whatever a peer sends; of a key twice the last one stands.
+    if (std::ranges::adjacent_find(fields, notBefore) != fields.end()) {
+        std::ranges::stable_sort(fields, {}, &Field::first);
+        auto kept = fields.begin();
+        for (auto each = fields.begin() + 1; each != fields.end(); ++each) {
+            if (each->first == kept->first) {
+                kept->second = each->second;
+            } else if (++kept != each) {
+                *kept = std::move(*each);
+            }
+        }
+        fields.erase(kept + 1, fields.end());
     }
     return message;
 }
 
 std::optional<std::string_view> NetMessage::Raw(std::string_view key) const {
-    const auto found = fields.find(key);
-    if (found == fields.end()) {
+    const auto found = std::ranges::lower_bound(
+        fields, key, {}, [](const auto& field) { return std::string_view(field.first); });
+    if (found == fields.end() || found->first != key) {
         return std::nullopt;
     }
     return found->second;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +17,7 @@ public:
     // Nothing unless the bytes are exactly one map with string keys.
     static std::optional<NetMessage> Parse(std::string_view payload);
 
-    bool Has(std::string_view key) const { return fields.contains(key); }
+    bool Has(std::string_view key) const { return Raw(key).has_value(); }
     std::optional<std::int64_t> Int(std::string_view key, std::int64_t least,
                                     std::int64_t most) const;
     std::optional<bool> Bool(std::string_view key) const;
@@ -43,6 +42,8 @@ private:
     // The field as one item of that kind; an array's or a map's items are next to read.
     std::optional<Opened> Open(std::string_view key, MsgpackKind kind) const;
 
-    // Each value's bytes, in the payload.
-    std::map<std::string, std::string_view, std::less<>> fields;
+    // Each value's bytes, in the payload, in key order: a message holds a few fields, read once
+    // each and freed by another thread than the one that read them, so one block serves best.
+    using Field = std::pair<std::string, std::string_view>;
+    std::vector<Field> fields;
 };

@@ -1,5 +1,7 @@
 #include "engine/net/net_value.h"
 
+#include <algorithm>
+
 #include "engine/net/msgpack_reader.h"
 #include "engine/net/msgpack_writer.h"
 
@@ -11,6 +13,9 @@ constexpr std::uint8_t FORMAT_FLOAT32 = 0xca;
 
 // Tables may nest, but not without end: a peer's value deeper than this is refused.
 constexpr int DEPTH_LIMIT = 16;
+// Room made at once for a table's entries: a record's keys fit, and a peer's count beyond it is
+// believed only as its entries come.
+constexpr std::size_t ENTRIES_RESERVED = 64;
 
 const NetTable& EmptyTable() {
     static const NetTable empty;
@@ -68,7 +73,8 @@ std::optional<NetValue> ReadValue(MsgpackReader& reader, int depth) {
     if (depth >= DEPTH_LIMIT) {
         return std::nullopt;
     }
-    NetTable table;
+    NetTable::Entries entries;
+    entries.reserve(std::min<std::size_t>(item.count, ENTRIES_RESERVED));
     for (std::uint32_t i = 0; i < item.count; ++i) {
         MsgpackItem key;
         if (!reader.Read(key) || key.kind != MsgpackKind::String) {
@@ -78,9 +84,9 @@ std::optional<NetValue> ReadValue(MsgpackReader& reader, int depth) {
         if (!value) {
             return std::nullopt;
         }
-        table.Set(key.bytes, std::move(*value));
+        entries.emplace_back(std::string(key.bytes), std::move(*value));
     }
-    return NetValue(std::move(table));
+    return NetValue(NetTable::FromUnsorted(std::move(entries)));
 }
 
 // What ReadValue takes, passed over without building anything.
@@ -107,89 +113,110 @@ bool CheckValue(MsgpackReader& reader, int depth) {
 
 }  // namespace
 
-NetValue::NetValue(NetTable value)
-    : kind(NetKind::Table), table(std::make_unique<NetTable>(std::move(value))) {}
-
-NetValue::NetValue(const NetValue& other)
-    : kind(other.kind),
-      number(other.number),
-      real(other.real),
-      text(other.text),
-      table(other.table ? std::make_unique<NetTable>(*other.table) : nullptr) {}
-
-NetValue& NetValue::operator=(const NetValue& other) {
-    if (this != &other) {
-        NetValue copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-NetValue::~NetValue() = default;
-
 std::uint8_t NetValue::AsByte() const {
-    return kind == NetKind::Byte ? static_cast<std::uint8_t>(number) : 0;
+    const auto* value = std::get_if<std::uint8_t>(&held);
+    return value ? *value : 0;
 }
 
 bool NetValue::AsBool() const {
-    return kind == NetKind::Bool && number != 0;
+    const auto* value = std::get_if<bool>(&held);
+    return value && *value;
 }
 
 std::int32_t NetValue::AsInt() const {
-    return kind == NetKind::Int ? static_cast<std::int32_t>(number) : 0;
+    const auto* value = std::get_if<std::int32_t>(&held);
+    return value ? *value : 0;
 }
 
 float NetValue::AsFloat() const {
-    return kind == NetKind::Float ? real : 0.0f;
+    const auto* value = std::get_if<float>(&held);
+    return value ? *value : 0.0f;
 }
 
 const std::string& NetValue::AsString() const {
-    return kind == NetKind::String ? text : EmptyText();
+    const auto* value = std::get_if<std::string>(&held);
+    return value ? *value : EmptyText();
 }
 
 const NetTable& NetValue::AsTable() const {
-    return kind == NetKind::Table ? *table : EmptyTable();
+    const auto* value = std::get_if<NetTable>(&held);
+    return value ? *value : EmptyTable();
 }
 
 NetTable NetValue::TakeTable() && {
-    return kind == NetKind::Table ? std::move(*table) : NetTable();
+    auto* value = std::get_if<NetTable>(&held);
+    return value ? std::move(*value) : NetTable();
 }
 
-bool operator==(const NetValue& left, const NetValue& right) {
-    if (left.kind != right.kind) {
-        return false;
+namespace {
+
+bool KeyBefore(const NetTable::Entry& entry, std::string_view key) {
+    return entry.first < key;
+}
+
+}  // namespace
+
+NetTable::NetTable(std::initializer_list<std::pair<const std::string, NetValue>> list)
+    : entries(list.begin(), list.end()) {
+    Settle(false);
+}
+
+NetTable NetTable::FromUnsorted(Entries entries) {
+    NetTable table;
+    table.entries = std::move(entries);
+    table.Settle(true);
+    return table;
+}
+
+void NetTable::Settle(bool laterStays) {
+    const auto notBefore = [](const Entry& left, const Entry& right) {
+        return !(left.first < right.first);
+    };
+    // A sender that writes tables sorted, as ours do, costs one pass.
+    if (std::ranges::adjacent_find(entries, notBefore) == entries.end()) {
+        return;
     }
-    switch (left.kind) {
-        case NetKind::Null:
-            return true;
-        case NetKind::Float:
-            return left.real == right.real;
-        case NetKind::String:
-            return left.text == right.text;
-        case NetKind::Table:
-            return *left.table == *right.table;
-        default:
-            return left.number == right.number;
+    std::ranges::stable_sort(entries, {}, &Entry::first);
+    auto kept = entries.begin();
+    for (auto each = entries.begin() + 1; each != entries.end(); ++each) {
+        if (each->first != kept->first) {
+            ++kept;
+            if (kept != each) {
+                *kept = std::move(*each);
+            }
+        } else if (laterStays) {
+            kept->second = std::move(each->second);
+        }
     }
+    entries.erase(kept + 1, entries.end());
+}
+
+bool operator==(const NetTable& left, const NetTable& right) {
+    return left.entries == right.entries;
 }
 
 const NetValue* NetTable::Find(std::string_view key) const {
-    const auto found = entries.find(key);
-    return found == entries.end() ? nullptr : &found->second;
+    const auto found = std::lower_bound(entries.begin(), entries.end(), key, KeyBefore);
+    return found == entries.end() || found->first != key ? nullptr : &found->second;
 }
 
 void NetTable::Set(std::string_view key, NetValue value) {
-    const auto found = entries.find(key);
-    if (found != entries.end()) {
+    // Tables are mostly built in key order.
+    if (entries.empty() || entries.back().first < key) {
+        entries.emplace_back(std::string(key), std::move(value));
+        return;
+    }
+    const auto found = std::lower_bound(entries.begin(), entries.end(), key, KeyBefore);
+    if (found != entries.end() && found->first == key) {
         found->second = std::move(value);
         return;
     }
-    entries.emplace(std::string(key), std::move(value));
+    entries.emplace(found, std::string(key), std::move(value));
 }
 
 bool NetTable::Erase(std::string_view key) {
-    const auto found = entries.find(key);
-    if (found == entries.end()) {
+    const auto found = std::lower_bound(entries.begin(), entries.end(), key, KeyBefore);
+    if (found == entries.end() || found->first != key) {
         return false;
     }
     entries.erase(found);
@@ -252,12 +279,13 @@ struct NetValueReader {
         MsgpackItem item;
         reader.Read(item);
         if (item.kind == MsgpackKind::Map) {
-            if (into.kind != NetKind::Table) {
+            if (into.Kind() != NetKind::Table) {
                 into = NetValue(NetTable());
             }
-            TableInto(reader, item.count, *into.table, depth + 1);
-        } else if (item.kind == MsgpackKind::String && into.kind == NetKind::String) {
-            into.text.assign(item.bytes);
+            TableInto(reader, item.count, std::get<NetTable>(into.held), depth + 1);
+        } else if (auto* text = std::get_if<std::string>(&into.held);
+                   text && item.kind == MsgpackKind::String) {
+            text->assign(item.bytes);
         } else {
             into = Scalar(item);
         }
@@ -285,8 +313,8 @@ struct NetValueReader {
             if (entry.again) {
                 continue;
             }
-            const bool inPlace = entry.isTable && value.kind == NetKind::Table &&
-                                 EntriesInto(bytes, entry.inner, *value.table, depth + 1);
+            auto* inner = entry.isTable ? std::get_if<NetTable>(&value.held) : nullptr;
+            const bool inPlace = inner && EntriesInto(bytes, entry.inner, *inner, depth + 1);
             if (!inPlace) {
                 Into(reader, value, depth);
             }
@@ -314,15 +342,16 @@ struct NetValueReader {
                 return;
             }
         }
-        NetTable fresh;
+        NetTable::Entries fresh;
+        fresh.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             MsgpackItem key;
             reader.Read(key);
             if (std::optional<NetValue> value = ReadValue(reader, depth)) {
-                fresh.Set(key.bytes, std::move(*value));
+                fresh.emplace_back(std::string(key.bytes), std::move(*value));
             }
         }
-        table = std::move(fresh);
+        table = NetTable::FromUnsorted(std::move(fresh));
     }
 };
 

@@ -3,14 +3,51 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
-class NetTable;
+class NetValue;
+
+// String keys to values, in key order, held in one block: a record is read and walked far more
+// often than a key is added to it.
+class NetTable {
+public:
+    using Entry = std::pair<std::string, NetValue>;
+    using Entries = std::vector<Entry>;
+
+    NetTable() = default;
+    // Of two entries with one key the first stays.
+    NetTable(std::initializer_list<std::pair<const std::string, NetValue>> list);
+    // Entries in any order, as a peer may send them, sorted once rather than each put in its
+    // place: of two with one key the later stays, as Set leaves it.
+    static NetTable FromUnsorted(Entries entries);
+
+    // Null when the key is absent.
+    const NetValue* Find(std::string_view key) const;
+    void Set(std::string_view key, NetValue value);
+    bool Erase(std::string_view key);
+
+    bool Empty() const { return entries.empty(); }
+    std::size_t Size() const { return entries.size(); }
+    Entries::const_iterator begin() const { return entries.begin(); }
+    Entries::const_iterator end() const { return entries.end(); }
+
+    friend bool operator==(const NetTable& left, const NetTable& right);
+
+private:
+    friend struct NetValueReader;
+
+    // Sorts and drops all but one entry of each key, the last or the first.
+    void Settle(bool laterStays);
+
+    Entries entries;
+};
 
 enum class NetKind { Null, Byte, Bool, Int, Float, String, Table };
 
@@ -18,23 +55,17 @@ class NetValue {
 public:
     NetValue() = default;
     NetValue(std::nullptr_t) {}
-    NetValue(std::uint8_t value) : kind(NetKind::Byte), number(value) {}
-    NetValue(bool value) : kind(NetKind::Bool), number(value ? 1 : 0) {}
-    NetValue(std::int32_t value) : kind(NetKind::Int), number(value) {}
-    NetValue(float value) : kind(NetKind::Float), real(value) {}
-    NetValue(std::string value) : kind(NetKind::String), text(std::move(value)) {}
+    NetValue(std::uint8_t value) : held(std::in_place_type<std::uint8_t>, value) {}
+    NetValue(bool value) : held(std::in_place_type<bool>, value) {}
+    NetValue(std::int32_t value) : held(std::in_place_type<std::int32_t>, value) {}
+    NetValue(float value) : held(std::in_place_type<float>, value) {}
+    NetValue(std::string value) : held(std::in_place_type<std::string>, std::move(value)) {}
     NetValue(std::string_view value) : NetValue(std::string(value)) {}
     NetValue(const char* value) : NetValue(std::string(value)) {}
-    NetValue(NetTable value);
+    NetValue(NetTable value) : held(std::in_place_type<NetTable>, std::move(value)) {}
 
-    NetValue(const NetValue& other);
-    NetValue(NetValue&& other) noexcept = default;
-    NetValue& operator=(const NetValue& other);
-    NetValue& operator=(NetValue&& other) noexcept = default;
-    ~NetValue();
-
-    NetKind Kind() const { return kind; }
-    bool IsNull() const { return kind == NetKind::Null; }
+    NetKind Kind() const { return static_cast<NetKind>(held.index()); }
+    bool IsNull() const { return Kind() == NetKind::Null; }
 
     // Each gives the kind's empty value (0, false, "", an empty table) for a value of another kind,
     // so that a peer's wrong kind can never crash the reader; check Kind() where it matters.
@@ -47,43 +78,20 @@ public:
     // The table itself, moved out rather than copied; an empty table for another kind.
     NetTable TakeTable() &&;
 
-    friend bool operator==(const NetValue& left, const NetValue& right);
+    friend bool operator==(const NetValue& left, const NetValue& right) = default;
 
 private:
     friend struct NetValueReader;
 
-    NetKind kind = NetKind::Null;
-    std::int64_t number = 0;
-    float real = 0;
-    std::string text;
-    std::unique_ptr<NetTable> table;
-};
-
-// String keys to values, in key order.
-class NetTable {
-public:
-    using Entries = std::map<std::string, NetValue, std::less<>>;
-
-    NetTable() = default;
-    NetTable(std::initializer_list<std::pair<const std::string, NetValue>> entries)
-        : entries(entries) {}
-
-    // Null when the key is absent.
-    const NetValue* Find(std::string_view key) const;
-    void Set(std::string_view key, NetValue value);
-    bool Erase(std::string_view key);
-
-    bool Empty() const { return entries.empty(); }
-    std::size_t Size() const { return entries.size(); }
-    Entries::const_iterator begin() const { return entries.begin(); }
-    Entries::const_iterator end() const { return entries.end(); }
-
-    friend bool operator==(const NetTable& left, const NetTable& right) = default;
-
-private:
-    friend struct NetValueReader;
-
-    Entries entries;
+    // In the order of NetKind, so that the held alternative is the kind; the string and the
+    // table share their room.
+    using Held = std::variant<std::monostate, std::uint8_t, bool, std::int32_t, float, std::string,
+                              NetTable>;
+    static_assert(std::variant_size_v<Held> == static_cast<std::size_t>(NetKind::Table) + 1);
+    static_assert(
+        std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(NetKind::Byte), Held>,
+                       std::uint8_t>);
+    Held held;
 };
 
 // One MessagePack item: nil, true/false, a byte as uint8, an int as int32, a float as float32, a

@@ -6,25 +6,27 @@ constexpr std::int64_t MAX_ACTOR = RoomClient::State::MAX_ACTOR;
 constexpr int MAX_ROOM_SIZE = RoomClient::State::MAX_ROOM_SIZE;
 constexpr std::size_t MAX_NAME_LENGTH = RoomClient::State::MAX_NAME_LENGTH;
 // What a map read into a message's fields or a table may hold for each byte it took: an entry of
-// two bytes, a one-letter key and a small number, becomes a node of about 144. A message waiting
-// untaken counts as that much, so that what a server may make it hold stays bounded.
+// two bytes, a one-letter key and a small number, becomes an entry of 72 in a block that may have
+// room for as many again. A message waiting untaken counts as that much, so that what a server may
+// make it hold stays bounded.
 constexpr std::size_t MAP_GROWTH = 72;
 
 // A bin map of values, each decoded; nothing when any value is not one of ours.
 std::optional<NetTable> DecodeBins(const NetMessage::BinMap& bins) {
-    NetTable table;
+    NetTable::Entries entries;
+    entries.reserve(bins.size());
     for (const auto& [key, bytes] : bins) {
         if (!bytes) {
-            table.Set(key, NetValue());
+            entries.emplace_back(key, NetValue());
             continue;
         }
         std::optional<NetValue> value = Decode(*bytes);
         if (!value) {
             return std::nullopt;
         }
-        table.Set(key, std::move(*value));
+        entries.emplace_back(key, std::move(*value));
     }
-    return table;
+    return NetTable::FromUnsorted(std::move(entries));
 }
 
 std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes) {

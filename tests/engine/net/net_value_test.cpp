@@ -47,6 +47,74 @@ TEST(NetValueTest, TablesCopyDeeplyAndEditByKey) {
     EXPECT_EQ(table.Find("missing"), nullptr);
 }
 
+// Keys set in any order iterate in byte order, a byte over 0x7f after every letter, and each is
+// found, replaced and erased where it stands.
+TEST(NetValueTest, ATableKeepsItsKeysInOrderHoweverTheyCame) {
+    const std::vector<std::string> sorted = {"", "A", "a", "ab", "b", "z", "\x80", "\xff"};
+    const std::vector<std::vector<std::size_t>> orders = {
+        {0, 1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1, 0}, {3, 7, 0, 5, 1, 6, 2, 4}};
+    for (const std::vector<std::size_t>& order : orders) {
+        NetTable table;
+        for (const std::size_t i : order) {
+            table.Set(sorted[i], static_cast<std::int32_t>(i));
+        }
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : table) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, sorted);
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            ASSERT_NE(table.Find(sorted[i]), nullptr);
+            EXPECT_EQ(table.Find(sorted[i])->AsInt(), static_cast<std::int32_t>(i));
+        }
+        table.Set("ab", "replaced");
+        EXPECT_EQ(table.Size(), sorted.size());
+        EXPECT_EQ(table.Find("ab")->AsString(), "replaced");
+        EXPECT_TRUE(table.Erase("a"));
+        EXPECT_EQ(table.Find("a"), nullptr);
+        EXPECT_EQ(table.Find("ab")->AsString(), "replaced");
+        EXPECT_EQ(table.Find("A")->AsInt(), 1);
+    }
+    // Written out of order, the first of two equal keys stays.
+    const NetTable written{{"b", 1}, {"a", 2}, {"b", 3}};
+    EXPECT_EQ(written, (NetTable{{"a", 2}, {"b", 1}}));
+}
+
+// A peer's map of many keys out of order, one of them twice, reads in one sort: read key by key
+// into place it would take minutes.
+TEST(NetValueTest, ALargeMapOutOfOrderReadsAsItsKeysSay) {
+    constexpr std::uint32_t KEYS = 100'000;
+    std::string bytes = "\xdf"s;
+    const auto count = KEYS + 1;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes += static_cast<char>((count >> shift) & 0xff);
+    }
+    const auto key = [](std::uint32_t i) {
+        std::string text = std::to_string(i);
+        return std::string(6 - text.size(), '0') + text;
+    };
+    const auto entry = [&](std::uint32_t i, std::uint8_t value) {
+        return "\xa6"s + key(i) + "\xcc"s + static_cast<char>(value);
+    };
+    for (std::uint32_t i = KEYS; i-- > 0;) {
+        bytes += entry(i, 1);
+    }
+    bytes += entry(KEYS / 2, 2);
+    const std::optional<NetValue> decoded = Decode(bytes);
+    ASSERT_TRUE(decoded);
+    const NetTable& table = decoded->AsTable();
+    ASSERT_EQ(table.Size(), KEYS);
+    std::uint32_t i = 0;
+    for (const auto& [each, value] : table) {
+        ASSERT_EQ(each, key(i));
+        ASSERT_EQ(value.AsByte(), i == KEYS / 2 ? 2 : 1);
+        ++i;
+    }
+    NetTable into = Nested().AsTable();
+    ASSERT_TRUE(DecodeInto(bytes, into));
+    EXPECT_EQ(into, table);
+}
+
 TEST(NetValueTest, RefusesWhatIsNotExactlyOneValueOfItsForms) {
     const std::string refused[] = {
         "\x01"s,                  // A number in a form that loses its kind.
