@@ -377,7 +377,8 @@ void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlaye
             if ((local && local->isDefeat) || isMatchEnded || isDeath) {
                 return;
             }
-            PvPPlayerData sent = data;
+            PvPPlayerData& sent = sentRecord;
+            sent = data;
             sent.matchTime = MatchTime();
             // Whoever hands the record in, it goes out as this player's.
             sent.userId = Adapter().Service().UserId();

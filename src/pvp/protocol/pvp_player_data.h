@@ -71,4 +71,8 @@ struct PvPPlayerData {
     /// Nothing when a required key is missing or of another kind. Texts that are absent or null
     /// read as empty.
     static std::optional<PvPPlayerData> Parse(const PropTable& table);
+    /// The same, read over a record held from before so that its texts keep their room: every
+    /// field ends as Parse gives it. False where Parse gives nothing, and then `into` holds no
+    /// record worth reading.
+    static bool ParseInto(const PropTable& table, PvPPlayerData& into);
 };
