@@ -293,6 +293,37 @@ TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
     EXPECT_EQ(Gold(), PURSE - STAKE);
 }
 
+// The battle's records are written over those sent before them, but never over one that a
+// reader still holds, and each is read as it went out.
+TEST_F(PvPFlowTest, EachRecordSentIsReadAsItWentAndAHeldOneNeverChanges) {
+    EnterRoom(true);
+    FillAndLoad();
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    ASSERT_EQ(game->events.back(), Event::StartGame);
+    PvPPlayerData mine = *Flow().LocalPlayer();
+    std::shared_ptr<const PropTable> held;
+    PropTable heldSaw;
+    for (int wave = 1; wave <= 6; ++wave) {
+        SCOPED_TRACE(wave);
+        mine.wave = wave;
+        mine.name = wave % 2 ? "a name longer than a short text holds" : "short";
+        Flow().FireGameEvent(Code::GameDataChange, mine);
+        ASSERT_TRUE(Flow().LocalPlayer());
+        EXPECT_EQ(Flow().LocalPlayer()->wave, wave);
+        EXPECT_EQ(Flow().LocalPlayer()->name, mine.name);
+        ASSERT_TRUE(game->shown[0]);
+        EXPECT_EQ(game->shown[0]->wave, wave);
+        const std::shared_ptr<const PropTable> sent =
+            Service().LocalPlayer()->properties.Find(PvPConst::KEY_PLAYER_DATA)->SharedTable();
+        if (wave == 2) {
+            held = sent;
+            heldSaw = *sent;
+        }
+    }
+    EXPECT_EQ(*held, heldSaw);
+    EXPECT_EQ(PvPPlayerData::Parse(heldSaw)->wave, 2);
+}
+
 TEST_F(PvPFlowTest, TheRecordsOfOneStepRefreshTheRowsOnceAndInTheirOrder) {
     EnterRoom(true);
     FillAndLoad();

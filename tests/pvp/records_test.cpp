@@ -216,6 +216,28 @@ TEST(PvPRecordTest, ARecordReadIntoASpareIsWhatAFreshTranslationGives) {
     EXPECT_GT(reused, 0);
 }
 
+// Written over a record table, or over any other, it comes out as a fresh one.
+TEST(PvPRecordTest, ARecordWrittenOverAnotherIsWhatCreateDataMakes) {
+    PvPPlayerData later = Sample();
+    later.wave = 9;
+    later.name = "a name longer than a short text holds";
+    later.userId.clear();
+    later.isDefeat = false;
+    PropTable record = PvPPlayerData::CreateData(Sample());
+    PvPPlayerData::WriteData(later, record);
+    EXPECT_EQ(record, PvPPlayerData::CreateData(later));
+
+    PropTable shuffled = PvPPlayerData::CreateData(Sample());
+    shuffled.Erase("aa");
+    shuffled.Set("aa", 7);
+    PropTable other;
+    other.Set("aa", "seven");
+    for (PropTable* table : {&shuffled, &other}) {
+        PvPPlayerData::WriteData(later, *table);
+        EXPECT_EQ(*table, PvPPlayerData::CreateData(later));
+    }
+}
+
 TEST(PvPRecordTest, LaterKeysMayBeMissingAndNullTextsReadAsEmpty) {
     PropTable table = PvPPlayerData::CreateData(Sample());
     for (const char* key : {"ad", "p", "ae", "ag", "af", "ah", "ai", "ak"}) {

@@ -31,6 +31,14 @@ PropTable* PropValue::UnsharedTable() {
     return const_cast<PropTable*>(table->get());
 }
 
+void PropValue::SetText(std::string_view text) {
+    if (std::string* held = std::get_if<std::string>(&value)) {
+        held->assign(text);
+        return;
+    }
+    value = std::string(text);
+}
+
 bool PropValue::operator==(const PropValue& other) const {
     if (Kind() != other.Kind()) {
         return false;

@@ -382,7 +382,7 @@ void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlaye
             sent.matchTime = MatchTime();
             // Whoever hands the record in, it goes out as this player's.
             sent.userId = Adapter().Service().UserId();
-            Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(sent));
+            Props().SendSyncData(gameEvent, Props().MakeRecord(sent));
             return;
         }
         case PvPSyncDataCode::LoadGamePlayCompleted:

@@ -92,36 +92,65 @@ void Clear(PvPPlayerData& data) {
     data = std::move(fresh);
 }
 
+// Each key with its field, in the order of their spelling, which is the order the client writes
+// them in: a record goes out and is read back without being sorted or copied.
+template <class Each>
+void EachField(const PvPPlayerData& data, Each each) {
+    each(K::WAVE_KEY, data.wave);
+    each(K::WAVE_TIME_KEY, data.waveTime);
+    each(K::LIFE_KEY, data.life);
+    each(K::ID_KEY, data.id);
+    each(K::KEY_CHAT_CODE, data.chatCode);
+    each(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
+    each(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
+    each(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
+    each(K::KEY_ARENA_WIN, data.arenaWin);
+    each(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
+    each(K::USER_ID_KEY, data.userId);
+    each(K::VIP_KEY, data.vip);
+    each(K::DEFEATED_KEY, data.isDefeat);
+    each(K::MATCH_TIME_KEY, data.matchTime);
+    each(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
+    each(K::NAME_KEY, data.name);
+    each(K::PVP_POIN_KEY, data.pvpPoint);
+    each(K::CP_KEY, data.cp);
+    each(K::WIN_PERCENTAGE_KEY, data.winPercent);
+    each(K::OWNER_SHIP_KEY, data.ownedShip);
+    each(K::SHIP_SKILL_KEY, data.shipSkill);
+    each(K::COUNTRY_CODE_KEY, data.countryCode);
+}
+
+void Put(PropValue& held, const std::string& text) {
+    held.SetText(text);
+}
+
+template <class Value>
+void Put(PropValue& held, const Value& value) {
+    held = PropValue(value);
+}
+
 }  // namespace
 
 PropTable PvPPlayerData::CreateData(const PvPPlayerData& data) {
     PropTable table;
     table.Reserve(RECORD_KEYS);
-    // Each key once, so none is looked for first, and in the order the client writes them, so
-    // that the record goes out and is read back without being sorted or copied.
-    table.Append(K::WAVE_KEY, data.wave);
-    table.Append(K::WAVE_TIME_KEY, data.waveTime);
-    table.Append(K::LIFE_KEY, data.life);
-    table.Append(K::ID_KEY, data.id);
-    table.Append(K::KEY_CHAT_CODE, data.chatCode);
-    table.Append(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
-    table.Append(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
-    table.Append(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
-    table.Append(K::KEY_ARENA_WIN, data.arenaWin);
-    table.Append(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
-    table.Append(K::USER_ID_KEY, data.userId);
-    table.Append(K::VIP_KEY, data.vip);
-    table.Append(K::DEFEATED_KEY, data.isDefeat);
-    table.Append(K::MATCH_TIME_KEY, data.matchTime);
-    table.Append(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
-    table.Append(K::NAME_KEY, data.name);
-    table.Append(K::PVP_POIN_KEY, data.pvpPoint);
-    table.Append(K::CP_KEY, data.cp);
-    table.Append(K::WIN_PERCENTAGE_KEY, data.winPercent);
-    table.Append(K::OWNER_SHIP_KEY, data.ownedShip);
-    table.Append(K::SHIP_SKILL_KEY, data.shipSkill);
-    table.Append(K::COUNTRY_CODE_KEY, data.countryCode);
+    // Each key once, so none is looked for first.
+    EachField(data, [&](std::string_view key, const auto& value) { table.Append(key, value); });
     return table;
+}
+
+void PvPPlayerData::WriteData(const PvPPlayerData& data, PropTable& table) {
+    bool same = table.Size() == RECORD_KEYS;
+    std::size_t index = 0;
+    EachField(data, [&](std::string_view key, const auto& value) {
+        same = same && table.KeyAt(index) == key;
+        if (same) {
+            Put(table.ValueAt(index++), value);
+        }
+    });
+    if (!same) {
+        table = CreateData(data);
+    }
 }
 
 std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& record) {

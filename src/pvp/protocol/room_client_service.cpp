@@ -181,6 +181,36 @@ void ReadChanged(PropValue& held, const NetTable& table, PropValue* spare) {
     }
 }
 
+// The same in one walk for a held table of plain values, when the spare has its keys: each value
+// is compared with the held one and read into the spare, which takes the held table's place if
+// any differed. False, with the spare left half read and nothing else changed, where it does not
+// apply.
+bool ReadThroughSpare(PropValue& held, const NetTable& table, PropValue* spare) {
+    PropTable* reused = spare ? spare->UnsharedTable() : nullptr;
+    const PropTable& was = *held.IfTable();
+    if (!reused || reused->Size() != table.Size() || was.Size() != table.Size()) {
+        return false;
+    }
+    bool changed = false;
+    std::size_t index = 0;
+    for (const auto& [key, value] : table) {
+        if (value.Kind() == NetKind::Table || !SameKey(was.KeyAt(index), key) ||
+            !SameKey(reused->KeyAt(index), key)) {
+            return false;
+        }
+        changed = changed || !Holds(was.ValueAt(index), value);
+        PropValue& into = reused->ValueAt(index);
+        if (!Holds(into, value)) {
+            into = FromNet(value);
+        }
+        ++index;
+    }
+    if (changed) {
+        std::swap(held, *spare);
+    }
+    return true;
+}
+
 // Reads the values of a table of as many entries, checking its keys on the way: false at the
 // first key that differs, with the entries before it read and the rest as they were, so that the
 // caller builds the table afresh. `spares`, when given, holds a spare table for each place.
@@ -196,6 +226,9 @@ bool ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* 
         const PropTable* inner = held.IfTable();
         if (inner && entry.second.Kind() == NetKind::Table) {
             const NetTable& read = entry.second.AsTable();
+            if (ReadThroughSpare(held, read, spare)) {
+                continue;
+            }
             if (const std::optional<std::size_t> first = FirstChange(*inner, read)) {
                 if (*first < inner->Size()) {
                     ReadChanged(held, read, spare);
@@ -404,7 +437,7 @@ public:
     void SetRoomProperties(const PropTable& properties) override {
         client.SetRoomProperties(ToNet(properties));
     }
-    std::string UserId() const override { return client.UserId(); }
+    const std::string& UserId() const override { return client.UserId(); }
     void SetLocalProperties(const PropTable& properties) override {
         // Written once, straight from the match code's table; a record set while the listener
         // hears this one starts the buffer again only after these bytes have gone.
