@@ -230,18 +230,39 @@ TEST_F(PvPFlowTest, ARequestThatIsNoReplayClearsTheReplayMark) {
     EXPECT_FALSE(PvPKeys::REPLAY.Get());
 }
 
+// A seat's record is read over the one before it: one that does not read empties the seat, and
+// the next that reads fills it again with nothing left of the first.
 TEST_F(PvPFlowTest, ARecordThatDoesNotReadIsAnEmptySeat) {
     EnterRoom(true);
-    PropTable broken = Update(Code::RoomDataChange, "rival", 0);
-    PropTable record = RecordOf("rival", 0);
-    record.Set("aa", "seven");
-    broken.Set(PvPConst::KEY_PLAYER_DATA, record);
     Service().Enter(3, "rival");
-    Service().Say(3, broken);
+    PropTable named = Update(Code::RoomDataChange, "rival", 2);
+    PropTable record = RecordOf("rival", 2);
+    record.Set(PvPConst::NAME_KEY, "a name longer than a short text holds");
+    record.Set(PvPConst::VIP_KEY, 4);
+    named.Set(PvPConst::KEY_PLAYER_DATA, record);
+    Service().Say(3, named);
     const PvPPlayerSlots slots = Flow().CachedPlayerDatas();
     ASSERT_EQ(slots.size(), 2U);
+    ASSERT_TRUE(slots[1]);
+    EXPECT_EQ(slots[1]->name, "a name longer than a short text holds");
+
+    PropTable broken = Update(Code::RoomDataChange, "rival", 0);
+    record = RecordOf("rival", 0);
+    record.Set("aa", "seven");
+    broken.Set(PvPConst::KEY_PLAYER_DATA, record);
+    Service().Say(3, broken);
     EXPECT_TRUE(slots[0]);
     EXPECT_FALSE(slots[1]);
+
+    record = RecordOf("rival", 5);
+    record.Erase(PvPConst::VIP_KEY);
+    PropTable back = Update(Code::RoomDataChange, "rival", 5);
+    back.Set(PvPConst::KEY_PLAYER_DATA, record);
+    Service().Say(3, back);
+    ASSERT_TRUE(slots[1]);
+    EXPECT_EQ(slots[1]->wave, 5);
+    EXPECT_EQ(slots[1]->name, "Rival");
+    EXPECT_EQ(slots[1]->vip, 0);
 }
 
 TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
@@ -270,6 +291,37 @@ TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
     ASSERT_TRUE(Flow().LocalPlayer());
     EXPECT_EQ(Flow().LocalPlayer()->waveTime, std::numeric_limits<int>::max());
     EXPECT_EQ(Gold(), PURSE - STAKE);
+}
+
+// The battle's records are written over those sent before them, but never over one that a
+// reader still holds, and each is read as it went out.
+TEST_F(PvPFlowTest, EachRecordSentIsReadAsItWentAndAHeldOneNeverChanges) {
+    EnterRoom(true);
+    FillAndLoad();
+    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+    ASSERT_EQ(game->events.back(), Event::StartGame);
+    PvPPlayerData mine = *Flow().LocalPlayer();
+    std::shared_ptr<const PropTable> held;
+    PropTable heldSaw;
+    for (int wave = 1; wave <= 6; ++wave) {
+        SCOPED_TRACE(wave);
+        mine.wave = wave;
+        mine.name = wave % 2 ? "a name longer than a short text holds" : "short";
+        Flow().FireGameEvent(Code::GameDataChange, mine);
+        ASSERT_TRUE(Flow().LocalPlayer());
+        EXPECT_EQ(Flow().LocalPlayer()->wave, wave);
+        EXPECT_EQ(Flow().LocalPlayer()->name, mine.name);
+        ASSERT_TRUE(game->shown[0]);
+        EXPECT_EQ(game->shown[0]->wave, wave);
+        const std::shared_ptr<const PropTable> sent =
+            Service().LocalPlayer()->properties.Find(PvPConst::KEY_PLAYER_DATA)->SharedTable();
+        if (wave == 2) {
+            held = sent;
+            heldSaw = *sent;
+        }
+    }
+    EXPECT_EQ(*held, heldSaw);
+    EXPECT_EQ(PvPPlayerData::Parse(heldSaw)->wave, 2);
 }
 
 TEST_F(PvPFlowTest, TheRecordsOfOneStepRefreshTheRowsOnceAndInTheirOrder) {

@@ -64,6 +64,15 @@ TEST(PvPRecordTest, AnUpdateWrittenStraightFromTheTableIsTheClientsOwnEncoding) 
     WriteNet(writer, update);
     EXPECT_EQ(writer.Bytes(), Encode(ToNet(update)));
     EXPECT_EQ(FromNet(Decode(writer.Bytes())->AsTable()).Find("g")->IfTable()->Size(), 22u);
+
+    // More keys than a record has, out of order, some past the letters.
+    PropTable wide;
+    for (int key = 60; key > 0; --key) {
+        wide.Set(std::string(1 + key % 3, static_cast<char>(key * 4)), key);
+    }
+    writer.Clear();
+    WriteNet(writer, wide);
+    EXPECT_EQ(writer.Bytes(), Encode(ToNet(wide)));
 }
 
 // Every kind a record carries, keys out of order at each depth, and a table in order that holds
@@ -120,6 +129,15 @@ TEST(PvPRecordTest, ARecordReadInPlaceIsWhatAFreshTranslationGives) {
         {"a text to a table", true, [](PropTable& t) { t.Set("b", PropTable{}); }},
         {"a key more", false, [](PropTable& t) { t.Set("zz", 1); }},
         {"a key less", false, [](PropTable& t) { t.Erase("m"); }},
+        // As many keys, one of them other, found only after the record was read in.
+        {"the record and a later key", false,
+         [](PropTable& t) {
+             PvPPlayerData later = Sample();
+             later.waveTime = 9;
+             t.Set("g", PvPPlayerData::CreateData(later));
+             t.Erase("m");
+             t.Set("zz", 1);
+         }},
         {"the sign of a nought", true,
          [](PropTable& t) {
              PropTable nested;
@@ -198,6 +216,28 @@ TEST(PvPRecordTest, ARecordReadIntoASpareIsWhatAFreshTranslationGives) {
     EXPECT_GT(reused, 0);
 }
 
+// Written over a record table, or over any other, it comes out as a fresh one.
+TEST(PvPRecordTest, ARecordWrittenOverAnotherIsWhatCreateDataMakes) {
+    PvPPlayerData later = Sample();
+    later.wave = 9;
+    later.name = "a name longer than a short text holds";
+    later.userId.clear();
+    later.isDefeat = false;
+    PropTable record = PvPPlayerData::CreateData(Sample());
+    PvPPlayerData::WriteData(later, record);
+    EXPECT_EQ(record, PvPPlayerData::CreateData(later));
+
+    PropTable shuffled = PvPPlayerData::CreateData(Sample());
+    shuffled.Erase("aa");
+    shuffled.Set("aa", 7);
+    PropTable other;
+    other.Set("aa", "seven");
+    for (PropTable* table : {&shuffled, &other}) {
+        PvPPlayerData::WriteData(later, *table);
+        EXPECT_EQ(*table, PvPPlayerData::CreateData(later));
+    }
+}
+
 TEST(PvPRecordTest, LaterKeysMayBeMissingAndNullTextsReadAsEmpty) {
     PropTable table = PvPPlayerData::CreateData(Sample());
     for (const char* key : {"ad", "p", "ae", "ag", "af", "ah", "ai", "ak"}) {
@@ -214,6 +254,21 @@ TEST(PvPRecordTest, LaterKeysMayBeMissingAndNullTextsReadAsEmpty) {
     EXPECT_EQ(back->arenaWin, 0);
     EXPECT_EQ(back->name, "");
     EXPECT_EQ(back->countryCode, "");
+
+    // Read over a record that had every field, nothing of that one stays.
+    PvPPlayerData over = Sample();
+    over.isLocalPlayer = true;
+    over.id = "an id longer than a short text holds";
+    over.vip = 3;
+    over.chatCode = 5;
+    over.chatAfterMacth = true;
+    over.replayAfterMath = true;
+    over.arenaWin = 2;
+    over.arenaRemainHeart = 1;
+    over.countryCode = "VN";
+    ASSERT_TRUE(PvPPlayerData::ParseInto(table, over));
+    EXPECT_EQ(PvPPlayerData::CreateData(over), PvPPlayerData::CreateData(*back));
+    EXPECT_FALSE(over.isLocalPlayer);
 }
 
 TEST(PvPRecordTest, ARequiredKeyOfAnotherKindFailsTheRecord) {

@@ -122,10 +122,12 @@ public:
     void SetOpen(bool value) override { open = value; }
     PropTable RoomProperties() const override { return room; }
     void SetRoomProperties(const PropTable& properties) override { room = properties; }
-    std::string UserId() const override { return local.userId; }
+    const std::string& UserId() const override { return local.userId; }
     void SetLocalProperties(const PropTable& properties) override {
         local.properties = properties;
-        listener->OnPlayerPropertiesChanged(local, properties);
+        // A table of its own, as the service hands: the caller's may change within the report.
+        const PropTable changed = properties;
+        listener->OnPlayerPropertiesChanged(local, changed);
     }
     const MatchPlayer* LocalPlayer() const override { return inRoom ? &local : nullptr; }
     std::vector<const MatchPlayer*> Players() const override {

@@ -406,6 +406,7 @@ bool RoomClient::SetLocalPropertiesEncoded(std::string_view encoded) {
 
 std::vector<const RoomPlayer*> RoomClient::Players() const {
     std::vector<const RoomPlayer*> all;
+    all.reserve(state->players.size());
     for (const RoomPlayer& each : state->players) {
         all.push_back(&each);
     }
@@ -414,6 +415,7 @@ std::vector<const RoomPlayer*> RoomClient::Players() const {
 
 std::vector<const RoomPlayer*> RoomClient::Others() const {
     std::vector<const RoomPlayer*> others;
+    others.reserve(state->players.size());
     for (const RoomPlayer& each : state->players) {
         if (!each.isLocal) {
             others.push_back(&each);

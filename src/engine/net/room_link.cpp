@@ -311,7 +311,13 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
         seeking.reset();
         Open(*seat, {});
     }
-    for (WebSocket::Incoming& incoming : socket->Take()) {
+    std::vector<WebSocket::Incoming> taken = socket->Take();
+    if (!taken.empty()) {
+        // A report a message, and room for one more that ends the link, made at once rather
+        // than grown message by message.
+        reports.reserve(taken.size() + 1);
+    }
+    for (WebSocket::Incoming& incoming : taken) {
         Take(reports, incoming);
         if (phase == Phase::Done) {
             return reports;

@@ -86,10 +86,12 @@ public:
     /// The whole table; it reaches every copy in the room's order.
     virtual void SetRoomProperties(const PropTable& properties) = 0;
 
-    virtual std::string UserId() const = 0;
+    virtual const std::string& UserId() const = 0;
     /// Sets the table, whole, as the local player's properties (the match code always sets all of
     /// its keys, so the room holds every change merged) and reports the change to the listener
-    /// before it returns, and to the others.
+    /// before it returns, and to the others. The table is read before the report, which hands
+    /// the listener one of its own: a listener that sets the table again, changing the one it was
+    /// set from, changes neither the first change nor what the report holds.
     virtual void SetLocalProperties(const PropTable& properties) = 0;
     /// Null outside a room.
     virtual const MatchPlayer* LocalPlayer() const = 0;

@@ -31,6 +31,14 @@ PropTable* PropValue::UnsharedTable() {
     return const_cast<PropTable*>(table->get());
 }
 
+void PropValue::SetText(std::string_view text) {
+    if (std::string* held = std::get_if<std::string>(&value)) {
+        held->assign(text);
+        return;
+    }
+    value = std::string(text);
+}
+
 bool PropValue::operator==(const PropValue& other) const {
     if (Kind() != other.Kind()) {
         return false;
@@ -43,11 +51,19 @@ bool PropValue::operator==(const PropValue& other) const {
 
 namespace {
 
-// The keys are mostly one or two letters: comparing the first letter before the rest keeps a
-// search of a record's keys from calling the library's comparison for nearly every entry.
+// The keys are mostly one or two letters: compared in line, letter by letter, a search of a
+// record's keys calls the library's comparison for none of them.
 bool IsKey(const PropTable::Entry& entry, std::string_view key) {
     const std::string& held = entry.first;
-    return held.size() == key.size() && (key.empty() || held[0] == key[0]) && held == key;
+    if (held.size() != key.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < key.size(); ++index) {
+        if (held[index] != key[index]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 auto FindKey(auto& entries, std::string_view key) {
@@ -64,12 +80,16 @@ const PropValue* PropTable::Find(std::string_view key) const {
 
 const PropValue* PropTable::FindFrom(std::string_view key, std::size_t& next) const {
     const std::size_t count = entries.size();
+    if (count == 0) {
+        return nullptr;
+    }
+    std::size_t index = next < count ? next : next % count;
     for (std::size_t looked = 0; looked < count; ++looked) {
-        const std::size_t index = (next + looked) % count;
         if (IsKey(entries[index], key)) {
             next = index + 1;
             return &entries[index].second;
         }
+        index = index + 1 == count ? 0 : index + 1;
     }
     return nullptr;
 }

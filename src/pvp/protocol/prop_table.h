@@ -42,6 +42,8 @@ public:
     /// The table to change in place, when this value is the only one that holds it; null when
     /// another value shares it, or for another kind.
     PropTable* UnsharedTable();
+    /// Holds the text, in the room of the text it held, if it held one.
+    void SetText(std::string_view text);
 
     bool operator==(const PropValue& other) const;
 

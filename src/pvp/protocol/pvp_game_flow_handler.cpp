@@ -377,11 +377,12 @@ void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlaye
             if ((local && local->isDefeat) || isMatchEnded || isDeath) {
                 return;
             }
-            PvPPlayerData sent = data;
+            PvPPlayerData& sent = sentRecord;
+            sent = data;
             sent.matchTime = MatchTime();
             // Whoever hands the record in, it goes out as this player's.
             sent.userId = Adapter().Service().UserId();
-            Props().SendSyncData(gameEvent, PvPPlayerData::CreateData(sent));
+            Props().SendSyncData(gameEvent, Props().MakeRecord(sent));
             return;
         }
         case PvPSyncDataCode::LoadGamePlayCompleted:

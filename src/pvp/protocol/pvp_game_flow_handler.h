@@ -160,13 +160,17 @@ private:
 
     PvPGameConfig mPvPGameConfig;
     std::vector<std::optional<PvPPlayerData>> mCachedPlayerDatas;
-    /// The record table that each seat was last read from, and what it read as: a record is
-    /// read again only when its player holds a new table.
+    /// The record table that each seat was last read from, and for the local seat what it read
+    /// as (another seat's reading is its cached record): a record is read again only when its
+    /// player holds a new table.
     struct ReadRecord {
         std::shared_ptr<const PropTable> from;
         std::optional<PvPPlayerData> record;
     };
     std::vector<ReadRecord> mReadRecords;
+    /// The record that the battle's last change went out as, kept so that the next one is written
+    /// over it, its texts in the room they had.
+    PvPPlayerData sentRecord;
     Ref<CountDownClock> countdownEndMatchClock;
     bool stakeOutstanding = false;
     /// The match has started, and its clock waits for the network time.

@@ -29,6 +29,20 @@ PvPSkeinEventHandler& Adapter() {
     return PvPSkeinEventHandler::Instance();
 }
 
+// Over the record read before, so that a record read at every update builds no texts.
+void ReadRecordInto(const PropTable* table, std::optional<PvPPlayerData>& record) {
+    if (!table) {
+        record.reset();
+        return;
+    }
+    if (!record) {
+        record.emplace();
+    }
+    if (!PvPPlayerData::ParseInto(*table, *record)) {
+        record.reset();
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -188,12 +202,18 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
         const PropValue* stored = player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
         std::shared_ptr<const PropTable> table = stored ? stored->SharedTable() : nullptr;
         ReadRecord& read = mReadRecords[slot];
-        if (table != read.from) {
+        // The local player's entry is changed between updates (its result, its time), and each
+        // update puts back what its record reads as; another seat's entry is only ever that.
+        std::optional<PvPPlayerData>& record = slot == 0 ? read.record : cached;
+        const bool reread = table != read.from;
+        if (reread) {
             // A record that does not read is an empty seat; the other seats still refresh.
-            read.record = table ? PvPPlayerData::Parse(*table) : std::nullopt;
+            ReadRecordInto(table.get(), record);
             read.from = std::move(table);
         }
-        cached = read.record;
+        if (slot == 0) {
+            cached = read.record;
+        }
         if (cached && slot == 0) {
             cached->isLocalPlayer = true;
         }

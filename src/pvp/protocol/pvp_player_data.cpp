@@ -80,45 +80,114 @@ bool ReadWinReason(Keys& table, WinReason& into) {
     return true;
 }
 
+// A fresh record, but for the texts' room, which the one read before it had.
+void Clear(PvPPlayerData& data) {
+    PvPPlayerData fresh;
+    for (std::string PvPPlayerData::*text :
+         {&PvPPlayerData::userId, &PvPPlayerData::name, &PvPPlayerData::countryCode,
+          &PvPPlayerData::id, &PvPPlayerData::chatSenderID}) {
+        (fresh.*text).swap(data.*text);
+        (fresh.*text).clear();
+    }
+    data = std::move(fresh);
+}
+
+// Each key with its field, in the order of their spelling, which is the order the client writes
+// them in: a record goes out and is read back without being sorted or copied.
+template <class Each>
+void EachField(const PvPPlayerData& data, Each each) {
+    each(K::WAVE_KEY, data.wave);
+    each(K::WAVE_TIME_KEY, data.waveTime);
+    each(K::LIFE_KEY, data.life);
+    each(K::ID_KEY, data.id);
+    each(K::KEY_CHAT_CODE, data.chatCode);
+    each(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
+    each(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
+    each(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
+    each(K::KEY_ARENA_WIN, data.arenaWin);
+    each(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
+    each(K::USER_ID_KEY, data.userId);
+    each(K::VIP_KEY, data.vip);
+    each(K::DEFEATED_KEY, data.isDefeat);
+    each(K::MATCH_TIME_KEY, data.matchTime);
+    each(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
+    each(K::NAME_KEY, data.name);
+    each(K::PVP_POIN_KEY, data.pvpPoint);
+    each(K::CP_KEY, data.cp);
+    each(K::WIN_PERCENTAGE_KEY, data.winPercent);
+    each(K::OWNER_SHIP_KEY, data.ownedShip);
+    each(K::SHIP_SKILL_KEY, data.shipSkill);
+    each(K::COUNTRY_CODE_KEY, data.countryCode);
+}
+
+void Put(PropValue& held, const std::string& text) {
+    held.SetText(text);
+}
+
+template <class Value>
+void Put(PropValue& held, const Value& value) {
+    held = PropValue(value);
+}
+
 }  // namespace
 
 PropTable PvPPlayerData::CreateData(const PvPPlayerData& data) {
     PropTable table;
     table.Reserve(RECORD_KEYS);
-    // Each key once, so none is looked for first, and in the order the client writes them, so
-    // that the record goes out and is read back without being sorted or copied.
-    table.Append(K::WAVE_KEY, data.wave);
-    table.Append(K::WAVE_TIME_KEY, data.waveTime);
-    table.Append(K::LIFE_KEY, data.life);
-    table.Append(K::ID_KEY, data.id);
-    table.Append(K::KEY_CHAT_CODE, data.chatCode);
-    table.Append(K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
-    table.Append(K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
-    table.Append(K::KEY_CHAT_SENDER_ID, data.chatSenderID);
-    table.Append(K::KEY_ARENA_WIN, data.arenaWin);
-    table.Append(K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
-    table.Append(K::USER_ID_KEY, data.userId);
-    table.Append(K::VIP_KEY, data.vip);
-    table.Append(K::DEFEATED_KEY, data.isDefeat);
-    table.Append(K::MATCH_TIME_KEY, data.matchTime);
-    table.Append(K::WIN_REASON_KEY, static_cast<std::int32_t>(data.winReason));
-    table.Append(K::NAME_KEY, data.name);
-    table.Append(K::PVP_POIN_KEY, data.pvpPoint);
-    table.Append(K::CP_KEY, data.cp);
-    table.Append(K::WIN_PERCENTAGE_KEY, data.winPercent);
-    table.Append(K::OWNER_SHIP_KEY, data.ownedShip);
-    table.Append(K::SHIP_SKILL_KEY, data.shipSkill);
-    table.Append(K::COUNTRY_CODE_KEY, data.countryCode);
+    // Each key once, so none is looked for first.
+    EachField(data, [&](std::string_view key, const auto& value) { table.Append(key, value); });
     return table;
 }
 
+void PvPPlayerData::WriteData(const PvPPlayerData& data, PropTable& table) {
+    bool same = table.Size() == RECORD_KEYS;
+    std::size_t index = 0;
+    EachField(data, [&](std::string_view key, const auto& value) {
+        same = same && table.KeyAt(index) == key;
+        if (same) {
+            Put(table.ValueAt(index++), value);
+        }
+    });
+    if (!same) {
+        table = CreateData(data);
+    }
+}
+
 std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& record) {
-    // In the order of the keys' spelling, as records come over the wire.
+    std::optional<PvPPlayerData> data(std::in_place);
+    if (!ParseInto(record, *data)) {
+        data.reset();
+    }
+    return data;
+}
+
+bool PvPPlayerData::ParseInto(const PropTable& record, PvPPlayerData& data) {
+    Clear(data);
+    // In the order of the keys' spelling, as records are made and come over the wire, so that
+    // each is found at the first look. The later keys came with later versions, so older peers may
+    // lack them; any other key missing or of another kind fails the record.
     Keys table(record);
-    PvPPlayerData data;
+    if (!ReadInt(table, K::WAVE_KEY, data.wave) ||
+        !ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) ||
+        !ReadInt(table, K::LIFE_KEY, data.life)) {
+        return false;
+    }
+    if (!ReadText(table, K::ID_KEY, data.id)) {
+        data.id.clear();
+    }
+    ReadInt(table, K::KEY_CHAT_CODE, data.chatCode);
+    ReadBool(table, K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
+    ReadBool(table, K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
+    if (!ReadText(table, K::KEY_CHAT_SENDER_ID, data.chatSenderID)) {
+        data.chatSenderID.clear();
+    }
+    ReadInt(table, K::KEY_ARENA_WIN, data.arenaWin);
+    ReadInt(table, K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
+    if (!ReadText(table, K::USER_ID_KEY, data.userId)) {
+        return false;
+    }
+    ReadInt(table, K::VIP_KEY, data.vip);
     const bool required =
-        ReadInt(table, K::WAVE_KEY, data.wave) && ReadInt(table, K::WAVE_TIME_KEY, data.waveTime) &&
-        ReadInt(table, K::LIFE_KEY, data.life) && ReadText(table, K::USER_ID_KEY, data.userId) &&
         ReadBool(table, K::DEFEATED_KEY, data.isDefeat) &&
         ReadFloat(table, K::MATCH_TIME_KEY, data.matchTime) &&
         ReadWinReason(table, data.winReason) && ReadText(table, K::NAME_KEY, data.name) &&
@@ -128,29 +197,10 @@ std::optional<PvPPlayerData> PvPPlayerData::Parse(const PropTable& record) {
         ReadInt(table, K::SHIP_SKILL_KEY, data.shipSkill) &&
         ReadText(table, K::COUNTRY_CODE_KEY, data.countryCode);
     if (!required) {
-        return std::nullopt;
+        return false;
     }
     // What no game can have played: a wave past the last, time that runs backwards or is no
     // number. Such a record would decide a match on what a peer made up, so it does not read.
-    const bool playable = data.wave >= 0 && data.wave <= PvPLevelGenerator::TARGET_MAX_WAVE &&
-                          data.waveTime >= 0 && std::isfinite(data.matchTime) &&
-                          data.matchTime >= 0;
-    if (!playable) {
-        return std::nullopt;
-    }
-    // The later keys came with later versions, so older peers may lack them.
-    Keys later(record);
-    if (!ReadText(later, K::ID_KEY, data.id)) {
-        data.id.clear();
-    }
-    ReadInt(later, K::KEY_CHAT_CODE, data.chatCode);
-    ReadBool(later, K::KEY_CHAT_AFTER_MATCH, data.chatAfterMacth);
-    ReadBool(later, K::KEY_REPLAY_AFTER_MATCH, data.replayAfterMath);
-    if (!ReadText(later, K::KEY_CHAT_SENDER_ID, data.chatSenderID)) {
-        data.chatSenderID.clear();
-    }
-    ReadInt(later, K::KEY_ARENA_WIN, data.arenaWin);
-    ReadInt(later, K::KEY_ARENA_REMAIN_HEART, data.arenaRemainHeart);
-    ReadInt(later, K::VIP_KEY, data.vip);
-    return data;
+    return data.wave >= 0 && data.wave <= PvPLevelGenerator::TARGET_MAX_WAVE &&
+           data.waveTime >= 0 && std::isfinite(data.matchTime) && data.matchTime >= 0;
 }

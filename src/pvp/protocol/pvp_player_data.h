@@ -68,7 +68,14 @@ struct PvPPlayerData {
 
     /// All 22 keys, in the order of their spelling, which is the order they go out in.
     static PropTable CreateData(const PvPPlayerData& data);
+    /// The same, written over a table that CreateData made, so that its entries and texts keep
+    /// their room; a table of other keys is made afresh.
+    static void WriteData(const PvPPlayerData& data, PropTable& table);
     /// Nothing when a required key is missing or of another kind. Texts that are absent or null
     /// read as empty.
     static std::optional<PvPPlayerData> Parse(const PropTable& table);
+    /// The same, read over a record held from before so that its texts keep their room: every
+    /// field ends as Parse gives it. False where Parse gives nothing, and then `into` holds no
+    /// record worth reading.
+    static bool ParseInto(const PropTable& table, PvPPlayerData& into);
 };

@@ -56,6 +56,17 @@ void PvPPlayerEventHandler::SetData(const PropTable& record) {
     cachedPlayerProps.Set(K::KEY_PLAYER_DATA, record);
 }
 
+PropValue PvPPlayerEventHandler::MakeRecord(const PvPPlayerData& data) {
+    PropValue record = std::exchange(spareRecord, PropValue());
+    // A record that a reader still holds never changes under it; it is then made afresh.
+    PropTable* table = record.UnsharedTable();
+    if (!table) {
+        return PropValue(PvPPlayerData::CreateData(data));
+    }
+    PvPPlayerData::WriteData(data, *table);
+    return record;
+}
+
 void PvPPlayerEventHandler::SendSyncData(PvPSyncDataCode eventCode, const PropValue& data) {
     PropTable& props = cachedPlayerProps;
     props.Set(K::KEY_EVENT_CODE, PropValue::Byte(static_cast<std::uint8_t>(eventCode)));
@@ -64,6 +75,9 @@ void PvPPlayerEventHandler::SendSyncData(PvPSyncDataCode eventCode, const PropVa
         case Code::GameDataChange:
         case Code::DumpGameDataChange:
             if (!data.IsNull()) {
+                if (const PropValue* replaced = props.Find(K::KEY_PLAYER_DATA)) {
+                    spareRecord = *replaced;
+                }
                 props.Set(K::KEY_PLAYER_DATA, data);
             }
             break;
@@ -106,9 +120,8 @@ void PvPPlayerEventHandler::SendSyncData(PvPSyncDataCode eventCode, const PropVa
         default:
             break;
     }
-    // A copy: the local report may re-enter and change the cached table while it is being sent.
-    const PropTable outgoing = props;
-    PvPSkeinEventHandler::Instance().SetLocalProperties(outgoing);
+    // The service reads the table before its report, which may re-enter and change it.
+    PvPSkeinEventHandler::Instance().SetLocalProperties(props);
 }
 
 void PvPPlayerEventHandler::OnReceivedSyncData(const MatchPlayer& player, int pvpEventCode,

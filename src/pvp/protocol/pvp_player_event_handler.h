@@ -32,6 +32,9 @@ public:
     void InitData();
     /// The local record that the next update carries under "g".
     void SetData(const PropTable& record);
+    /// The record for an update, written over the one that the update before last carried once
+    /// nothing else holds it: a busy battle sends one in every step.
+    PropValue MakeRecord(const PvPPlayerData& data);
     /// Writes the code and its payload into the table and sends it whole. The local report comes
     /// back before this returns, so the flow has already acted on its own code.
     void SendSyncData(PvPSyncDataCode eventCode, const PropValue& data = {});
@@ -43,4 +46,6 @@ public:
 
 private:
     std::optional<DataIn> heldDataChange;
+    /// The record that the last update replaced, for the next to be written over.
+    PropValue spareRecord;
 };

@@ -35,7 +35,10 @@ public:
     void SetOpen(bool) override {}
     PropTable RoomProperties() const override { return {}; }
     void SetRoomProperties(const PropTable&) override {}
-    std::string UserId() const override { return {}; }
+    const std::string& UserId() const override {
+        static const std::string none;
+        return none;
+    }
     void SetLocalProperties(const PropTable&) override {}
     const MatchPlayer* LocalPlayer() const override { return nullptr; }
     std::vector<const MatchPlayer*> Players() const override { return {}; }

@@ -1,9 +1,11 @@
 #include "pvp/protocol/room_client_service.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/net/msgpack_writer.h"
@@ -99,9 +101,18 @@ bool Holds(const PropValue& held, const NetValue& value) {
     return false;
 }
 
-// The keys are mostly one or two letters, so the first letter tells most of them apart.
+// The keys are mostly one or two letters: compared in line, letter by letter, rather than by a
+// call to the library for each.
 bool SameKey(const std::string& held, const std::string& key) {
-    return held.size() == key.size() && (key.empty() || held[0] == key[0]) && held == key;
+    if (held.size() != key.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < key.size(); ++index) {
+        if (held[index] != key[index]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether each entry of the client's table passes the test, which is given its place in the order.
@@ -149,7 +160,7 @@ std::optional<std::size_t> FirstChange(const PropTable& held, const NetTable& ta
     return first;
 }
 
-void ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares);
+bool ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares);
 
 // An inner table may be held by whoever read it last, so a change goes into another table: the
 // one that it replaced last time, once nobody holds that any more, or else a copy of the one
@@ -157,8 +168,8 @@ void ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* 
 // replaces becomes the spare.
 void ReadChanged(PropValue& held, const NetTable& table, PropValue* spare) {
     PropTable* reused = spare ? spare->UnsharedTable() : nullptr;
-    if (reused && SameKeys(*reused, table)) {
-        ReadValues(*reused, table, nullptr);
+    // A spare of other keys, left half read, is nobody's: it is replaced below.
+    if (reused && reused->Size() == table.Size() && ReadValues(*reused, table, nullptr)) {
         std::swap(held, *spare);
         return;
     }
@@ -170,17 +181,54 @@ void ReadChanged(PropValue& held, const NetTable& table, PropValue* spare) {
     }
 }
 
-// Reads the values of a table whose keys are known to be the same; `spares`, when given, holds a
-// spare table for each place.
-void ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares) {
+// The same in one walk for a held table of plain values, when the spare has its keys: each value
+// is compared with the held one and read into the spare, which takes the held table's place if
+// any differed. False, with the spare left half read and nothing else changed, where it does not
+// apply.
+bool ReadThroughSpare(PropValue& held, const NetTable& table, PropValue* spare) {
+    PropTable* reused = spare ? spare->UnsharedTable() : nullptr;
+    const PropTable& was = *held.IfTable();
+    if (!reused || reused->Size() != table.Size() || was.Size() != table.Size()) {
+        return false;
+    }
+    bool changed = false;
+    std::size_t index = 0;
+    for (const auto& [key, value] : table) {
+        if (value.Kind() == NetKind::Table || !SameKey(was.KeyAt(index), key) ||
+            !SameKey(reused->KeyAt(index), key)) {
+            return false;
+        }
+        changed = changed || !Holds(was.ValueAt(index), value);
+        PropValue& into = reused->ValueAt(index);
+        if (!Holds(into, value)) {
+            into = FromNet(value);
+        }
+        ++index;
+    }
+    if (changed) {
+        std::swap(held, *spare);
+    }
+    return true;
+}
+
+// Reads the values of a table of as many entries, checking its keys on the way: false at the
+// first key that differs, with the entries before it read and the rest as they were, so that the
+// caller builds the table afresh. `spares`, when given, holds a spare table for each place.
+bool ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares) {
     std::size_t index = 0;
     for (const auto& entry : table) {
+        if (!SameKey(into.KeyAt(index), entry.first)) {
+            return false;
+        }
         PropValue& held = into.ValueAt(index);
         PropValue* spare = spares ? &(*spares)[index] : nullptr;
         ++index;
         const PropTable* inner = held.IfTable();
         if (inner && entry.second.Kind() == NetKind::Table) {
             const NetTable& read = entry.second.AsTable();
+            if (ReadThroughSpare(held, read, spare)) {
+                continue;
+            }
             if (const std::optional<std::size_t> first = FirstChange(*inner, read)) {
                 if (*first < inner->Size()) {
                     ReadChanged(held, read, spare);
@@ -192,44 +240,72 @@ void ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* 
             held = FromNet(entry.second);
         }
     }
+    return true;
 }
 
 }  // namespace
 
 void FromNetInto(PropTable& into, const NetTable& table, std::vector<PropValue>* spares) {
-    if (!SameKeys(into, table)) {
-        into = FromNet(table);
-        if (spares) {
-            spares->clear();
-        }
-        return;
-    }
     if (spares) {
         spares->resize(into.Size());
     }
-    ReadValues(into, table, spares);
+    // One walk reads the values and checks the keys; a record comes with the same keys each time.
+    if (into.Size() == table.Size() && ReadValues(into, table, spares)) {
+        return;
+    }
+    into = FromNet(table);
+    if (spares) {
+        spares->clear();
+    }
 }
 
 namespace {
 
-std::vector<const PropTable::Entry*> SortedEntries(const PropTable& table) {
-    std::vector<const PropTable::Entry*> sorted;
-    sorted.reserve(table.Size());
-    for (const PropTable::Entry& entry : table) {
-        sorted.push_back(&entry);
+// The client's order of keys, a byte at a time as unsigned letters, compared in line: a record's
+// keys are one or two letters, and the library's comparison is a call for each.
+bool KeyBefore(std::string_view first, std::string_view second) {
+    const std::size_t common = std::min(first.size(), second.size());
+    for (std::size_t index = 0; index < common; ++index) {
+        const auto left = static_cast<unsigned char>(first[index]);
+        const auto right = static_cast<unsigned char>(second[index]);
+        if (left != right) {
+            return left < right;
+        }
     }
-    const auto key = [](const PropTable::Entry* entry) { return std::string_view(entry->first); };
+    return first.size() < second.size();
+}
+
+// A table of a record's size is sorted in `room`, with nothing built on the heap for it.
+constexpr std::size_t SORTED_IN_ROOM = 32;
+using SortRoom = std::array<const PropTable::Entry*, SORTED_IN_ROOM>;
+
+std::span<const PropTable::Entry*> SortedEntries(const PropTable& table, SortRoom& room,
+                                                 std::vector<const PropTable::Entry*>& more) {
+    if (table.Size() > room.size()) {
+        more.resize(table.Size());
+    }
+    const std::span<const PropTable::Entry*> sorted =
+        more.empty() ? std::span(room.data(), table.Size()) : std::span(more);
+    std::size_t index = 0;
+    for (const PropTable::Entry& entry : table) {
+        sorted[index++] = &entry;
+    }
+    const auto before = [](const PropTable::Entry* first, const PropTable::Entry* second) {
+        return KeyBefore(first->first, second->first);
+    };
     // A record is made in this order already.
-    if (!std::ranges::is_sorted(sorted, {}, key)) {
-        std::ranges::sort(sorted, {}, key);
+    if (!std::ranges::is_sorted(sorted, before)) {
+        std::ranges::sort(sorted, before);
     }
     return sorted;
 }
 
 // In the client's order, and so every table within it.
 bool IsInOrder(const PropTable& table) {
-    const auto key = [](const PropTable::Entry& entry) { return std::string_view(entry.first); };
-    if (!std::ranges::is_sorted(table, {}, key)) {
+    const auto before = [](const PropTable::Entry& first, const PropTable::Entry& second) {
+        return KeyBefore(first.first, second.first);
+    };
+    if (!std::ranges::is_sorted(table, before)) {
         return false;
     }
     return std::ranges::all_of(table, [](const PropTable::Entry& entry) {
@@ -260,7 +336,9 @@ void WriteScalar(MsgpackWriter& writer, const PropValue& value) {
 // FromNet(ToNet(table)) gives, since each kind comes back from the client as it went; an inner
 // table already in order is shared, not copied.
 void WriteOrdered(MsgpackWriter& writer, const PropTable& table, PropTable* ordered) {
-    const std::vector<const PropTable::Entry*> sorted = SortedEntries(table);
+    SortRoom room;
+    std::vector<const PropTable::Entry*> more;
+    const std::span<const PropTable::Entry*> sorted = SortedEntries(table, room, more);
     writer.Map(static_cast<std::uint32_t>(sorted.size()));
     if (ordered) {
         ordered->Reserve(sorted.size());
@@ -359,7 +437,7 @@ public:
     void SetRoomProperties(const PropTable& properties) override {
         client.SetRoomProperties(ToNet(properties));
     }
-    std::string UserId() const override { return client.UserId(); }
+    const std::string& UserId() const override { return client.UserId(); }
     void SetLocalProperties(const PropTable& properties) override {
         // Written once, straight from the match code's table; a record set while the listener
         // hears this one starts the buffer again only after these bytes have gone.
@@ -407,6 +485,7 @@ private:
     }
     std::vector<const MatchPlayer*> Copies(const std::vector<const RoomPlayer*>& players) const {
         std::vector<const MatchPlayer*> made;
+        made.reserve(players.size());
         for (const RoomPlayer* player : players) {
             made.push_back(&Copy(*player));
         }
