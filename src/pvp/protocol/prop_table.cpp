@@ -51,19 +51,8 @@ bool PropValue::operator==(const PropValue& other) const {
 
 namespace {
 
-// The keys are mostly one or two letters: compared in line, letter by letter, a search of a
-// record's keys calls the library's comparison for none of them.
 bool IsKey(const PropTable::Entry& entry, std::string_view key) {
-    const std::string& held = entry.first;
-    if (held.size() != key.size()) {
-        return false;
-    }
-    for (std::size_t index = 0; index < key.size(); ++index) {
-        if (held[index] != key[index]) {
-            return false;
-        }
-    }
-    return true;
+    return IsSameKey(entry.first, key);
 }
 
 auto FindKey(auto& entries, std::string_view key) {

@@ -53,6 +53,20 @@ private:
         value;
 };
 
+/// Whether two keys are the same. The keys are mostly one or two letters: compared in line, letter
+/// by letter, a search of a record's keys calls the library's comparison for none of them.
+inline bool IsSameKey(std::string_view held, std::string_view key) {
+    if (held.size() != key.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < key.size(); ++index) {
+        if (held[index] != key[index]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Keeps its keys in the order they were first set.
 class PropTable {
 public:

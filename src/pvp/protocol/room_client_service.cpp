@@ -101,20 +101,6 @@ bool Holds(const PropValue& held, const NetValue& value) {
     return false;
 }
 
-// The keys are mostly one or two letters: compared in line, letter by letter, rather than by a
-// call to the library for each.
-bool SameKey(const std::string& held, const std::string& key) {
-    if (held.size() != key.size()) {
-        return false;
-    }
-    for (std::size_t index = 0; index < key.size(); ++index) {
-        if (held[index] != key[index]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Whether each entry of the client's table passes the test, which is given its place in the order.
 template <class Test>
 bool EachInPlace(const NetTable& table, Test test) {
@@ -125,7 +111,7 @@ bool EachInPlace(const NetTable& table, Test test) {
 bool SameKeys(const PropTable& held, const NetTable& table) {
     return held.Size() == table.Size() &&
            EachInPlace(table, [&](std::size_t index, const auto& entry) {
-               return SameKey(held.KeyAt(index), entry.first);
+               return IsSameKey(held.KeyAt(index), entry.first);
            });
 }
 
@@ -152,7 +138,7 @@ std::optional<std::size_t> FirstChange(const PropTable& held, const NetTable& ta
         if (changed == held.Size() && !Holds(held.ValueAt(index), entry.second)) {
             changed = index;
         }
-        return SameKey(held.KeyAt(index), entry.first);
+        return IsSameKey(held.KeyAt(index), entry.first);
     });
     if (same) {
         first = changed;
@@ -194,8 +180,8 @@ bool ReadThroughSpare(PropValue& held, const NetTable& table, PropValue* spare) 
     bool changed = false;
     std::size_t index = 0;
     for (const auto& [key, value] : table) {
-        if (value.Kind() == NetKind::Table || !SameKey(was.KeyAt(index), key) ||
-            !SameKey(reused->KeyAt(index), key)) {
+        if (value.Kind() == NetKind::Table || !IsSameKey(was.KeyAt(index), key) ||
+            !IsSameKey(reused->KeyAt(index), key)) {
             return false;
         }
         changed = changed || !Holds(was.ValueAt(index), value);
@@ -217,7 +203,7 @@ bool ReadThroughSpare(PropValue& held, const NetTable& table, PropValue* spare) 
 bool ReadValues(PropTable& into, const NetTable& table, std::vector<PropValue>* spares) {
     std::size_t index = 0;
     for (const auto& entry : table) {
-        if (!SameKey(into.KeyAt(index), entry.first)) {
+        if (!IsSameKey(into.KeyAt(index), entry.first)) {
             return false;
         }
         PropValue& held = into.ValueAt(index);
