@@ -3,28 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "pvp/protocol/match_service.h"
-
-class MsgpackWriter;
-class NetTable;
-class NetValue;
+#include "pvp/protocol/prop_translation.h"
 
 /// Connects to the address of the setting `services.url`; with none, nothing connects.
 std::unique_ptr<MatchService> MakeRoomClientService();
-
-/// The client's values as the match code's, and back; each kind keeps its kind.
-PropTable FromNet(const NetTable& table);
-PropValue FromNet(const NetValue& value);
-NetTable ToNet(const PropTable& table);
-NetValue ToNet(const PropValue& value);
-/// FromNet(table) into a table held from an earlier one: with the same keys in the same order its
-/// entries stay, and a value that did not change (an inner table too) is kept as it was. A changed
-/// inner table is a new one; with `spares` (kept with `into` from one call to the next) it is the
-/// one that the change before replaced, read into again once no other value holds it.
-void FromNetInto(PropTable& into, const NetTable& table, std::vector<PropValue>* spares = nullptr);
-/// The table as one MessagePack map, byte for byte what the client writes for ToNet(table).
-void WriteNet(MsgpackWriter& writer, const PropTable& table);
-/// The same, giving what FromNet(ToNet(table)) gives without the round trip.
-PropTable WriteNetInOrder(MsgpackWriter& writer, const PropTable& table);

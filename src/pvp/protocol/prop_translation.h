@@ -1,0 +1,26 @@
+// The client's values as the match code's and back, and the match code's tables written as the
+// client writes its own.
+#pragma once
+
+#include <vector>
+
+#include "pvp/protocol/prop_table.h"
+
+class MsgpackWriter;
+class NetTable;
+class NetValue;
+
+/// The client's values as the match code's, and back; each kind keeps its kind.
+PropTable FromNet(const NetTable& table);
+PropValue FromNet(const NetValue& value);
+NetTable ToNet(const PropTable& table);
+NetValue ToNet(const PropValue& value);
+/// FromNet(table) into a table held from an earlier one: with the same keys in the same order its
+/// entries stay, and a value that did not change (an inner table too) is kept as it was. A changed
+/// inner table is a new one; with `spares` (kept with `into` from one call to the next) it is the
+/// one that the change before replaced, read into again once no other value holds it.
+void FromNetInto(PropTable& into, const NetTable& table, std::vector<PropValue>* spares = nullptr);
+/// The table as one MessagePack map, byte for byte what the client writes for ToNet(table).
+void WriteNet(MsgpackWriter& writer, const PropTable& table);
+/// The same, giving what FromNet(ToNet(table)) gives without the round trip.
+PropTable WriteNetInOrder(MsgpackWriter& writer, const PropTable& table);
