@@ -43,10 +43,8 @@ TEST_F(PvPFlowTest, ALoneLoaderGetsItsStakeBackOnceAndALateLoaderStartsNothing) 
 }
 
 TEST_F(PvPFlowTest, ALostLineEndsTheMatchWithOneRefund) {
-    EnterRoom(true);
-    FillAndLoad();
-    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
-    ASSERT_EQ(game->events.back(), Event::StartGame);
+    StartAgainstRival();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Gold(), PURSE - STAKE);
 
     Service().Drop();
@@ -61,10 +59,8 @@ TEST_F(PvPFlowTest, ALostLineEndsTheMatchWithOneRefund) {
 // A fair master throws out only those who never loaded; one who throws out the other player of a
 // match under way has taken its leave by it. Thrown out while loading is a lost line as before.
 TEST_F(PvPFlowTest, ThrownOutOfAMatchUnderWayIsWonAsIfTheOtherHadLeft) {
-    EnterRoom(true);
-    FillAndLoad();
-    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
-    ASSERT_EQ(game->events.back(), Event::StartGame);
+    StartAgainstRival();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Gold(), PURSE - STAKE);
     Service().Drop("Kicked");
     EXPECT_EQ(std::ranges::count(game->events, Event::WinGame), 1);
@@ -114,10 +110,8 @@ TEST_F(PvPFlowTest, ALineLostLongAfterAStayInTheBackgroundStillReturnsTheStake) 
     // Lost at once on coming back, the match ended while the game was away and the stake is gone;
     // lost once the line has held, it is an ordinary lost line.
     for (const bool held : {false, true}) {
-        EnterRoom(true);
-        FillAndLoad();
-        Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
-        ASSERT_EQ(game->events.back(), Event::StartGame);
+        StartAgainstRival();
+        ASSERT_FALSE(HasFatalFailure());
         const int purse = Gold();
         Engine::SetInBackground(true);
         Step();
@@ -266,10 +260,8 @@ TEST_F(PvPFlowTest, ARecordThatDoesNotReadIsAnEmptySeat) {
 }
 
 TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
-    EnterRoom(true);
-    FillAndLoad();
-    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
-    ASSERT_EQ(game->events.back(), Event::StartGame);
+    StartAgainstRival();
+    ASSERT_FALSE(HasFatalFailure());
     PvPPlayerData mine = *Flow().LocalPlayer();
     mine.wave = 3;
     Flow().FireGameEvent(Code::GameDataChange, mine);
@@ -296,10 +288,8 @@ TEST_F(PvPFlowTest, TheLastOneStandingWinsWhateverTimeTheFallenClaimed) {
 // The battle's records are written over those sent before them, but never over one that a
 // reader still holds, and each is read as it went out.
 TEST_F(PvPFlowTest, EachRecordSentIsReadAsItWentAndAHeldOneNeverChanges) {
-    EnterRoom(true);
-    FillAndLoad();
-    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
-    ASSERT_EQ(game->events.back(), Event::StartGame);
+    StartAgainstRival();
+    ASSERT_FALSE(HasFatalFailure());
     PvPPlayerData mine = *Flow().LocalPlayer();
     std::shared_ptr<const PropTable> held;
     PropTable heldSaw;
@@ -325,10 +315,8 @@ TEST_F(PvPFlowTest, EachRecordSentIsReadAsItWentAndAHeldOneNeverChanges) {
 }
 
 TEST_F(PvPFlowTest, TheRecordsOfOneStepRefreshTheRowsOnceAndInTheirOrder) {
-    EnterRoom(true);
-    FillAndLoad();
-    Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
-    ASSERT_EQ(game->events.back(), Event::StartGame);
+    StartAgainstRival();
+    ASSERT_FALSE(HasFatalFailure());
     const auto shownWave = [&] {
         return game->shown.size() > 1 && game->shown[1] ? game->shown[1]->wave : -1;
     };

@@ -128,6 +128,14 @@ protected:
         Flow().FireGameEvent(Code::LoadGamePlayCompleted);
     }
 
+    /// A match under way as master against "rival": the room fills, both battles load, it starts.
+    void StartAgainstRival() {
+        EnterRoom(true);
+        FillAndLoad();
+        Service().Say(2, Update(Code::LoadGamePlayCompleted, "rival", 0, true));
+        ASSERT_EQ(game->events.back(), Event::StartGame);
+    }
+
     static int Gold() { return GoldInapp::gold; }
 
     TestRoom* room = nullptr;
