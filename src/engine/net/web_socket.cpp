@@ -6,10 +6,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <charconv>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -45,13 +47,84 @@ public:
         asio::post(io, std::forward<Work>(work));
     }
 
+    // Runs `work` on the network thread soon: at its next look while it paces, else as Run does.
+    void RunSoon(std::function<void()> work) {
+        if (stopped.load(std::memory_order_acquire)) {
+            work();
+            return;
+        }
+        {
+            const std::scoped_lock lock(soonMutex);
+            if (pacing) {
+                soon.push_back(std::move(work));
+                return;
+            }
+        }
+        asio::post(io, [this, work = std::move(work)] {
+            work();
+            Woken();
+        });
+    }
+
 private:
+    // Waking a sleeping thread costs the waker 10 to 30 us on the machines measured, as much as
+    // a busy step's own network work. So while handovers come in step after step, as in a match,
+    // the network thread paces: it looks for them every PACE_TICK, and RunSoon only leaves its
+    // work on the list. After PACE_IDLE without one it sleeps until woken again.
+    static constexpr auto PACE_TICK = std::chrono::milliseconds(1);
+    static constexpr auto PACE_AFTER = std::chrono::milliseconds(100);
+    static constexpr int PACE_IDLE_TICKS = 100;
+
+    // The network thread's, after a handover that had to wake it.
+    void Woken() {
+        const auto now = std::chrono::steady_clock::now();
+        const bool often = now - lastWoken < PACE_AFTER;
+        lastWoken = now;
+        if (!often) {
+            return;
+        }
+        {
+            const std::scoped_lock lock(soonMutex);
+            if (pacing) {
+                return;
+            }
+            pacing = true;
+        }
+        idleTicks = 0;
+        Tick();
+    }
+
+    void Tick() {
+        pacer.expires_after(PACE_TICK);
+        pacer.async_wait([this](boost::system::error_code error) {
+            if (error) {
+                return;
+            }
+            {
+                const std::scoped_lock lock(soonMutex);
+                due.swap(soon);
+                if (due.empty() && ++idleTicks >= PACE_IDLE_TICKS) {
+                    pacing = false;
+                    return;
+                }
+            }
+            if (!due.empty()) {
+                idleTicks = 0;
+            }
+            for (std::function<void()>& work : due) {
+                work();
+            }
+            due.clear();
+            Tick();
+        });
+    }
+
     struct Joiner {
         NetThread& thread;
         ~Joiner() { thread.Stop(); }
     };
 
-    NetThread() : guard(asio::make_work_guard(io)), thread([this] { Loop(); }) {}
+    NetThread() : guard(asio::make_work_guard(io)), pacer(io), thread([this] { Loop(); }) {}
 
     void Loop() {
         for (;;) {
@@ -74,6 +147,15 @@ private:
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> guard;
     std::atomic<bool> stopped{false};
+    // The network thread's.
+    asio::steady_timer pacer;
+    std::chrono::steady_clock::time_point lastWoken;
+    int idleTicks = 0;
+    std::vector<std::function<void()>> due;
+    // Between the owner's thread and the network thread.
+    std::mutex soonMutex;
+    bool pacing = false;
+    std::vector<std::function<void()>> soon;
     std::thread thread;
 };
 
@@ -376,7 +458,7 @@ void WebSocket::Flush() {
     }
     impl->unsent.clear();
     if (post) {
-        NetThread::Get().Run([impl = impl] { impl->TakeHanded(); });
+        NetThread::Get().RunSoon([impl = impl] { impl->TakeHanded(); });
     }
 }
 
