@@ -1,7 +1,9 @@
 // One WebSocket client connection that never blocks its owner: opening, reading and writing all
 // happen on the network thread, which every connection shares, so the owner's thread makes no
 // socket call. What arrives waits in the connection's locked queue until its owner takes it; what
-// the owner sends waits until its Flush hands it to the network thread, which writes it at once.
+// the owner sends waits until its Flush hands it to the network thread, which writes it at once,
+// or, while flushes come one after another as a match's steps do, at its next look (a millisecond
+// at most), so that a step need not wake it.
 // Binary messages only, each at most MAX_MESSAGE_BYTES. An owner may give the connection a decoder,
 // which the network thread runs on each message as it arrives, so that the owner takes what it
 // made of the message with the message.

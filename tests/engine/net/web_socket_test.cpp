@@ -88,6 +88,83 @@ TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
     EXPECT_FALSE(socket->IsOpen());
 }
 
+// Accepts one connection and sends back each message it reads, until the client closes.
+class Echo {
+public:
+    Echo() : acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        thread = std::thread([this] { Serve(); });
+    }
+    ~Echo() { thread.join(); }
+
+    WebAddress Address() const {
+        return {.host = "127.0.0.1", .port = acceptor.local_endpoint().port(), .target = "/"};
+    }
+
+private:
+    void Serve() {
+        beast::error_code error;
+        websocket::stream<Tcp::socket> ws(acceptor.accept(error));
+        ws.accept(error);
+        ws.binary(true);
+        while (!error) {
+            beast::flat_buffer message;
+            ws.read(message, error);
+            if (!error) {
+                ws.write(message.data(), error);
+            }
+        }
+    }
+
+    asio::io_context io;
+    Tcp::acceptor acceptor;
+    std::thread thread;
+};
+
+TEST(WebSocketTest, WhatIsFlushedGoesOutWhetherItComesStepAfterStepOrAfterAPause) {
+    // Flushes in quick succession let the network thread look for them on its own instead of
+    // being woken; pauses about as long as it keeps looking end that, on either side of its end.
+    Echo echo;
+    const std::shared_ptr<WebSocket> socket = WebSocket::Open(echo.Address());
+    std::vector<WebSocket::Incoming> heard;
+    const auto until = [&](std::size_t count) {
+        const auto end = std::chrono::steady_clock::now() + PATIENCE;
+        while (heard.size() < count && std::chrono::steady_clock::now() < end) {
+            for (WebSocket::Incoming& incoming : socket->Take()) {
+                heard.push_back(std::move(incoming));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return heard.size() >= count;
+    };
+    ASSERT_TRUE(until(1));
+    ASSERT_EQ(heard.front().change, WebSocket::Change::Opened);
+    std::vector<std::string> sent;
+    const auto send = [&] {
+        sent.push_back("message " + std::to_string(sent.size()));
+        socket->Send(sent.back());
+        socket->Flush();
+    };
+    for (const int pauseMs : {0, 16, 60, 95, 100, 105, 110, 150, 250}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        for (int step = 0; step < 10; ++step) {
+            send();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // One alone after the run, which must not wait for a look that never comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        send();
+        ASSERT_TRUE(until(sent.size() + 1)) << "after a pause of " << pauseMs << " ms";
+    }
+    ASSERT_EQ(heard.size(), sent.size() + 1);
+    for (std::size_t each = 0; each < sent.size(); ++each) {
+        EXPECT_EQ(heard[each + 1].bytes, sent[each]);
+    }
+    socket->Close();
+    socket->Flush();
+    EXPECT_TRUE(until(sent.size() + 2));
+    EXPECT_EQ(heard.back().change, WebSocket::Change::Closed);
+}
+
 struct Letter : WebSocket::Decoded {
     char letter = 0;
 };
