@@ -379,19 +379,19 @@ bool SameAsEarlier(std::string_view bytes, std::size_t begin, std::string_view e
     return bytes.substr(begin, size) == earlier.substr(was.begin, size);
 }
 
-// The earlier entry with its places moved by `shift`, for one that came again elsewhere.
-Entry Moved(const Entry& was, std::size_t begin) {
-    Entry moved = was;
-    moved.again = true;
+// Makes `into` the earlier entry with its places moved to `begin`, for one that came again
+// elsewhere, in the room that `into` had.
+void MoveInto(Entry& into, const Entry& was, std::size_t begin, bool again) {
     const auto shift = [&](std::size_t place) { return place - was.begin + begin; };
-    moved.begin = begin;
-    moved.value = shift(was.value);
-    moved.end = shift(was.end);
-    for (Entry& inner : moved.inner) {
-        inner = Moved(inner, shift(inner.begin));
-        inner.again = false;
+    into.begin = begin;
+    into.value = shift(was.value);
+    into.end = shift(was.end);
+    into.again = again;
+    into.isTable = was.isTable;
+    into.inner.resize(was.inner.size());
+    for (std::size_t i = 0; i < was.inner.size(); ++i) {
+        MoveInto(into.inner[i], was.inner[i], shift(was.inner[i].begin), false);
     }
-    return moved;
 }
 
 // Checks a map's entries, after its header, as CheckValue does, and notes where each lies. With
@@ -405,17 +405,20 @@ bool CheckEntries(MsgpackReader& check, std::uint32_t count, int depth, std::str
     if (was && was->size() != count) {
         was = nullptr;
     }
-    entries.clear();
-    entries.reserve(count);
+    // Written over the entries of the bytes before last, so that their room serves again.
+    entries.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
+        Entry& entry = entries[i];
         const std::size_t begin = check.Position();
         const Entry* old = was ? &(*was)[i] : nullptr;
         if (old && SameAsEarlier(bytes, begin, earlier, *old)) {
-            entries.push_back(Moved(*old, begin));
+            MoveInto(entry, *old, begin, true);
             check.Pass(old->end - old->begin);
             continue;
         }
-        Entry entry{.begin = begin};
+        entry.begin = begin;
+        entry.again = false;
+        entry.isTable = false;
         MsgpackItem key;
         if (!check.Read(key) || key.kind != MsgpackKind::String) {
             return false;
@@ -432,11 +435,13 @@ bool CheckEntries(MsgpackReader& check, std::uint32_t count, int depth, std::str
             if (!CheckEntries(check, head.count, depth + 1, bytes, earlier, inner, entry.inner)) {
                 return false;
             }
-        } else if (!CheckValue(check, depth + 1)) {
-            return false;
+        } else {
+            entry.inner.clear();
+            if (!CheckValue(check, depth + 1)) {
+                return false;
+            }
         }
         entry.end = check.Position();
-        entries.push_back(std::move(entry));
     }
     return true;
 }
@@ -446,7 +451,7 @@ bool CheckEntries(MsgpackReader& check, std::uint32_t count, int depth, std::str
 bool DecodeInto(std::string_view bytes, NetTable& table, NetTableBytes& earlier) {
     MsgpackReader check(bytes);
     MsgpackItem head;
-    std::vector<Entry> entries;
+    std::vector<Entry>& entries = earlier.spare;
     const std::vector<Entry>* was = earlier.entries.empty() ? nullptr : &earlier.entries;
     if (!check.Read(head) || head.kind != MsgpackKind::Map ||
         !CheckEntries(check, head.count, 0, bytes, earlier.bytes, was, entries) || !check.AtEnd()) {
@@ -458,7 +463,7 @@ bool DecodeInto(std::string_view bytes, NetTable& table, NetTableBytes& earlier)
         NetValueReader::TableInto(reader, head.count, table, 1);
     }
     earlier.bytes.assign(bytes);
-    earlier.entries = std::move(entries);
+    earlier.entries.swap(entries);
     return true;
 }
 

@@ -118,6 +118,8 @@ struct NetTableBytes {
     };
     std::string bytes;
     std::vector<Entry> entries;
+    // The entries of the bytes before, whose room the next read writes over.
+    std::vector<Entry> spare;
     void Clear() {
         bytes.clear();
         entries.clear();
