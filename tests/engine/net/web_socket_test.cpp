@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -21,25 +22,36 @@ constexpr std::size_t MESSAGE_BYTES = 256 * 1024;  // Ten times the untaken shar
 constexpr auto PATIENCE = std::chrono::seconds(20);
 constexpr int CLOSE_CODE = 4000;
 
-// Accepts one connection, sends the numbered messages as fast as it can, then closes with a code.
-class Flooder {
+// Accepts one connection on a port of its own and serves it on a thread of its own.
+class OneClientServer {
 public:
-    explicit Flooder(std::size_t bytes = MESSAGE_BYTES)
-        : bytes(bytes), acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        thread = std::thread([this] { Serve(); });
+    using Serve = std::function<void(websocket::stream<Tcp::socket>&, beast::error_code&)>;
+
+    explicit OneClientServer(Serve serve)
+        : acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        thread = std::thread([this, serve = std::move(serve)] {
+            beast::error_code error;
+            websocket::stream<Tcp::socket> ws(acceptor.accept(error));
+            ws.accept(error);
+            ws.binary(true);
+            serve(ws, error);
+        });
     }
-    ~Flooder() { thread.join(); }
+    ~OneClientServer() { thread.join(); }
 
     WebAddress Address() const {
         return {.host = "127.0.0.1", .port = acceptor.local_endpoint().port(), .target = "/"};
     }
 
 private:
-    void Serve() {
-        beast::error_code error;
-        websocket::stream<Tcp::socket> ws(acceptor.accept(error));
-        ws.accept(error);
-        ws.binary(true);
+    asio::io_context io;
+    Tcp::acceptor acceptor;
+    std::thread thread;
+};
+
+// Sends the numbered messages as fast as it can, then closes with a code.
+OneClientServer::Serve Flood(std::size_t bytes = MESSAGE_BYTES) {
+    return [bytes](websocket::stream<Tcp::socket>& ws, beast::error_code& error) {
         for (int each = 0; each < MESSAGES && !error; ++each) {
             ws.write(asio::buffer(std::string(bytes, static_cast<char>('A' + each))), error);
         }
@@ -49,13 +61,19 @@ private:
         while (!error) {
             ws.read(rest, error);
         }
-    }
+    };
+}
 
-    std::size_t bytes;
-    asio::io_context io;
-    Tcp::acceptor acceptor;
-    std::thread thread;
-};
+// Sends back each message it reads, until the client closes.
+void Echo(websocket::stream<Tcp::socket>& ws, beast::error_code& error) {
+    while (!error) {
+        beast::flat_buffer message;
+        ws.read(message, error);
+        if (!error) {
+            ws.write(message.data(), error);
+        }
+    }
+}
 
 // Takes until the close, or until patience runs out.
 void TakeAll(WebSocket& socket, std::vector<WebSocket::Incoming>& heard) {
@@ -70,7 +88,7 @@ void TakeAll(WebSocket& socket, std::vector<WebSocket::Incoming>& heard) {
 }
 
 TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
-    Flooder flooder;
+    OneClientServer flooder(Flood());
     const std::shared_ptr<WebSocket> socket = WebSocket::Open(flooder.Address());
     // Long enough for the network thread to fill its share and wait for a Take.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -88,42 +106,10 @@ TEST(WebSocketTest, AFloodLeftUntakenArrivesWholeAndInOrderBeforeTheCloseCode) {
     EXPECT_FALSE(socket->IsOpen());
 }
 
-// Accepts one connection and sends back each message it reads, until the client closes.
-class Echo {
-public:
-    Echo() : acceptor(io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        thread = std::thread([this] { Serve(); });
-    }
-    ~Echo() { thread.join(); }
-
-    WebAddress Address() const {
-        return {.host = "127.0.0.1", .port = acceptor.local_endpoint().port(), .target = "/"};
-    }
-
-private:
-    void Serve() {
-        beast::error_code error;
-        websocket::stream<Tcp::socket> ws(acceptor.accept(error));
-        ws.accept(error);
-        ws.binary(true);
-        while (!error) {
-            beast::flat_buffer message;
-            ws.read(message, error);
-            if (!error) {
-                ws.write(message.data(), error);
-            }
-        }
-    }
-
-    asio::io_context io;
-    Tcp::acceptor acceptor;
-    std::thread thread;
-};
-
 TEST(WebSocketTest, WhatIsFlushedGoesOutWhetherItComesStepAfterStepOrAfterAPause) {
     // Flushes in quick succession let the network thread look for them on its own instead of
     // being woken; pauses about as long as it keeps looking end that, on either side of its end.
-    Echo echo;
+    OneClientServer echo(Echo);
     const std::shared_ptr<WebSocket> socket = WebSocket::Open(echo.Address());
     std::vector<WebSocket::Incoming> heard;
     const auto until = [&](std::size_t count) {
@@ -170,7 +156,7 @@ struct Letter : WebSocket::Decoded {
 };
 
 TEST(WebSocketTest, EachMessageComesWithWhatTheDecoderMadeOfItAndWhatThatHoldsIsCounted) {
-    Flooder flooder(16);
+    OneClientServer flooder(Flood(16));
     const std::shared_ptr<WebSocket> socket =
         WebSocket::Open(flooder.Address(), [](std::string_view bytes) {
             auto decoded = std::make_unique<Letter>();
