@@ -1,0 +1,98 @@
+// The match code's service on the game's own server: two seats in one room, each with its client.
+#include "pvp/protocol/room_client_service.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/online_test.h"
+#include "engine/platform/config.h"
+#include "pvp/protocol/match_service.h"
+
+namespace {
+
+constexpr const char* VERSION = "1.21";
+constexpr int TABLES = 40;
+
+// The table a seat sets for its `index`th change: the record inside changes but for every fourth
+// change, which sets the same record again, and one text is too long to be kept in place. Its keys
+// are in the order a copy holds them in, which is the order of their spelling.
+PropTable Numbered(int index) {
+    const int record = index % 4 == 3 ? index - 1 : index;
+    PropTable inner;
+    inner.Set("n", record);
+    inner.Set("name", record % 2 == 1 ? "a name too long to be kept in place" : "short");
+    inner.Set("t", static_cast<float>(record) / 2);
+    PropTable table;
+    table.Set("ec", PropValue::Byte(static_cast<std::uint8_t>(index % 3)));
+    table.Set("flag", index % 5 == 0 ? 1 : 0);
+    table.Set("rec", PropValue(std::move(inner)));
+    return table;
+}
+
+struct Seat : MatchServiceListener {
+    explicit Seat(std::string userId) : userId(std::move(userId)) { service->SetListener(this); }
+    ~Seat() override { service->SetListener(nullptr); }
+    Seat(const Seat&) = delete;
+    Seat& operator=(const Seat&) = delete;
+
+    void OnPlayerPropertiesChanged(const MatchPlayer& player, const PropTable& changed) override {
+        if (player.isLocal) {
+            return;
+        }
+        EXPECT_EQ(changed, player.properties);
+        // What the match code keeps of a table, as its flow keeps each player's record.
+        const PropValue* record = changed.Find("rec");
+        ASSERT_NE(record, nullptr);
+        held.push_back({record->SharedTable(), *record->IfTable()});
+    }
+
+    struct Held {
+        std::shared_ptr<const PropTable> record;
+        PropTable asHeard;
+    };
+    std::string userId;
+    std::unique_ptr<MatchService> service = MakeRoomClientService();
+    std::vector<Held> held;
+};
+
+class RoomServiceTest : public OnlineTest {
+protected:
+    void Connect(Seat& seat) {
+        seat.service->Connect(VERSION, seat.userId);
+        ASSERT_TRUE(Await([&] { return seat.service->IsConnectedAndReady(); }));
+    }
+};
+
+// Another player's copy reads as each table that came, in turn, and a record that the match code
+// still holds from an earlier table never changes, however the tables after it were read.
+TEST_F(RoomServiceTest, AnotherPlayersCopyReadsAsEachTableAndARecordStillHeldNeverChanges) {
+    Config::Set("services.url", server->Url());
+    Seat anna("anna"), ben("ben");
+    Connect(anna);
+    Connect(ben);
+    ASSERT_TRUE(anna.service->CreateRoom("duel", {}));
+    ASSERT_TRUE(Await([&] { return anna.service->InRoom(); }));
+    ASSERT_TRUE(ben.service->JoinRoom("duel"));
+    ASSERT_TRUE(Await([&] { return ben.service->InRoom() && anna.service->PlayerCount() == 2; }));
+
+    for (int index = 0; index < TABLES; ++index) {
+        anna.service->SetLocalProperties(Numbered(index));
+        // Some come one a step, some several in one.
+        if (index % 3 == 0) {
+            Linger(0.02);
+        }
+    }
+    ASSERT_TRUE(Await([&] { return ben.held.size() == TABLES; }));
+    ASSERT_EQ(ben.service->Others().size(), 1u);
+    EXPECT_EQ(ben.service->Others()[0]->properties, Numbered(TABLES - 1));
+    for (int index = 0; index < TABLES; ++index) {
+        const Seat::Held& held = ben.held[index];
+        EXPECT_EQ(held.asHeard, *Numbered(index).Find("rec")->IfTable()) << index;
+        EXPECT_EQ(*held.record, held.asHeard) << index;
+    }
+}
+
+}  // namespace
