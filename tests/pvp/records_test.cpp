@@ -52,6 +52,34 @@ TEST(PvPRecordTest, WritesTheKeysInTheOrderTheyGoOutAndReadsThemBack) {
     EXPECT_FALSE(back->isLocalPlayer);
 }
 
+// What the match reads of a player's table as it arrives: the record under its key, as Parse reads
+// it, with the very table it came from; a table without one, or with one that does not read,
+// reads as no record.
+TEST(PvPRecordTest, ATableReadAsItArrivesHoldsItsRecordAndTheTableItCameFrom) {
+    PropTable table;
+    table.Set("g", PvPPlayerData::CreateData(Sample()));
+    const auto reading =
+        std::dynamic_pointer_cast<const PvPRecordReading>(PvPRecordReading::Read(table));
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->from, table.Find("g")->SharedTable());
+    ASSERT_TRUE(reading->record);
+    EXPECT_EQ(reading->record->name, Sample().name);
+    EXPECT_EQ(reading->record->wave, 7);
+
+    PropTable broken;
+    broken.Set("g", PropTable());
+    const auto none =
+        std::dynamic_pointer_cast<const PvPRecordReading>(PvPRecordReading::Read(broken));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->from);
+    EXPECT_FALSE(none->record);
+    const auto absent =
+        std::dynamic_pointer_cast<const PvPRecordReading>(PvPRecordReading::Read(PropTable()));
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->from);
+    EXPECT_FALSE(absent->record);
+}
+
 // Peers and the server see the same bytes whichever way the table was written out.
 TEST(PvPRecordTest, AnUpdateWrittenStraightFromTheTableIsTheClientsOwnEncoding) {
     PropTable update;

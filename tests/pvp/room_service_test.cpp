@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/online_test.h"
@@ -47,6 +48,7 @@ struct Seat : MatchServiceListener {
         const PropValue* record = changed.Find("rec");
         ASSERT_NE(record, nullptr);
         held.push_back({record->SharedTable(), *record->IfTable()});
+        readings.push_back(player.reading);
     }
 
     struct Held {
@@ -56,6 +58,13 @@ struct Seat : MatchServiceListener {
     std::string userId;
     std::unique_ptr<MatchService> service = MakeRoomClientService();
     std::vector<Held> held;
+    std::vector<std::shared_ptr<const MatchTableReading>> readings;
+};
+
+// What a table reader saw, and where.
+struct Reading : MatchTableReading {
+    PropTable table;
+    std::thread::id thread;
 };
 
 class RoomServiceTest : public OnlineTest {
@@ -66,11 +75,19 @@ protected:
     }
 };
 
-// Another player's copy reads as each table that came, in turn, and a record that the match code
-// still holds from an earlier table never changes, however the tables after it were read.
+// Another player's copy reads as each table that came, in turn, with what the table reader made of
+// it, and a record that the match code still holds from an earlier table never changes, however
+// the tables after it were read.
 TEST_F(RoomServiceTest, AnotherPlayersCopyReadsAsEachTableAndARecordStillHeldNeverChanges) {
     Config::Set("services.url", server->Url());
     Seat anna("anna"), ben("ben");
+    // The table reader runs on each of the others' tables as it arrives, off the step.
+    ben.service->SetTableReader([](const PropTable& table) {
+        auto reading = std::make_shared<Reading>();
+        reading->table = table;
+        reading->thread = std::this_thread::get_id();
+        return reading;
+    });
     Connect(anna);
     Connect(ben);
     ASSERT_TRUE(anna.service->CreateRoom("duel", {}));
@@ -92,7 +109,14 @@ TEST_F(RoomServiceTest, AnotherPlayersCopyReadsAsEachTableAndARecordStillHeldNev
         const Seat::Held& held = ben.held[index];
         EXPECT_EQ(held.asHeard, *Numbered(index).Find("rec")->IfTable()) << index;
         EXPECT_EQ(*held.record, held.asHeard) << index;
+        const auto* reading = dynamic_cast<const Reading*>(ben.readings[index].get());
+        ASSERT_NE(reading, nullptr) << index;
+        EXPECT_EQ(reading->table, Numbered(index)) << index;
+        EXPECT_NE(reading->thread, std::this_thread::get_id());
     }
+    // The own table, set here, comes with no reading.
+    ben.service->SetLocalProperties(Numbered(0));
+    EXPECT_EQ(ben.service->LocalPlayer()->reading, nullptr);
 }
 
 }  // namespace

@@ -146,8 +146,9 @@ void RoomClient::State::TakeHubMessage(const std::string& type, const NetMessage
             return SeatFailed();
         }
         match = RoomLink::Take(server, *seat,
-                               [spares = spares](std::string_view type, std::string_view payload) {
-                                   return DecodeArrived(*spares, type, payload);
+                               [spares = spares, reader = tableReader](std::string_view type,
+                                                                       std::string_view payload) {
+                                   return DecodeArrived(*spares, reader, type, payload);
                                });
         return;
     }
@@ -218,6 +219,10 @@ RoomClient::RoomClient(RoomListener& listener) : state(std::make_unique<State>(l
 
 RoomClient::~RoomClient() {
     NetClients::Remove(state->registration);
+}
+
+void RoomClient::SetTableReader(TableReader reader) {
+    state->tableReader = std::move(reader);
 }
 
 void RoomClient::Connect(std::string_view serverUrl, std::string_view version,

@@ -5,12 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/net/net_value.h"
+
+// What a listener makes of another player's table as it arrives, on the network thread, so that
+// the step that reports the table only takes it (see RoomClient::SetTableReader).
+struct RoomTableReading {
+    virtual ~RoomTableReading() = default;
+};
 
 struct RoomPlayer {
     int actor = 0;  // The server's number for the player, in join order.
@@ -22,6 +29,9 @@ struct RoomPlayer {
     // New whenever `properties` is, so that a copy made from it can tell whether it is still
     // current without comparing the tables.
     std::uint64_t revision = 0;
+    // What the table reader made of this revision's table, when it came from the server and a
+    // reader was set; nothing otherwise.
+    std::shared_ptr<RoomTableReading> reading;
 };
 
 struct RoomOptions {
@@ -75,6 +85,12 @@ public:
     ~RoomClient();
     RoomClient(const RoomClient&) = delete;
     RoomClient& operator=(const RoomClient&) = delete;
+
+    // Runs on the network thread on each other player's table as it arrives, and what it returns
+    // goes with that player's table (RoomPlayer::reading). It may read nothing but the table it
+    // is given, and may still run after the client is gone. Set before a room is sought.
+    using TableReader = std::function<std::shared_ptr<RoomTableReading>(const NetTable&)>;
+    void SetTableReader(TableReader reader);
 
     // Does nothing while connecting or connected. Clients of different versions never meet.
     void Connect(std::string_view serverUrl, std::string_view version, std::string_view userId);

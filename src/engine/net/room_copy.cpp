@@ -43,6 +43,7 @@ std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes
 }  // namespace
 
 std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spares,
+                                                                    const TableReader& reader,
                                                                     std::string_view type,
                                                                     std::string_view payload) {
     auto arrived = std::make_unique<Arrived>();
@@ -56,6 +57,11 @@ std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spar
         if (bytes && DecodeInto(*bytes, properties)) {
             arrived->properties = std::move(properties);
             arrived->heldBytes += bytes->size() * MAP_GROWTH;
+            if (reader) {
+                arrived->reading = reader(*arrived->properties);
+                // As much again: a reading is another copy of the table.
+                arrived->heldBytes += bytes->size() * MAP_GROWTH;
+            }
         } else {
             spares.Give(properties);
         }
@@ -219,6 +225,9 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message, Arrived*
         }
     }
     Renew(*player);
+    if (arrived != nullptr) {
+        player->reading = std::move(arrived->reading);
+    }
     // Reported in place: a listener that leaves the room meanwhile leaves the players retired,
     // not freed, until the step's reports are done.
     listener.OnPlayerPropertiesChanged(*player, player->properties);

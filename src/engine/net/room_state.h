@@ -74,6 +74,7 @@ struct RoomClient::State {
         std::optional<NetMessage> message;   // Nothing when the payload is not a map.
         std::optional<std::int64_t> actor;   // Of a player's table: nothing when out of bounds.
         std::optional<NetTable> properties;  // Of a player's table: nothing unless one of ours.
+        std::shared_ptr<RoomTableReading> reading;  // What the table reader made of it.
     };
     // The tables that players' new tables replaced, handed back for the network thread to read
     // the next ones into: they come with the same keys, so that reading one in builds and frees
@@ -100,9 +101,13 @@ struct RoomClient::State {
         }
     };
     // The network thread's, for the match room.
-    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares, std::string_view type,
+    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares,
+                                                            const TableReader& reader,
+                                                            std::string_view type,
                                                             std::string_view payload);
     const std::shared_ptr<Spares> spares = std::make_shared<Spares>();
+    // Copied into each match room's decoder.
+    TableReader tableReader;
 
     explicit State(RoomListener& listener) : listener(listener) {}
 
@@ -111,7 +116,11 @@ struct RoomClient::State {
         return found == players.end() ? nullptr : &*found;
     }
 
-    void Renew(RoomPlayer& player) { player.revision = ++revisions; }
+    // For a new table: what was read from the one before no longer holds.
+    void Renew(RoomPlayer& player) {
+        player.revision = ++revisions;
+        player.reading.reset();
+    }
 
     RoomPlayer& Local() {
         RoomPlayer* local = inRoom ? Find(localActor) : nullptr;

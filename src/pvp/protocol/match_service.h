@@ -4,11 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pvp/protocol/prop_table.h"
+
+/// What the match code makes of another player's table as it arrives, away from the step (see
+/// MatchService::SetTableReader).
+struct MatchTableReading {
+    virtual ~MatchTableReading() = default;
+};
 
 struct MatchPlayer {
     /// The server's number for the player, in join order.
@@ -18,6 +26,9 @@ struct MatchPlayer {
     PropTable properties;
     bool isMaster = false;
     bool isLocal = false;
+    /// What the table reader made of `properties`, when one is set and the table came as it is
+    /// from the server; nothing otherwise.
+    std::shared_ptr<const MatchTableReading> reading;
 };
 
 struct MatchRoomOptions {
@@ -63,6 +74,11 @@ public:
     virtual ~MatchService() = default;
 
     virtual void SetListener(MatchServiceListener* listener) = 0;
+    /// Runs on each other player's table as it arrives, possibly on another thread and after the
+    /// service is gone, so it reads nothing but the table; what it returns goes with that table
+    /// (MatchPlayer::reading). Set before a room is sought. A service may never run it.
+    using TableReader = std::function<std::shared_ptr<const MatchTableReading>(const PropTable&)>;
+    virtual void SetTableReader(TableReader /*reader*/) {}
     /// Does nothing while connecting or connected.
     virtual void Connect(std::string_view version, std::string_view userId) = 0;
     virtual void Disconnect() = 0;

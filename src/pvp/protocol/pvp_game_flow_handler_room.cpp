@@ -208,7 +208,13 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
         const bool reread = table != read.from;
         if (reread) {
             // A record that does not read is an empty seat; the other seats still refresh.
-            ReadRecordInto(table.get(), record);
+            const auto* early = dynamic_cast<const PvPRecordReading*>(
+                player != nullptr ? player->reading.get() : nullptr);
+            if (early != nullptr && early->from == table) {
+                record = early->record;
+            } else {
+                ReadRecordInto(table.get(), record);
+            }
             read.from = std::move(table);
         }
         if (slot == 0) {

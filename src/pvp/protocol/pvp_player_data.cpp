@@ -204,3 +204,13 @@ bool PvPPlayerData::ParseInto(const PropTable& record, PvPPlayerData& data) {
     return data.wave >= 0 && data.wave <= PvPLevelGenerator::TARGET_MAX_WAVE &&
            data.waveTime >= 0 && std::isfinite(data.matchTime) && data.matchTime >= 0;
 }
+
+std::shared_ptr<const MatchTableReading> PvPRecordReading::Read(const PropTable& table) {
+    auto reading = std::make_shared<PvPRecordReading>();
+    const PropValue* stored = table.Find(K::KEY_PLAYER_DATA);
+    reading->from = stored ? stored->SharedTable() : nullptr;
+    if (reading->from) {
+        reading->record = PvPPlayerData::Parse(*reading->from);
+    }
+    return reading;
+}

@@ -2,8 +2,11 @@
 // the record's form on the wire.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "pvp/protocol/match_service.h"
 
 class PropTable;
 
@@ -78,4 +81,16 @@ struct PvPPlayerData {
     /// field ends as Parse gives it. False where Parse gives nothing, and then `into` holds no
     /// record worth reading.
     static bool ParseInto(const PropTable& table, PvPPlayerData& into);
+};
+
+/// Another player's record as read from their table when it arrived, away from the step, with
+/// the record's table it was read from.
+struct PvPRecordReading final : MatchTableReading {
+    /// The table under the record's key; null when there is none.
+    std::shared_ptr<const PropTable> from;
+    /// As PvPPlayerData::Parse reads `from`; nothing when it does not read or is not there.
+    std::optional<PvPPlayerData> record;
+
+    /// The service's table reader for the match: reads only the table it is given.
+    static std::shared_ptr<const MatchTableReading> Read(const PropTable& table);
 };

@@ -77,6 +77,9 @@ MatchService& PvPSkeinEventHandler::Service() {
             service = std::make_unique<NoMatchService>();
         }
         service->SetListener(this);
+        // The others' records are read as they arrive, so that the step that shows them only
+        // takes what was read.
+        service->SetTableReader(PvPRecordReading::Read);
     }
     return *service;
 }

@@ -1,6 +1,8 @@
 #include "pvp/protocol/room_client_service.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,10 +38,57 @@ std::string_view CauseName(RoomCause cause) {
     }
 }
 
+/// Another player's table as the match code's, translated on the network thread as it arrived.
+/// The step takes it once.
+struct TranslatedTable final : RoomTableReading {
+    PropTable table;
+    std::shared_ptr<const MatchTableReading> reading;  // The match code's, of `table`.
+    bool taken = false;
+};
+
+/// The tables that translated ones replaced, handed back for the network thread to translate the
+/// next ones into: they come with the same keys, so that the step neither builds nor frees a
+/// table for them. Shared between the two, under the mutex.
+struct TranslationSpares {
+    static constexpr std::size_t MOST = 16;
+    std::mutex mutex;
+    std::vector<PropTable> tables;
+
+    PropTable Take() {
+        const std::scoped_lock lock(mutex);
+        if (tables.empty()) {
+            return {};
+        }
+        PropTable table = std::move(tables.back());
+        tables.pop_back();
+        return table;
+    }
+    void Give(PropTable table) {
+        const std::scoped_lock lock(mutex);
+        if (tables.size() < MOST) {
+            tables.push_back(std::move(table));
+        }
+    }
+};
+
 /// Keeps the match code's copy of each player beside the client's, refreshed on every report.
 class RoomClientService final : public MatchService, private RoomListener {
 public:
-    RoomClientService() : client(*this) {}
+    RoomClientService() : client(*this) { SetTableReader(nullptr); }
+
+    void SetTableReader(TableReader reader) override {
+        // The network thread's: it reads only the table, and a spare that the step gave away,
+        // whose inner tables it replaces and never changes, as they may still be read here.
+        client.SetTableReader([spares = spares, reader = std::move(reader)](const NetTable& table) {
+            auto translated = std::make_shared<TranslatedTable>();
+            translated->table = spares->Take();
+            FromNetInto(translated->table, table);
+            if (reader) {
+                translated->reading = reader(translated->table);
+            }
+            return std::shared_ptr<RoomTableReading>(std::move(translated));
+        });
+    }
 
     void SetListener(MatchServiceListener* value) override { listener = value; }
 
@@ -113,9 +162,10 @@ private:
         made.actor = player.actor;
         made.userId = player.userId;
         if (kept.revision != player.revision) {
+            made.reading.reset();
             if (player.isLocal && ownSet != nullptr) {
                 made.properties = std::move(*std::exchange(ownSet, nullptr));
-            } else {
+            } else if (!TakeTranslated(player, made, kept.spares)) {
                 FromNetInto(made.properties, player.properties, &kept.spares);
             }
             kept.revision = player.revision;
@@ -123,6 +173,21 @@ private:
         made.isMaster = player.isMaster;
         made.isLocal = player.isLocal;
         return made;
+    }
+    // The table that the network thread translated from the player's, if it is there and not
+    // taken yet; the one it replaces goes back to be translated into.
+    bool TakeTranslated(const RoomPlayer& player, MatchPlayer& made,
+                        std::vector<PropValue>& keptSpares) const {
+        auto* translated = dynamic_cast<TranslatedTable*>(player.reading.get());
+        if (translated == nullptr || translated->taken) {
+            return false;
+        }
+        translated->taken = true;
+        spares->Give(std::exchange(made.properties, std::move(translated->table)));
+        made.reading = std::move(translated->reading);
+        // What this thread kept to read into belongs to the tables it translated itself.
+        keptSpares.clear();
+        return true;
     }
     std::vector<const MatchPlayer*> Copies(const std::vector<const RoomPlayer*>& players) const {
         std::vector<const MatchPlayer*> made;
@@ -255,6 +320,7 @@ private:
         std::vector<PropValue> spares;
     };
     mutable std::map<int, Kept> copies;
+    const std::shared_ptr<TranslationSpares> spares = std::make_shared<TranslationSpares>();
 };
 
 }  // namespace

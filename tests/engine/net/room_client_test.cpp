@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/net/room_link.h"
 #include "online_test.h"
 #include "support/loopback_server.h"
@@ -236,6 +238,40 @@ TEST_F(RoomClientTest, SettingTheOwnTableReportsItAtOnceAndSendsItWholeEveryTime
     EXPECT_EQ(anna.client.LocalPlayer().properties, table);
     ASSERT_TRUE(Await([&] { return ben.heard.size() == 3; }));
     EXPECT_THAT(ben.Take(), testing::Each("props 1 {c: byte 3, w: int 1}"));
+}
+
+// A table reader runs on each other player's table as it arrives, away from the thread that steps,
+// and what it made goes with that table only: not with the tables that came with the room, nor
+// with the own one.
+TEST_F(RoomClientTest, WhatATableReaderMadeGoesWithTheTableItRead) {
+    struct Reading : RoomTableReading {
+        std::thread::id thread;
+        NetTable table;
+    };
+    Player anna("anna"), ben("ben");
+    ben.client.SetTableReader([](const NetTable& table) {
+        auto reading = std::make_shared<Reading>();
+        reading->thread = std::this_thread::get_id();
+        reading->table = table;
+        return reading;
+    });
+    anna.client.SetLocalProperties({{"w", 0}});
+    anna.Take();
+    Pair(anna, ben);
+    EXPECT_EQ(ben.client.Others().at(0)->reading, nullptr);
+    for (const int wave : {1, 2, 3}) {
+        anna.client.SetLocalProperties({{"w", wave}, {"inner", NetTable{{"t", wave * 10}}}});
+        ASSERT_TRUE(Await([&] { return !ben.heard.empty(); }));
+        ben.Take();
+        const RoomPlayer& seen = *ben.client.Others().at(0);
+        const auto* reading = dynamic_cast<const Reading*>(seen.reading.get());
+        ASSERT_NE(reading, nullptr);
+        EXPECT_NE(reading->thread, std::this_thread::get_id());
+        EXPECT_EQ(reading->table, seen.properties);
+        EXPECT_EQ(seen.properties.Find("w")->AsInt(), wave);
+    }
+    ben.client.SetLocalProperties({{"w", 4}});
+    EXPECT_EQ(ben.client.LocalPlayer().reading, nullptr);
 }
 
 // Another player's table is handed over as the client holds it, and stays whole while a listener
