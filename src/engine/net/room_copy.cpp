@@ -63,7 +63,7 @@ std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spar
                 arrived->heldBytes += bytes->size() * MAP_GROWTH;
             }
         } else {
-            spares.Give(properties);
+            spares.Give(std::move(properties));
         }
     }
     return arrived;
@@ -216,7 +216,7 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message, Arrived*
             return false;
         }
         std::swap(player->properties, *arrived->properties);
-        spares->Give(*arrived->properties);
+        spares->Give(std::move(*arrived->properties));
     } else {
         // A player's table comes with the same keys each time, so it is read into the one held.
         const auto bytes = message.Bin("props");

@@ -9,11 +9,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/net/handed_back.h"
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/net_message.h"
 #include "engine/net/room_client.h"
@@ -78,28 +78,8 @@ struct RoomClient::State {
     };
     // The tables that players' new tables replaced, handed back for the network thread to read
     // the next ones into: they come with the same keys, so that reading one in builds and frees
-    // nothing, and neither thread frees a table a step. Shared between the two, under the mutex.
-    struct Spares {
-        static constexpr std::size_t MOST = MAX_ROOM_SIZE;
-        std::mutex mutex;
-        std::vector<NetTable> tables;
-
-        NetTable Take() {
-            const std::scoped_lock lock(mutex);
-            if (tables.empty()) {
-                return {};
-            }
-            NetTable table = std::move(tables.back());
-            tables.pop_back();
-            return table;
-        }
-        void Give(NetTable& table) {
-            const std::scoped_lock lock(mutex);
-            if (tables.size() < MOST) {
-                tables.push_back(std::move(table));
-            }
-        }
-    };
+    // nothing, and neither thread frees a table a step. Shared between the two.
+    using Spares = HandedBack<NetTable, MAX_ROOM_SIZE>;
     // The network thread's, for the match room.
     static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares,
                                                             const TableReader& reader,

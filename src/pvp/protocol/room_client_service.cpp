@@ -2,11 +2,11 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/net/handed_back.h"
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/room_client.h"
 #include "engine/platform/config.h"
@@ -48,28 +48,8 @@ struct TranslatedTable final : RoomTableReading {
 
 /// The tables that translated ones replaced, handed back for the network thread to translate the
 /// next ones into: they come with the same keys, so that the step neither builds nor frees a
-/// table for them. Shared between the two, under the mutex.
-struct TranslationSpares {
-    static constexpr std::size_t MOST = 16;
-    std::mutex mutex;
-    std::vector<PropTable> tables;
-
-    PropTable Take() {
-        const std::scoped_lock lock(mutex);
-        if (tables.empty()) {
-            return {};
-        }
-        PropTable table = std::move(tables.back());
-        tables.pop_back();
-        return table;
-    }
-    void Give(PropTable table) {
-        const std::scoped_lock lock(mutex);
-        if (tables.size() < MOST) {
-            tables.push_back(std::move(table));
-        }
-    }
-};
+/// table for them.
+using TranslationSpares = HandedBack<PropTable, 16>;
 
 /// Keeps the match code's copy of each player beside the client's, refreshed on every report.
 class RoomClientService final : public MatchService, private RoomListener {
