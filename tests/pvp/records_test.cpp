@@ -132,12 +132,33 @@ bool SignOf(const PropTable& table, std::string_view inner, std::string_view key
 // The own record skips the round trip through the client, so it must come out as that would.
 TEST(PvPRecordTest, TheOwnRecordTakenDirectlyIsWhatTheRoundTripGives) {
     const PropTable table = EveryKind();
+    const std::optional<PropTable> direct = InNetOrder(table);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(*direct, FromNet(ToNet(table)));
+    EXPECT_NE(*direct, table);  // Only the order differs.
+    EXPECT_TRUE(SignOf(*direct, "k", "z"));
     MsgpackWriter writer;
-    const PropTable direct = WriteNetInOrder(writer, table);
+    WriteNet(writer, *direct);
     EXPECT_EQ(writer.Bytes(), Encode(ToNet(table)));
-    EXPECT_EQ(direct, FromNet(ToNet(table)));
-    EXPECT_NE(direct, table);  // Only the order differs.
-    EXPECT_TRUE(SignOf(direct, "k", "z"));
+
+    // Tables within tables as deep as the client reads, and one deeper: what is not ordered is
+    // what the client would not read.
+    const auto nested = [](int depth) {
+        PropTable table;
+        for (int level = 1; level < depth; ++level) {
+            PropTable outer;
+            outer.Set("z", 1);
+            outer.Set("a", std::move(table));
+            table = std::move(outer);
+        }
+        return table;
+    };
+    for (const int depth : {NetTable::MOST_DEPTH, NetTable::MOST_DEPTH + 1}) {
+        const bool fits = depth <= NetTable::MOST_DEPTH;
+        NetTable read;
+        EXPECT_EQ(InNetOrder(nested(depth)).has_value(), fits) << depth;
+        EXPECT_EQ(DecodeInto(Encode(ToNet(nested(depth))), read), fits) << depth;
+    }
 }
 
 // A record read into the table held from the last one comes out as a fresh translation would,

@@ -12,7 +12,7 @@ constexpr std::uint8_t FORMAT_INT32 = 0xd2;
 constexpr std::uint8_t FORMAT_FLOAT32 = 0xca;
 
 // Tables may nest, but not without end: a peer's value deeper than this is refused.
-constexpr int DEPTH_LIMIT = 16;
+constexpr int DEPTH_LIMIT = NetTable::MOST_DEPTH;
 // Room made at once for a table's entries: a record's keys fit, and a peer's count beyond it is
 // believed only as its entries come.
 constexpr std::size_t ENTRIES_RESERVED = 64;

@@ -20,6 +20,9 @@ class NetTable {
 public:
     using Entry = std::pair<std::string, NetValue>;
     using Entries = std::vector<Entry>;
+    // How many tables, one within the next, a table's bytes may hold, itself the first; deeper
+    // ones are not read.
+    static constexpr int MOST_DEPTH = 16;
 
     NetTable() = default;
     // Of two entries with one key the first stays.

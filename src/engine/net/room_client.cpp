@@ -45,7 +45,32 @@ void WriteBinTable(MsgpackWriter& writer, const NetTable& table) {
 
 }  // namespace
 
+void RoomClient::State::TakeOwnLater() {
+    std::optional<NetTable> read;
+    std::uint64_t revision = 0;
+    bool refused = false;
+    {
+        const std::scoped_lock lock(ownLater->mutex);
+        read.swap(ownLater->table);
+        revision = ownLater->revision;
+        refused = std::exchange(ownLater->refused, false);
+    }
+    if (refused) {
+        Log::Warn("The own table set was not one to send");
+    }
+    if (!read) {
+        return;
+    }
+    RoomPlayer& local = Local();
+    if (revision == local.revision) {
+        std::swap(local.properties, *read);
+        ownReadRevision = 0;
+    }
+    ownLater->spares.Give(std::move(*read));
+}
+
 void RoomClient::State::Receive() {
+    TakeOwnLater();
     ReceiveReports();
     listener.OnReportsDelivered();
     retired.clear();
@@ -407,6 +432,52 @@ bool RoomClient::SetLocalPropertiesEncoded(std::string_view encoded) {
     }
     state->SendOwnTable(encoded, true);
     return true;
+}
+
+void RoomClient::SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> table) {
+    RoomPlayer& local = state->Local();
+    state->Renew(local);
+    state->ownReadRevision = 0;
+    if (!state->match || !state->match->IsJoined()) {
+        // Nothing goes out, so there is nothing to wait for.
+        MsgpackWriter written;
+        table->Write(written);
+        if (!DecodeInto(written.Bytes(), local.properties)) {
+            Log::Warn("The own table set was not one to send");
+        }
+        return;
+    }
+    // The network thread's, from when it takes the message: it reads only the table, and hands
+    // what it read over under the mutex.
+    auto write = [table = std::move(table), later = state->ownLater,
+                        revision = local.revision](MsgpackWriter& payload) {
+        MsgpackWriter written;
+        table->Write(written);
+        NetTable read = later->spares.Take();
+        const bool readable = DecodeInto(written.Bytes(), read);
+        std::optional<NetTable> replaced;
+        {
+            const std::scoped_lock lock(later->mutex);
+            if (readable) {
+                replaced = std::exchange(later->table, std::move(read));
+                later->revision = revision;
+            } else {
+                later->refused = true;
+            }
+        }
+        if (!readable) {
+            later->spares.Give(std::move(read));
+            return false;
+        }
+        if (replaced) {
+            later->spares.Give(std::move(*replaced));
+        }
+        payload.Map(1);
+        payload.String("props");
+        payload.Binary(written.Bytes());
+        return true;
+    };
+    state->match->SendWritten("player_props", std::move(write));
 }
 
 std::vector<const RoomPlayer*> RoomClient::Players() const {

@@ -13,6 +13,15 @@
 
 #include "engine/net/net_value.h"
 
+class MsgpackWriter;
+
+// Writes a table as one MessagePack map, as Encode writes a table, from what it holds alone:
+// nothing changes that once it is handed over, so it may run on the network thread.
+struct RoomTableWriter {
+    virtual ~RoomTableWriter() = default;
+    virtual void Write(MsgpackWriter& writer) const = 0;
+};
+
 // What a listener makes of another player's table as it arrives, on the network thread, so that
 // the step that reports the table only takes it (see RoomClient::SetTableReader).
 struct RoomTableReading {
@@ -129,6 +138,13 @@ public:
     // read into the client's own and sent as it is. False, with nothing set or sent, unless the
     // bytes are one table of the values' forms.
     bool SetLocalPropertiesEncoded(std::string_view encoded);
+    // The same, but the table is written, checked and read on the network thread, in its place
+    // among what the client sends, and nothing is reported: for a caller that reports the change
+    // itself. The own player's revision is new at once; its table becomes the one set in the next
+    // network phase, as another player's does, unless another was set meanwhile (outside a room,
+    // where nothing is sent, at once). A table that is not one of the values' forms is neither
+    // sent nor taken, and logged.
+    void SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> table);
     std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
     std::vector<const RoomPlayer*> Others() const;   // In join order.
     bool IsMaster() const;

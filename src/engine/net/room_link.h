@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/net/http.h"
+#include "engine/net/msgpack_writer.h"
 #include "engine/net/web_socket.h"
 
 // Where a seat is: the server's own words, checked to be safe in an address.
@@ -66,6 +67,11 @@ public:
     bool IsJoined() const { return phase == Phase::Joined; }
     // Queued until the end of the step; dropped unless joined.
     void Send(std::string_view type, std::string_view payload);
+    // Writes a message's payload on the network thread as it goes out, in its place among the
+    // others (see WebSocket::SendMade); false sends nothing. It reads only what it holds.
+    using PayloadWriter = std::function<bool(MsgpackWriter& payload)>;
+    // The same as Send, for a payload written there.
+    void SendWritten(std::string_view type, PayloadWriter write);
     // One whole frame as it stands, whatever it holds; for tools that see what a server makes of
     // frames no client of ours would send. Dropped unless joined.
     void SendFrame(std::string frame);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,17 @@ struct RoomClient::State {
     // The bytes the own table was last read from, while it is the table of that revision.
     NetTableBytes ownRead;
     std::uint64_t ownReadRevision = 0;
+    // An own table set to be written later, as the network thread read it, waiting for the next
+    // network phase to take it. Shared with that thread, under the mutex.
+    struct OwnLater {
+        std::mutex mutex;
+        std::optional<NetTable> table;
+        std::uint64_t revision = 0;  // The own player's when the table was set.
+        bool refused = false;        // One set since did not read.
+        // The tables that read ones replaced, to be read into again.
+        HandedBack<NetTable, 2> spares;
+    };
+    const std::shared_ptr<OwnLater> ownLater = std::make_shared<OwnLater>();
 
     // A match room message as the network thread read it: its map, and for a player's table the
     // player's number and the table itself, decoded and checked there. The message's views lie in
@@ -146,7 +158,11 @@ struct RoomClient::State {
         seeking = kind;
     }
 
+    // The own table that the network thread read last, if it is still the one set.
+    void TakeOwnLater();
+
     void ForgetRoom() {
+        TakeOwnLater();
         inRoom = false;
         leaving = false;
         outside.properties = Local().properties;

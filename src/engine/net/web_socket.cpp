@@ -208,6 +208,12 @@ std::string WebAddress::HttpUrl(std::string_view path) const {
 struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     using Clock = std::chrono::steady_clock;
 
+    // A message on its way out: its bytes, or what makes them on the network thread.
+    struct Outgoing {
+        std::string bytes;
+        Maker make;
+    };
+
     explicit Impl(Decoder decoder)
         : resolver(NetThread::Get().Io()),
           stream(NetThread::Get().Io()),
@@ -300,17 +306,21 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         }
     }
 
-    // What the owner flushed joins what is still being written.
+    // What the owner flushed joins what is still being written, each message made that is to be
+    // made here.
     void TakeHanded() {
         {
             const std::scoped_lock lock(mutex);
             handOverPosted = false;
-            for (std::string& bytes : handed) {
-                outgoing.push_back(std::move(bytes));
-            }
-            handed.clear();
+            taking.swap(handed);
             closeWanted = closeHanded;
         }
+        for (Outgoing& each : taking) {
+            if (!each.make || each.make(each.bytes)) {
+                outgoing.push_back(std::move(each.bytes));
+            }
+        }
+        taking.clear();
         Write();
     }
 
@@ -393,6 +403,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     websocket::stream<beast::basic_stream<Tcp, asio::io_context::executor_type>> stream;
     beast::flat_buffer buffer;
     std::deque<std::string> outgoing;
+    std::vector<Outgoing> taking;  // What the last Flush handed over, being made and queued.
     bool writing = false;
     bool closeWanted = false;
     bool closeStarted = false;
@@ -402,7 +413,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     // --- Between the two: under the mutex. ---
 
     std::mutex mutex;
-    std::vector<std::string> handed;  // Flushed by the owner, not yet taken by the network thread.
+    std::vector<Outgoing> handed;  // Flushed by the owner, not yet taken by the network thread.
     bool closeHanded = false;
     bool handOverPosted = false;
     bool abandoned = false;  // Once set, nothing more arrives.
@@ -418,7 +429,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     // --- The owner's. ---
 
-    std::vector<std::string> unsent;  // Sent since the last Flush.
+    std::vector<Outgoing> unsent;  // Sent since the last Flush.
     bool closing = false;
     bool closeGiven = false;  // The close went to the network thread with a Flush.
     bool left = false;        // Abandoned by the owner.
@@ -438,7 +449,14 @@ void WebSocket::Send(std::string bytes) {
     if (impl->left || impl->closing || impl->finished) {
         return;
     }
-    impl->unsent.push_back(std::move(bytes));
+    impl->unsent.push_back({.bytes = std::move(bytes)});
+}
+
+void WebSocket::SendMade(Maker make) {
+    if (impl->left || impl->closing || impl->finished) {
+        return;
+    }
+    impl->unsent.push_back({.make = std::move(make)});
 }
 
 void WebSocket::Flush() {
@@ -450,8 +468,8 @@ void WebSocket::Flush() {
     bool post = false;
     {
         const std::scoped_lock lock(impl->mutex);
-        for (std::string& bytes : impl->unsent) {
-            impl->handed.push_back(std::move(bytes));
+        for (Impl::Outgoing& each : impl->unsent) {
+            impl->handed.push_back(std::move(each));
         }
         impl->closeHanded = impl->closing;
         post = !std::exchange(impl->handOverPosted, true);

@@ -3,7 +3,8 @@
 // socket call. What arrives waits in the connection's locked queue until its owner takes it; what
 // the owner sends waits until its Flush hands it to the network thread, which writes it at once,
 // or, while flushes come one after another as a match's steps do, at its next look (a millisecond
-// at most), so that a step need not wake it.
+// at most), so that a step need not wake it. A message may also be handed over as what makes its
+// bytes, which the network thread runs when it takes the message, in its place among the others.
 // Binary messages only, each at most MAX_MESSAGE_BYTES. An owner may give the connection a decoder,
 // which the network thread runs on each message as it arrives, so that the owner takes what it
 // made of the message with the message.
@@ -60,8 +61,14 @@ public:
     static std::shared_ptr<WebSocket> Open(const WebAddress& address, Decoder decoder = {});
     ~WebSocket();
 
+    // Makes one message's bytes on the network thread; nothing goes out when it returns false. It
+    // reads only what it holds, which nothing else changes, and is let go on that thread.
+    using Maker = std::function<bool(std::string& bytes)>;
+
     // Queued; Flush hands what is queued to the network thread, in order.
     void Send(std::string bytes);
+    // The same, for a message whose bytes are made as the network thread takes it.
+    void SendMade(Maker make);
     void Flush();
     // Closes politely, with the next Flush, after what was sent; Closed follows.
     void Close();

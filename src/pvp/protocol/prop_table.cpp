@@ -1,6 +1,7 @@
 #include "pvp/protocol/prop_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 // Made as a table that may change, and shared as one that may not, so that UnsharedTable can
@@ -28,6 +29,9 @@ PropTable* PropValue::UnsharedTable() {
     if (!table || table->use_count() != 1) {
         return nullptr;
     }
+    // Another thread may have read it until it let it go just now: what it read comes before
+    // what is written here.
+    std::atomic_thread_fence(std::memory_order_acquire);
     return const_cast<PropTable*>(table->get());
 }
 

@@ -311,44 +311,72 @@ void WriteScalar(MsgpackWriter& writer, const PropValue& value) {
 }
 
 // Writes the table as the client writes its own: keys in their sorted order, each kind in its
-// one form. With `ordered`, also fills it with the same entries in that order, which is what
-// FromNet(ToNet(table)) gives, since each kind comes back from the client as it went; an inner
-// table already in order is shared, not copied.
-void WriteOrdered(MsgpackWriter& writer, const PropTable& table, PropTable* ordered) {
+// one form.
+void WriteOrdered(MsgpackWriter& writer, const PropTable& table) {
     SortRoom room;
     std::vector<const PropTable::Entry*> more;
     const std::span<const PropTable::Entry*> sorted = SortedEntries(table, room, more);
     writer.Map(static_cast<std::uint32_t>(sorted.size()));
-    if (ordered) {
-        ordered->Reserve(sorted.size());
-    }
     for (const PropTable::Entry* entry : sorted) {
         writer.String(entry->first);
-        const PropTable* inner = entry->second.IfTable();
-        if (!inner) {
-            WriteScalar(writer, entry->second);
-        } else if (!ordered || IsInOrder(*inner)) {
-            WriteOrdered(writer, *inner, nullptr);
+        if (const PropTable* inner = entry->second.IfTable()) {
+            WriteOrdered(writer, *inner);
         } else {
-            PropTable innerOrdered;
-            WriteOrdered(writer, *inner, &innerOrdered);
-            ordered->Append(entry->first, PropValue(std::move(innerOrdered)));
-            continue;
-        }
-        if (ordered) {
-            ordered->Append(entry->first, entry->second);
+            WriteScalar(writer, entry->second);
         }
     }
+}
+
+// Whether the client reads tables as deep as these, `table` lying at `depth`.
+bool FitsDepth(const PropTable& table, int depth) {
+    if (depth >= NetTable::MOST_DEPTH) {
+        return false;
+    }
+    return std::ranges::all_of(table, [depth](const PropTable::Entry& entry) {
+        const PropTable* inner = entry.second.IfTable();
+        return !inner || FitsDepth(*inner, depth + 1);
+    });
+}
+
+// Fills `ordered` with the table's entries in the client's order, which is what
+// FromNet(ToNet(table)) gives, since each kind comes back from the client as it went; an inner
+// table already in order is shared, not copied. False for tables deeper than the client reads.
+bool Order(const PropTable& table, PropTable& ordered, int depth) {
+    if (depth >= NetTable::MOST_DEPTH) {
+        return false;
+    }
+    SortRoom room;
+    std::vector<const PropTable::Entry*> more;
+    const std::span<const PropTable::Entry*> sorted = SortedEntries(table, room, more);
+    ordered.Reserve(sorted.size());
+    for (const PropTable::Entry* entry : sorted) {
+        const PropTable* inner = entry->second.IfTable();
+        if (inner && !IsInOrder(*inner)) {
+            PropTable innerOrdered;
+            if (!Order(*inner, innerOrdered, depth + 1)) {
+                return false;
+            }
+            ordered.Append(entry->first, PropValue(std::move(innerOrdered)));
+            continue;
+        }
+        if (inner && !FitsDepth(*inner, depth + 1)) {
+            return false;
+        }
+        ordered.Append(entry->first, entry->second);
+    }
+    return true;
 }
 
 }  // namespace
 
 void WriteNet(MsgpackWriter& writer, const PropTable& table) {
-    WriteOrdered(writer, table, nullptr);
+    WriteOrdered(writer, table);
 }
 
-PropTable WriteNetInOrder(MsgpackWriter& writer, const PropTable& table) {
+std::optional<PropTable> InNetOrder(const PropTable& table) {
     PropTable ordered;
-    WriteOrdered(writer, table, &ordered);
+    if (!Order(table, ordered, 0)) {
+        return std::nullopt;
+    }
     return ordered;
 }

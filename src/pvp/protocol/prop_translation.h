@@ -2,6 +2,7 @@
 // client writes its own.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "pvp/protocol/prop_table.h"
@@ -22,5 +23,6 @@ NetValue ToNet(const PropValue& value);
 void FromNetInto(PropTable& into, const NetTable& table, std::vector<PropValue>* spares = nullptr);
 /// The table as one MessagePack map, byte for byte what the client writes for ToNet(table).
 void WriteNet(MsgpackWriter& writer, const PropTable& table);
-/// The same, giving what FromNet(ToNet(table)) gives without the round trip.
-PropTable WriteNetInOrder(MsgpackWriter& writer, const PropTable& table);
+/// What FromNet(ToNet(table)) gives, without the round trip: the same entries in the client's
+/// order. Nothing when the table holds tables deeper than the client reads.
+std::optional<PropTable> InNetOrder(const PropTable& table);

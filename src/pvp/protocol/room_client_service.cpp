@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/room_client.h"
 #include "engine/platform/config.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -50,6 +52,13 @@ struct TranslatedTable final : RoomTableReading {
 /// next ones into: they come with the same keys, so that the step neither builds nor frees a
 /// table for them.
 using TranslationSpares = HandedBack<PropTable, 16>;
+
+/// The own table as it goes out, written on the network thread.
+struct WrittenTable final : RoomTableWriter {
+    explicit WrittenTable(PropTable table) : table(std::move(table)) {}
+    void Write(MsgpackWriter& writer) const override { WriteNet(writer, table); }
+    const PropTable table;
+};
 
 /// Keeps the match code's copy of each player beside the client's, refreshed on every report.
 class RoomClientService final : public MatchService, private RoomListener {
@@ -109,16 +118,26 @@ public:
     }
     const std::string& UserId() const override { return client.UserId(); }
     void SetLocalProperties(const PropTable& properties) override {
-        // Written once, straight from the match code's table; a record set while the listener
-        // hears this one starts the buffer again only after these bytes have gone.
-        outgoing.Clear();
         // The own copy takes the match code's values, in the client's order, in place of
-        // translating back what the client read from these bytes; the client refuses what it
-        // cannot read, and then nothing is reported or taken.
-        PropTable ordered = WriteNetInOrder(outgoing, properties);
-        PropTable* outer = std::exchange(ownSet, &ordered);
-        client.SetLocalPropertiesEncoded(outgoing.Bytes());
+        // translating back what the client reads; a table the client could not read is
+        // neither sent nor reported.
+        std::optional<PropTable> ordered = InNetOrder(properties);
+        if (!ordered) {
+            Log::Warn("match: the own table holds tables deeper than can be sent");
+            return;
+        }
+        // Written out on the network thread, straight from a copy of the match code's table
+        // (its inner tables shared, which nothing changes while another holds them).
+        client.SetLocalPropertiesLater(std::make_shared<WrittenTable>(*ordered));
+        PropTable* outer = std::exchange(ownSet, &*ordered);
+        const MatchPlayer& copy = Copy(client.LocalPlayer());
         ownSet = outer;
+        if (listener) {
+            // A table of its own (its inner tables shared), which a record set by the listener
+            // in turn cannot pull from under it.
+            const PropTable changed = copy.properties;
+            listener->OnPlayerPropertiesChanged(copy, changed);
+        }
     }
     const MatchPlayer* LocalPlayer() const override {
         return client.InRoom() ? &Copy(client.LocalPlayer()) : nullptr;
@@ -290,8 +309,7 @@ private:
 
     RoomClient client;
     MatchServiceListener* listener = nullptr;
-    MsgpackWriter outgoing;
-    // The table being set as the own one, until the client's report of it has been copied.
+    // The table being set as the own one, until its copy has been made.
     mutable PropTable* ownSet = nullptr;
     struct Kept {
         MatchPlayer player;

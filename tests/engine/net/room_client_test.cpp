@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/net/msgpack_writer.h"
 #include "engine/net/room_link.h"
 #include "online_test.h"
 #include "support/loopback_server.h"
@@ -238,6 +239,49 @@ TEST_F(RoomClientTest, SettingTheOwnTableReportsItAtOnceAndSendsItWholeEveryTime
     EXPECT_EQ(anna.client.LocalPlayer().properties, table);
     ASSERT_TRUE(Await([&] { return ben.heard.size() == 3; }));
     EXPECT_THAT(ben.Take(), testing::Each("props 1 {c: byte 3, w: int 1}"));
+}
+
+// What the network thread writes for a table set later.
+struct WrittenLater final : RoomTableWriter {
+    explicit WrittenLater(NetTable table) : table(std::move(table)) {}
+    void Write(MsgpackWriter& writer) const override { writer.Raw(Encode(table)); }
+    const NetTable table;
+};
+
+// A table set later goes out in its place among what the client sends, and the own copy takes
+// the last one set; one the client cannot read goes nowhere.
+TEST_F(RoomClientTest, ATableSetLaterGoesOutInItsPlaceAndTheOwnCopyTakesTheLast) {
+    Player anna("anna"), ben("ben");
+    Player outside("cleo");
+    const NetTable first{{"w", 1}};
+    outside.client.SetLocalPropertiesLater(std::make_shared<WrittenLater>(first));
+    EXPECT_EQ(outside.client.LocalPlayer().properties, first);  // Nothing to send: read at once.
+
+    Pair(anna, ben);
+    const NetTable second{{"w", 2}, {"inner", NetTable{{"t", 20}}}};
+    const std::uint64_t before = anna.client.LocalPlayer().revision;
+    ASSERT_TRUE(anna.client.RaiseEvent(1, NetValue(0)));
+    anna.client.SetLocalPropertiesLater(std::make_shared<WrittenLater>(first));
+    ASSERT_TRUE(anna.client.RaiseEvent(1, NetValue(1)));
+    anna.client.SetLocalPropertiesLater(std::make_shared<WrittenLater>(second));
+    EXPECT_TRUE(anna.heard.empty());
+    EXPECT_NE(anna.client.LocalPlayer().revision, before);
+    ASSERT_TRUE(Await([&] { return ben.heard.size() == 4; }));
+    EXPECT_THAT(ben.Take(), ElementsAre("event 1 from 1 int 0", "props 1 " + Describe(first),
+                                        "event 1 from 1 int 1", "props 1 " + Describe(second)));
+    EXPECT_EQ(anna.client.LocalPlayer().properties, second);
+    EXPECT_EQ(ben.client.Others().at(0)->properties, second);
+
+    NetTable deep{{"w", 3}};
+    for (int depth = 1; depth <= NetTable::MOST_DEPTH; ++depth) {
+        deep = NetTable{{"in", std::move(deep)}};
+    }
+    anna.client.SetLocalPropertiesLater(std::make_shared<WrittenLater>(deep));
+    ASSERT_TRUE(anna.client.RaiseEvent(1, NetValue(2)));
+    ASSERT_TRUE(Await([&] { return !ben.heard.empty(); }));
+    Step();
+    EXPECT_THAT(ben.Take(), ElementsAre("event 1 from 1 int 2"));
+    EXPECT_EQ(anna.client.LocalPlayer().properties, second);
 }
 
 // A table reader runs on each other player's table as it arrives, away from the thread that steps,
