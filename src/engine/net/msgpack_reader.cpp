@@ -211,8 +211,3 @@ bool MsgpackReader::SkipItems(std::uint64_t count, int depth) {
 bool MsgpackReader::Skip() {
     return SkipItems(1, 0);
 }
-
-bool MsgpackReader::Pass(std::size_t size) {
-    std::string_view passed;
-    return Take(size, passed);
-}

@@ -42,8 +42,6 @@ public:
 
     // Passes over one whole item, arrays and maps included, at most the depth limit deep.
     bool Skip();
-    // Passes over that many bytes, which the caller knows to hold whole items.
-    bool Pass(std::size_t size);
 
     bool AtEnd() const { return position == input.size(); }
     bool Failed() const { return failed; }

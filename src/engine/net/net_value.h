@@ -109,31 +109,6 @@ std::optional<NetValue> Decode(std::string_view bytes);
 // table that comes again with the same keys keeps its entries and their room. False, and the
 // table as it was, unless the bytes are such a table.
 bool DecodeInto(std::string_view bytes, NetTable& table);
-// Where the entries of a table lay in the bytes it was last read from.
-struct NetTableBytes {
-    struct Entry {
-        std::size_t begin = 0;  // Its key's first byte.
-        std::size_t value = 0;  // Its value's first byte.
-        std::size_t end = 0;
-        bool again = false;    // The same bytes as the earlier entry at its place.
-        bool isTable = false;  // Then `inner` holds its entries.
-        std::vector<Entry> inner;
-    };
-    std::string bytes;
-    std::vector<Entry> entries;
-    // The entries of the bytes before, whose room the next read writes over.
-    std::vector<Entry> spare;
-    void Clear() {
-        bytes.clear();
-        entries.clear();
-    }
-};
-// The same for a table last read from `earlier` and not changed since, which then describes these
-// bytes: an entry that comes again at its place byte for byte, key and value, is neither checked
-// nor read again, in the table and in its inner tables. One value's bytes never begin another's,
-// so the same bytes are the same value. An empty `earlier` knows nothing; on failure it stays as
-// it was, and so does the table.
-bool DecodeInto(std::string_view bytes, NetTable& table, NetTableBytes& earlier);
 
 class MsgpackWriter;
 class MsgpackReader;

@@ -64,7 +64,6 @@ void RoomClient::State::TakeOwnLater() {
     RoomPlayer& local = Local();
     if (revision == local.revision) {
         std::swap(local.properties, *read);
-        ownReadRevision = 0;
     }
     ownLater->spares.Give(std::move(*read));
 }
@@ -418,26 +417,12 @@ void RoomClient::SetLocalProperties(NetTable properties) {
     local.properties = std::move(properties);
     state->ownTable.Clear();
     WriteNetTable(state->ownTable, local.properties);
-    state->SendOwnTable(state->ownTable.Bytes(), false);
-}
-
-bool RoomClient::SetLocalPropertiesEncoded(std::string_view encoded) {
-    RoomPlayer& local = state->Local();
-    // Only bytes that the table is still read from tell which entries came again.
-    if (local.revision != state->ownReadRevision) {
-        state->ownRead.Clear();
-    }
-    if (!DecodeInto(encoded, local.properties, state->ownRead)) {
-        return false;
-    }
-    state->SendOwnTable(encoded, true);
-    return true;
+    state->SendOwnTable(state->ownTable.Bytes());
 }
 
 void RoomClient::SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> table) {
     RoomPlayer& local = state->Local();
     state->Renew(local);
-    state->ownReadRevision = 0;
     if (!state->match || !state->match->IsJoined()) {
         // Nothing goes out, so there is nothing to wait for.
         MsgpackWriter written;
@@ -450,7 +435,7 @@ void RoomClient::SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> 
     // The network thread's, from when it takes the message: it reads only the table, and hands
     // what it read over under the mutex.
     auto write = [table = std::move(table), later = state->ownLater,
-                        revision = local.revision](MsgpackWriter& payload) {
+                  revision = local.revision](MsgpackWriter& payload) {
         MsgpackWriter written;
         table->Write(written);
         NetTable read = later->spares.Take();

@@ -134,16 +134,12 @@ public:
     // report hands over the client's own player and table, which a call made from the report
     // replaces: a listener that sets the table again reads nothing of the first one after it.
     void SetLocalProperties(NetTable properties);
-    // The same for a table already written as one MessagePack map, as Encode writes a table: it is
-    // read into the client's own and sent as it is. False, with nothing set or sent, unless the
-    // bytes are one table of the values' forms.
-    bool SetLocalPropertiesEncoded(std::string_view encoded);
-    // The same, but the table is written, checked and read on the network thread, in its place
-    // among what the client sends, and nothing is reported: for a caller that reports the change
-    // itself. The own player's revision is new at once; its table becomes the one set in the next
-    // network phase, as another player's does, unless another was set meanwhile (outside a room,
-    // where nothing is sent, at once). A table that is not one of the values' forms is neither
-    // sent nor taken, and logged.
+    // The same for a table that `table` writes, but written, checked and read on the network
+    // thread, in its place among what the client sends, and with nothing reported: for a caller
+    // that reports the change itself. The own player's revision is new at once; its table becomes
+    // the one set in the next network phase, as another player's does, unless another was set
+    // meanwhile (outside a room, where nothing is sent, at once). A table that is not one of the
+    // values' forms is neither sent nor taken, and logged.
     void SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> table);
     std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
     std::vector<const RoomPlayer*> Others() const;   // In join order.

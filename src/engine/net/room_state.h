@@ -63,9 +63,6 @@ struct RoomClient::State {
     // The own table's message, written again into the same room at each change.
     MsgpackWriter ownTable;
     MsgpackWriter ownMessage;
-    // The bytes the own table was last read from, while it is the table of that revision.
-    NetTableBytes ownRead;
-    std::uint64_t ownReadRevision = 0;
     // An own table set to be written later, as the network thread read it, waiting for the next
     // network phase to take it. Shared with that thread, under the mutex.
     struct OwnLater {
@@ -133,12 +130,10 @@ struct RoomClient::State {
     }
 
     // Sends {"props": bin(encoded)} from a buffer kept from one change to the next, then tells
-    // the listener; the bytes are not read again once they are sent. `readFrom` says that the
-    // table was just read from `ownRead`.
-    void SendOwnTable(std::string_view encoded, bool readFrom) {
+    // the listener.
+    void SendOwnTable(std::string_view encoded) {
         RoomPlayer& local = Local();
         Renew(local);
-        ownReadRevision = readFrom ? local.revision : 0;
         ownMessage.Clear();
         ownMessage.Map(1);
         ownMessage.String("props");
