@@ -169,11 +169,11 @@ void RoomClient::State::TakeHubMessage(const std::string& type, const NetMessage
             Drop("a seat that does not parse");
             return SeatFailed();
         }
-        match = RoomLink::Take(server, *seat,
-                               [spares = spares, reader = tableReader](std::string_view type,
-                                                                       std::string_view payload) {
-                                   return DecodeArrived(*spares, reader, type, payload);
-                               });
+        match = RoomLink::Take(
+            server, *seat,
+            [spent = spent, reader = tableReader](std::string_view type, std::string_view payload) {
+                return DecodeArrived(*spent, reader, type, payload);
+            });
         return;
     }
     const Seeking was = seeking;
@@ -199,16 +199,22 @@ void RoomClient::State::ReceiveMatch(RoomLink::Report& report) {
             return;  // The room's own first message, "joined", says the rest.
         case RoomLink::Change::Message: {
             // The match room's decoder makes only these.
-            auto* arrived = static_cast<Arrived*>(report.decoded.get());
-            std::optional<NetMessage> parsed;
-            if (arrived == nullptr) {
-                parsed = NetMessage::Parse(report.payload);
+            std::unique_ptr<Arrived> arrived(static_cast<Arrived*>(report.decoded.release()));
+            if (!arrived) {
+                const std::optional<NetMessage> parsed = NetMessage::Parse(report.payload);
+                if (!parsed) {
+                    return Drop(report.type + " is not a map");
+                }
+                return TakeMatchMessage(report.type, *parsed, nullptr);
             }
-            const std::optional<NetMessage>& message = arrived ? arrived->message : parsed;
-            if (!message) {
-                return Drop(report.type + " is not a map");
+            if (!arrived->isMap) {
+                Drop(report.type + " is not a map");
+            } else {
+                TakeMatchMessage(report.type, arrived->message, arrived.get());
             }
-            return TakeMatchMessage(report.type, *message, arrived);
+            // The spent decoder holds nothing the step still reads.
+            spent->Give(std::move(arrived));
+            return;
         }
         case RoomLink::Change::Failed:
             Log::Info("A match room could not be joined: {}", report.detail);

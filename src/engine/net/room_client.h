@@ -97,8 +97,11 @@ public:
 
     // Runs on the network thread on each other player's table as it arrives, and what it returns
     // goes with that player's table (RoomPlayer::reading). It may read nothing but the table it
-    // is given, and may still run after the client is gone. Set before a room is sought.
-    using TableReader = std::function<std::shared_ptr<RoomTableReading>(const NetTable&)>;
+    // is given, and may still run after the client is gone. Set before a room is sought. Once a
+    // player's next table replaces it, what it made comes back to it as `spent` with a later
+    // table, to be made into that table's reading or let go of, there.
+    using TableReader = std::function<std::shared_ptr<RoomTableReading>(
+        const NetTable& table, std::shared_ptr<RoomTableReading> spent)>;
     void SetTableReader(TableReader reader);
 
     // Does nothing while connecting or connected. Clients of different versions never meet.

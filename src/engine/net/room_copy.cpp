@@ -42,29 +42,49 @@ std::optional<NetTable> DecodeTable(const std::optional<std::string_view>& bytes
 
 }  // namespace
 
-std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spares& spares,
+std::unique_ptr<RoomLink::Decoded> RoomClient::State::DecodeArrived(Spent& spent,
                                                                     const TableReader& reader,
                                                                     std::string_view type,
                                                                     std::string_view payload) {
-    auto arrived = std::make_unique<Arrived>();
-    arrived->payload = std::string(payload);
-    arrived->message = NetMessage::Parse(arrived->payload);
-    arrived->heldBytes = payload.size() * (arrived->message ? 1 + MAP_GROWTH : 1);
-    if (arrived->message && type == "player_props") {
-        arrived->actor = arrived->message->Int("actor", 1, MAX_ACTOR);
-        const auto bytes = arrived->message->Bin("props");
-        NetTable properties = spares.Take();
-        if (bytes && DecodeInto(*bytes, properties)) {
-            arrived->properties = std::move(properties);
-            arrived->heldBytes += bytes->size() * MAP_GROWTH;
-            if (reader) {
-                arrived->reading = reader(*arrived->properties);
-                // As much again: a reading is another copy of the table.
-                arrived->heldBytes += bytes->size() * MAP_GROWTH;
-            }
-        } else {
-            spares.Give(std::move(properties));
+    std::unique_ptr<Arrived> arrived = spent.Take();
+    if (!arrived) {
+        arrived = std::make_unique<Arrived>();
+    }
+    // What the step let go of comes back here, on this thread: its table is read into below,
+    // and its reading made into the new one's or let go of.
+    std::shared_ptr<RoomTableReading> replaced = std::move(arrived->reading);
+    arrived->actor.reset();
+    arrived->hasProperties = false;
+    arrived->payload.clear();
+    arrived->message = NetMessage();
+    if (type != "player_props") {
+        arrived->payload.assign(payload);
+        std::optional<NetMessage> message = NetMessage::Parse(arrived->payload);
+        arrived->isMap = message.has_value();
+        if (message) {
+            arrived->message = std::move(*message);
         }
+        arrived->heldBytes = payload.size() * (arrived->isMap ? 1 + MAP_GROWTH : 1);
+        return arrived;
+    }
+    // Read here and not kept: the step takes only the player's number and the table.
+    const std::optional<NetMessage> message = NetMessage::Parse(payload);
+    arrived->isMap = message.has_value();
+    arrived->heldBytes = payload.size();
+    if (!message) {
+        return arrived;
+    }
+    arrived->actor = message->Int("actor", 1, MAX_ACTOR);
+    const auto bytes = message->Bin("props");
+    if (!bytes || !DecodeInto(*bytes, arrived->properties)) {
+        return arrived;
+    }
+    arrived->hasProperties = true;
+    arrived->heldBytes += bytes->size() * MAP_GROWTH;
+    if (reader) {
+        arrived->reading = reader(arrived->properties, std::move(replaced));
+        // As much again: a reading is another copy of the table.
+        arrived->heldBytes += bytes->size() * MAP_GROWTH;
     }
     return arrived;
 }
@@ -211,22 +231,21 @@ bool RoomClient::State::TakePlayerProperties(const NetMessage& message, Arrived*
         return false;
     }
     if (arrived != nullptr) {
-        // Decoded and checked on the network thread.
-        if (!arrived->properties) {
+        // Decoded and checked on the network thread. The table and reading that these replace
+        // go back with the message, to be read into or let go of there.
+        if (!arrived->hasProperties) {
             return false;
         }
-        std::swap(player->properties, *arrived->properties);
-        spares->Give(std::move(*arrived->properties));
+        std::swap(player->properties, arrived->properties);
+        std::swap(player->reading, arrived->reading);
+        player->revision = ++revisions;
     } else {
         // A player's table comes with the same keys each time, so it is read into the one held.
         const auto bytes = message.Bin("props");
         if (!bytes || !DecodeInto(*bytes, player->properties)) {
             return false;
         }
-    }
-    Renew(*player);
-    if (arrived != nullptr) {
-        player->reading = std::move(arrived->reading);
+        Renew(*player);
     }
     // Reported in place: a listener that leaves the room meanwhile leaves the players retired,
     // not freed, until the step's reports are done.

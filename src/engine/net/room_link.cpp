@@ -71,11 +71,6 @@ bool SplitData(std::string_view frame, std::string_view& type, std::string_view&
     return true;
 }
 
-// What the room's decoder made of a message, with the message, so that a report carries both.
-struct DecodedFrame final : WebSocket::Decoded {
-    std::unique_ptr<RoomLink::Decoded> payload;
-};
-
 }  // namespace
 
 std::optional<RoomSeat> RoomSeat::FromJson(std::string_view json, std::string& error, int& code) {
@@ -221,9 +216,13 @@ void RoomLink::Open(const RoomSeat& seat, Decoder decoder) {
                 !SplitData(frame.substr(1), type, payload)) {
                 return nullptr;
             }
-            auto decoded = std::make_unique<DecodedFrame>();
-            decoded->payload = decoder(type, payload);
-            decoded->heldBytes = decoded->payload ? decoded->payload->heldBytes : 0;
+            std::unique_ptr<Decoded> decoded = decoder(type, payload);
+            if (!decoded) {
+                return nullptr;
+            }
+            decoded->frame = static_cast<std::uint8_t>(frame[0]);
+            decoded->type.assign(type);
+            decoded->replacesBytes = true;
             return decoded;
         };
     }
@@ -328,7 +327,7 @@ std::vector<RoomLink::Report> RoomLink::Advance() {
         seeking.reset();
         Open(*seat, {});
     }
-    std::vector<WebSocket::Incoming> taken = socket->Take();
+    socket->Take(taken);
     if (!taken.empty()) {
         // A report a message, and room for one more that ends the link, made at once rather
         // than grown message by message.
@@ -356,12 +355,16 @@ void RoomLink::Take(std::vector<Report>& reports, WebSocket::Incoming& incoming)
         case WebSocket::Change::Opened:
             phase = Phase::Confirming;
             return;
-        case WebSocket::Change::Message: {
-            // The socket's decoder, when there is one, is the link's own, which makes only these.
-            auto* decoded = static_cast<DecodedFrame*>(incoming.decoded.get());
-            TakeFrame(reports, incoming.bytes, decoded ? std::move(decoded->payload) : nullptr);
+        case WebSocket::Change::Message:
+            if (incoming.decoded) {
+                // The socket's decoder, when there is one, is the link's own, which makes only
+                // these, and only of data frames whose type reads.
+                TakeDecoded(reports, std::unique_ptr<Decoded>(
+                                         static_cast<Decoded*>(incoming.decoded.release())));
+            } else {
+                TakeFrame(reports, incoming.bytes);
+            }
             return;
-        }
         case WebSocket::Change::Closed:
             break;
     }
@@ -375,8 +378,7 @@ void RoomLink::Take(std::vector<Report>& reports, WebSocket::Incoming& incoming)
     }
 }
 
-void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame,
-                         std::unique_ptr<Decoded> decoded) {
+void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame) {
     if (frame.empty()) {
         return;
     }
@@ -408,14 +410,7 @@ void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame,
         Leave();
         return;
     }
-    if (!IsData(code) || phase != Phase::Joined) {
-        // What was under way as this client left is of no more interest.
-        const bool quiet =
-            phase == Phase::Leaving || code == Frame::RoomState || code == Frame::RoomStatePatch;
-        if (!quiet) {
-            Log::Warn("Dropped a frame of the unknown kind {} from the server",
-                      static_cast<int>(code));
-        }
+    if (!TakesData(static_cast<std::uint8_t>(code))) {
         return;
     }
     std::string_view type;
@@ -424,11 +419,29 @@ void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame,
         Log::Warn("Dropped a server message without a type");
         return;
     }
-    Report report{.change = Change::Message, .type = std::string(type)};
-    if (decoded) {
-        report.decoded = std::move(decoded);
-    } else {
-        report.payload = std::string(payload);
+    reports.push_back(
+        {.change = Change::Message, .type = std::string(type), .payload = std::string(payload)});
+}
+
+void RoomLink::TakeDecoded(std::vector<Report>& reports, std::unique_ptr<Decoded> decoded) {
+    if (!TakesData(decoded->frame)) {
+        return;
     }
+    Report report{.change = Change::Message, .type = std::move(decoded->type)};
+    report.decoded = std::move(decoded);
     reports.push_back(std::move(report));
+}
+
+bool RoomLink::TakesData(std::uint8_t code) {
+    const auto kind = static_cast<Frame>(code);
+    if (IsData(kind) && phase == Phase::Joined) {
+        return true;
+    }
+    // What was under way as this client left is of no more interest.
+    const bool quiet =
+        phase == Phase::Leaving || kind == Frame::RoomState || kind == Frame::RoomStatePatch;
+    if (!quiet) {
+        Log::Warn("Dropped a frame of the unknown kind {} from the server", static_cast<int>(code));
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +41,12 @@ public:
     // The matchmaking's refusal of a client that did not say who it is or what it runs.
     static constexpr int AUTH_FAILED = 4215;
     // Runs on the network thread on each room message's type and payload, before the owner can
-    // take it, and reads nothing else. What it made comes with the message's report.
-    using Decoded = WebSocket::Decoded;
+    // take it, and reads nothing else. What it made comes with the message's report, in place of
+    // the message's bytes; the link fills in what it read of the frame itself.
+    struct Decoded : WebSocket::Decoded {
+        std::uint8_t frame = 0;  // The framing's first byte.
+        std::string type;
+    };
     using Decoder =
         std::function<std::unique_ptr<Decoded>(std::string_view type, std::string_view payload)>;
     struct Report {
@@ -109,12 +114,16 @@ private:
     void Finish(std::vector<Report>& reports, Change change, Why why, std::string detail,
                 int closeCode = 0);
     void Take(std::vector<Report>& reports, WebSocket::Incoming& incoming);
-    void TakeFrame(std::vector<Report>& reports, std::string_view frame,
-                   std::unique_ptr<Decoded> decoded);
+    void TakeFrame(std::vector<Report>& reports, std::string_view frame);
+    void TakeDecoded(std::vector<Report>& reports, std::unique_ptr<Decoded> decoded);
+    // False, with the frame dropped, when a data frame of that kind is not taken now.
+    bool TakesData(std::uint8_t code);
 
     Phase phase = Phase::Seeking;
     WebAddress server;
     std::optional<HttpRequest> seeking;
     std::shared_ptr<WebSocket> socket;
+    // What the socket last gave, kept for its room.
+    std::vector<WebSocket::Incoming> taken;
     std::chrono::steady_clock::time_point started;
 };

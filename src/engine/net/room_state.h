@@ -75,26 +75,30 @@ struct RoomClient::State {
     };
     const std::shared_ptr<OwnLater> ownLater = std::make_shared<OwnLater>();
 
-    // A match room message as the network thread read it: its map, and for a player's table the
-    // player's number and the table itself, decoded and checked there. The message's views lie in
-    // `payload`, which stays where it is for as long as they do.
+    // A match room message as the network thread read it: for a player's table the player's
+    // number and the table itself, decoded and checked there, and for any other its map, whose
+    // views lie in `payload`, which stays where it is for as long as they do.
+    // Once taken, a message goes back to the network thread to be read into again (see Spent),
+    // holding what its table replaced: the player's table before and what was read of that.
     struct Arrived final : RoomLink::Decoded {
-        std::string payload;
-        std::optional<NetMessage> message;   // Nothing when the payload is not a map.
-        std::optional<std::int64_t> actor;   // Of a player's table: nothing when out of bounds.
-        std::optional<NetTable> properties;  // Of a player's table: nothing unless one of ours.
+        bool isMap = false;
+        std::string payload;  // Empty for a player's table, which keeps nothing of its bytes.
+        NetMessage message;
+        std::optional<std::int64_t> actor;  // Of a player's table: nothing when out of bounds.
+        bool hasProperties = false;         // Of a player's table: one of ours.
+        NetTable properties;
         std::shared_ptr<RoomTableReading> reading;  // What the table reader made of it.
     };
-    // The tables that players' new tables replaced, handed back for the network thread to read
-    // the next ones into: they come with the same keys, so that reading one in builds and frees
-    // nothing, and neither thread frees a table a step. Shared between the two.
-    using Spares = HandedBack<NetTable, MAX_ROOM_SIZE>;
+    // The messages that the step took, handed back with what they hold for the network thread to
+    // read the next ones into and let go of the rest there: a player's table comes with the same
+    // keys each time, so that reading one in builds and frees nothing, and the step frees neither
+    // a message nor the table and reading that a new one replaced. Shared between the two.
+    using Spent = HandedBack<std::unique_ptr<Arrived>, MAX_ROOM_SIZE>;
     // The network thread's, for the match room.
-    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spares& spares,
-                                                            const TableReader& reader,
+    static std::unique_ptr<RoomLink::Decoded> DecodeArrived(Spent& spent, const TableReader& reader,
                                                             std::string_view type,
                                                             std::string_view payload);
-    const std::shared_ptr<Spares> spares = std::make_shared<Spares>();
+    const std::shared_ptr<Spent> spent = std::make_shared<Spent>();
     // Copied into each match room's decoder.
     TableReader tableReader;
 

@@ -294,12 +294,16 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             return Fail(error);
         }
         Heard();
-        Incoming message{.change = Change::Message,
-                         .bytes = beast::buffers_to_string(buffer.data())};
-        buffer.consume(buffer.size());
+        // The decoder reads the message where it lies; its bytes are copied out only to be kept.
+        const std::string_view bytes(static_cast<const char*>(buffer.data().data()), buffer.size());
+        Incoming message{.change = Change::Message};
         if (decoder) {
-            message.decoded = decoder(message.bytes);
+            message.decoded = decoder(bytes);
         }
+        if (!message.decoded || !message.decoded->replacesBytes) {
+            message.bytes = std::string(bytes);
+        }
+        buffer.consume(buffer.size());
         const bool room = Arrive(std::move(message));
         if (room) {
             Read();
@@ -509,6 +513,12 @@ std::chrono::steady_clock::time_point WebSocket::LastHeard() const {
 
 std::vector<WebSocket::Incoming> WebSocket::Take() {
     std::vector<Incoming> taken;
+    Take(taken);
+    return taken;
+}
+
+void WebSocket::Take(std::vector<Incoming>& taken) {
+    taken.clear();
     bool resume = false;
     {
         const std::scoped_lock lock(impl->mutex);
@@ -519,5 +529,4 @@ std::vector<WebSocket::Incoming> WebSocket::Take() {
     if (resume) {
         NetThread::Get().Run([impl = impl] { impl->Read(); });
     }
-    return taken;
 }

@@ -45,13 +45,16 @@ public:
         virtual ~Decoded() = default;
         // About what it holds, counted with the message's bytes against what may wait untaken.
         std::size_t heldBytes = 0;
+        // Set when it holds all that the owner takes of the message, whose bytes are then not
+        // kept: the owner takes one thing made once, not the bytes beside it.
+        bool replacesBytes = false;
     };
     // Runs on the network thread, once for each message, before the owner can take it: it reads
     // the bytes it is given and nothing that another thread holds. Null: nothing made of it.
     using Decoder = std::function<std::unique_ptr<Decoded>(std::string_view message)>;
     struct Incoming {
         Change change = Change::Message;
-        std::string bytes;                 // A message's bytes.
+        std::string bytes;                 // A message's bytes, unless `decoded` replaces them.
         std::unique_ptr<Decoded> decoded;  // What the decoder made of them, if anything.
         int closeCode = 0;   // The peer's close code; 0 when the connection failed without one.
         std::string reason;  // Why it closed, for the log.
@@ -79,6 +82,9 @@ public:
     // When the peer last sent anything at all, its pings included.
     std::chrono::steady_clock::time_point LastHeard() const;
     std::vector<Incoming> Take();
+    // The same into `taken`, emptied first, whose room goes to the network thread for what comes
+    // next: an owner that keeps it from one take to the next has neither thread build a queue.
+    void Take(std::vector<Incoming>& taken);
 
     struct Impl;
 

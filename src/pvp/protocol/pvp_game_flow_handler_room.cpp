@@ -199,8 +199,16 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
             player = others[slot - 1];
         }
         std::optional<PvPPlayerData>& cached = mCachedPlayerDatas[slot];
-        const PropValue* stored = player ? player->properties.Find(K::KEY_PLAYER_DATA) : nullptr;
-        std::shared_ptr<const PropTable> table = stored ? stored->SharedTable() : nullptr;
+        // A reading goes with the very table the player holds, so the record's table is the one
+        // it was read from, and the table itself need not be looked at.
+        const auto* early = dynamic_cast<const PvPRecordReading*>(
+            player != nullptr ? player->reading.get() : nullptr);
+        std::shared_ptr<const PropTable> found;
+        if (early == nullptr && player != nullptr) {
+            const PropValue* stored = player->properties.Find(K::KEY_PLAYER_DATA);
+            found = stored ? stored->SharedTable() : nullptr;
+        }
+        const std::shared_ptr<const PropTable>& table = early != nullptr ? early->from : found;
         ReadRecord& read = mReadRecords[slot];
         // The local player's entry is changed between updates (its result, its time), and each
         // update puts back what its record reads as; another seat's entry is only ever that.
@@ -208,14 +216,12 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
         const bool reread = table != read.from;
         if (reread) {
             // A record that does not read is an empty seat; the other seats still refresh.
-            const auto* early = dynamic_cast<const PvPRecordReading*>(
-                player != nullptr ? player->reading.get() : nullptr);
-            if (early != nullptr && early->from == table) {
+            if (early != nullptr) {
                 record = early->record;
             } else {
                 ReadRecordInto(table.get(), record);
             }
-            read.from = std::move(table);
+            read.from = table;
         }
         if (slot == 0) {
             cached = read.record;

@@ -212,5 +212,12 @@ std::shared_ptr<const MatchTableReading> PvPRecordReading::Read(const PropTable&
     if (reading->from) {
         reading->record = PvPPlayerData::Parse(*reading->from);
     }
+    reading->eventCode = EventCodeOf(table);
     return reading;
+}
+
+int PvPRecordReading::EventCodeOf(const PropTable& table) {
+    const PropValue* code = table.Find(K::KEY_EVENT_CODE);
+    const std::uint8_t* byte = code ? code->IfByte() : nullptr;
+    return byte ? *byte : 0;
 }

@@ -90,7 +90,11 @@ struct PvPRecordReading final : MatchTableReading {
     std::shared_ptr<const PropTable> from;
     /// As PvPPlayerData::Parse reads `from`; nothing when it does not read or is not there.
     std::optional<PvPPlayerData> record;
+    /// The update's code, as EventCodeOf reads the table.
+    int eventCode = 0;
 
     /// The service's table reader for the match: reads only the table it is given.
     static std::shared_ptr<const MatchTableReading> Read(const PropTable& table);
+    /// The one byte under "c"; 0 when there is none.
+    static int EventCodeOf(const PropTable& table);
 };

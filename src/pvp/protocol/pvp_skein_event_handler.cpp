@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_player_data.h"
 #include "pvp/protocol/pvp_player_event_handler.h"
 #include "pvp/ranking/vyn_pvp_leader_board.h"
 
@@ -111,9 +112,7 @@ PropTable PvPSkeinEventHandler::CreateRoomProps(const PvPGameConfig& config, int
 }
 
 int PvPSkeinEventHandler::ParseEventCode(const PropTable& table) {
-    const PropValue* code = table.Find(K::KEY_EVENT_CODE);
-    const std::uint8_t* byte = code ? code->IfByte() : nullptr;
-    return byte ? *byte : 0;
+    return PvPRecordReading::EventCodeOf(table);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,7 +367,12 @@ void PvPSkeinEventHandler::OnReportsDelivered() {
 
 void PvPSkeinEventHandler::OnPlayerPropertiesChanged(const MatchPlayer& player,
                                                      const PropTable& changed) {
-    PvPPlayerEventHandler::Instance().OnReceivedSyncData(player, ParseEventCode(changed), &changed);
+    // Another player's whole table was read as it arrived, its code with it.
+    const auto* early = &changed == &player.properties
+                            ? dynamic_cast<const PvPRecordReading*>(player.reading.get())
+                            : nullptr;
+    const int code = early != nullptr ? early->eventCode : ParseEventCode(changed);
+    PvPPlayerEventHandler::Instance().OnReceivedSyncData(player, code, &changed);
 }
 
 void PvPSkeinEventHandler::OnEvent(std::uint8_t code, const PropValue& content, int senderActor) {

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/net/handed_back.h"
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/room_client.h"
 #include "engine/platform/config.h"
@@ -41,17 +40,13 @@ std::string_view CauseName(RoomCause cause) {
 }
 
 /// Another player's table as the match code's, translated on the network thread as it arrived.
-/// The step takes it once.
+/// The step takes it once, leaving in its place the table it replaced, and the client hands it
+/// back to be translated into with a later table, so that neither thread builds or frees one.
 struct TranslatedTable final : RoomTableReading {
     PropTable table;
     std::shared_ptr<const MatchTableReading> reading;  // The match code's, of `table`.
     bool taken = false;
 };
-
-/// The tables that translated ones replaced, handed back for the network thread to translate the
-/// next ones into: they come with the same keys, so that the step neither builds nor frees a
-/// table for them.
-using TranslationSpares = HandedBack<PropTable, 16>;
 
 /// The own table as it goes out, written on the network thread.
 struct WrittenTable final : RoomTableWriter {
@@ -66,11 +61,21 @@ public:
     RoomClientService() : client(*this) { SetTableReader(nullptr); }
 
     void SetTableReader(TableReader reader) override {
-        // The network thread's: it reads only the table, and a spare that the step gave away,
-        // whose inner tables it replaces and never changes, as they may still be read here.
-        client.SetTableReader([spares = spares, reader = std::move(reader)](const NetTable& table) {
-            auto translated = std::make_shared<TranslatedTable>();
-            translated->table = spares->Take();
+        // The network thread's: it reads only the table, and a spent translation that the step
+        // gave back, whose table's inner tables it replaces and never changes, as they may still
+        // be read there.
+        client.SetTableReader([reader = std::move(reader)](
+                                  const NetTable& table, std::shared_ptr<RoomTableReading> spent) {
+            auto* held = dynamic_cast<TranslatedTable*>(spent.get());
+            std::shared_ptr<TranslatedTable> translated;
+            if (held != nullptr && spent.use_count() == 1) {
+                translated = std::shared_ptr<TranslatedTable>(std::move(spent), held);
+            } else {
+                translated = std::make_shared<TranslatedTable>();
+            }
+            translated->taken = false;
+            // The reading it came back with, of an earlier table, is let go of here.
+            translated->reading.reset();
             FromNetInto(translated->table, table);
             if (reader) {
                 translated->reading = reader(translated->table);
@@ -161,10 +166,13 @@ private:
         made.actor = player.actor;
         made.userId = player.userId;
         if (kept.revision != player.revision) {
-            made.reading.reset();
             if (player.isLocal && ownSet != nullptr) {
+                made.reading.reset();
                 made.properties = std::move(*std::exchange(ownSet, nullptr));
             } else if (!TakeTranslated(player, made, kept.spares)) {
+                // What the reading holds of the table is let go of first, so that its inner
+                // tables can be read into again.
+                made.reading.reset();
                 FromNetInto(made.properties, player.properties, &kept.spares);
             }
             kept.revision = player.revision;
@@ -182,8 +190,10 @@ private:
             return false;
         }
         translated->taken = true;
-        spares->Give(std::exchange(made.properties, std::move(translated->table)));
-        made.reading = std::move(translated->reading);
+        // What these replace goes with the spent translation, which the client hands back to the
+        // network thread.
+        std::swap(made.properties, translated->table);
+        std::swap(made.reading, translated->reading);
         // What this thread kept to read into belongs to the tables it translated itself.
         keptSpares.clear();
         return true;
@@ -318,7 +328,6 @@ private:
         std::vector<PropValue> spares;
     };
     mutable std::map<int, Kept> copies;
-    const std::shared_ptr<TranslationSpares> spares = std::make_shared<TranslationSpares>();
 };
 
 }  // namespace

@@ -216,6 +216,8 @@ private:
                 Write(ws, frame);
             }
             Write(ws, Event("\x81\xa1x\xd2\0\0\0\x05"s));
+            // Read into what the refused ones and the event left behind, it is itself.
+            Write(ws, PlayerTable(2, "\x81\xa1x\xd2\0\0\0\x07"s));
         }
         while (!error) {
             ws.read(buffer, error);
@@ -263,12 +265,12 @@ TEST_F(RogueServerTest, RubbishFromTheServerIsDroppedAndTheRoomPlaysOn) {
         const auto poll = [] { Step(); };
         ASSERT_TRUE(PollInRealTime(poll, [&] { return client.IsConnected(); }));
         ASSERT_TRUE(client.CreateRoom("", {}));
-        ASSERT_TRUE(PollInRealTime(poll, [&] { return listener.heard.size() >= 5; }));
+        ASSERT_TRUE(PollInRealTime(poll, [&] { return listener.heard.size() >= 6; }));
         EXPECT_THAT(listener.heard, testing::ElementsAre("connected", "joined", "table 2 1",
-                                                         "table 2 3", "event 7 2 5"));
+                                                         "table 2 3", "event 7 2 5", "table 2 7"));
         EXPECT_TRUE(client.InRoom());
         EXPECT_EQ(client.PlayerCount(), 2);
-        EXPECT_EQ(client.Others().at(0)->properties, (NetTable{{"x", 3}}));
+        EXPECT_EQ(client.Others().at(0)->properties, (NetTable{{"x", 7}}));
         EXPECT_TRUE(WasLogged("Dropped"));
         EXPECT_TRUE(WasLogged("player_props of the wrong shape"));
     }

@@ -293,7 +293,7 @@ TEST_F(RoomClientTest, WhatATableReaderMadeGoesWithTheTableItRead) {
         NetTable table;
     };
     Player anna("anna"), ben("ben");
-    ben.client.SetTableReader([](const NetTable& table) {
+    ben.client.SetTableReader([](const NetTable& table, std::shared_ptr<RoomTableReading>) {
         auto reading = std::make_shared<Reading>();
         reading->thread = std::this_thread::get_id();
         reading->table = table;
