@@ -1,5 +1,6 @@
 #include "pvp/protocol/room_client_service.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,8 @@ public:
             auto* held = dynamic_cast<TranslatedTable*>(spent.get());
             std::shared_ptr<TranslatedTable> translated;
             if (held != nullptr && spent.use_count() == 1) {
+                // Whoever held it last let it go before this: what it read comes first.
+                std::atomic_thread_fence(std::memory_order_acquire);
                 translated = std::shared_ptr<TranslatedTable>(std::move(spent), held);
             } else {
                 translated = std::make_shared<TranslatedTable>();
