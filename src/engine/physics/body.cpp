@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/look_ahead.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 
@@ -37,8 +38,9 @@ void Body::OnDisable() {
 }
 
 void Body::MoveAll() {
-    for (Body* body : liveBodies) {
-        body->Move(Time::Delta());
+    for (std::size_t index = 0; index < liveBodies.size(); ++index) {
+        LookAhead(liveBodies, index);
+        liveBodies[index]->Move(Time::Delta());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/physics/hull.h"
 #include "engine/physics/overlaps.h"
+#include "engine/scene/look_ahead.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -35,7 +36,10 @@ std::optional<CastHit> Physics::CircleCast(Vector2 origin, float radius, Vector2
 
     std::optional<CastHit> nearest;
     std::pair<float, float> nearestRank;
-    for (Collider* collider : Overlaps::Live()) {
+    const std::span<Collider* const> live = Overlaps::Live();
+    for (std::size_t index = 0; index < live.size(); ++index) {
+        LookAhead(live, index);
+        Collider* collider = live[index];
         if (!IsNear(*collider, layers, area)) {
             continue;
         }
@@ -57,7 +61,10 @@ std::vector<Collider*> Physics::OverlapCircle(Vector2 centre, float radius, Laye
     const Rect area = Rect::Around(centre, Vector2(2 * radius));
     const Hull disc = Hull::Disc(centre, radius);
     std::vector<Collider*> found;
-    for (Collider* collider : Overlaps::Live()) {
+    const std::span<Collider* const> live = Overlaps::Live();
+    for (std::size_t index = 0; index < live.size(); ++index) {
+        LookAhead(live, index);
+        Collider* collider = live[index];
         if (IsNear(*collider, layers, area) && Hull::Of(*collider).Overlaps(disc)) {
             found.push_back(collider);
         }

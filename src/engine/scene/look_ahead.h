@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -10,7 +11,7 @@
 /// Fetches a component some way past `index`, and the object of a nearer one. Nulls are skipped.
 /// Always inlined, because GCC drops calls of a function that only prefetches.
 template <class T>
-[[gnu::always_inline]] inline void LookAhead(const std::vector<T*>& components, std::size_t index) {
+[[gnu::always_inline]] inline void LookAhead(std::span<T* const> components, std::size_t index) {
     constexpr std::size_t DISTANCE = 8;
     constexpr std::size_t CACHE_LINE_BYTES = 64;
     if (index + 2 * DISTANCE >= components.size()) {
@@ -27,4 +28,9 @@ template <class T>
     for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += CACHE_LINE_BYTES) {
         __builtin_prefetch(reinterpret_cast<const char*>(&near->Object()) + offset);
     }
+}
+
+template <class T>
+[[gnu::always_inline]] inline void LookAhead(const std::vector<T*>& components, std::size_t index) {
+    LookAhead(std::span<T* const>(components), index);
 }
