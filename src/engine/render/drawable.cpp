@@ -1,27 +1,8 @@
 #include "engine/render/drawable.h"
 
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
-
-namespace {
-
-// A failed cast across bases is slow, and nearly every component of every bullet would make one.
-const DrawModifier* AsModifier(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> modifies;
-    const auto [entry, isNew] = modifies.try_emplace(&typeid(component), true);
-    if (!entry->second) {
-        return nullptr;
-    }
-    const auto* modifier = dynamic_cast<const DrawModifier*>(&component);
-    entry->second = modifier != nullptr;
-    return modifier;
-}
-
-}  // namespace
 
 DrawState DrawState::Initial() {
     return {.worldToView = Camera::WorldToView(), .clip = Screen::CanvasRect()};
@@ -35,8 +16,12 @@ DrawState DrawState::Of(const SceneObject& object) {
 
 void DrawState::Enter(const SceneObject& object) {
     order = object.drawOrder.value_or(order);
+    if (!object.HasDrawModifiers()) {
+        return;
+    }
     for (const auto& component : object.Components()) {
-        if (const DrawModifier* modifier = component->IsLive() ? AsModifier(*component) : nullptr) {
+        if (const DrawModifier* modifier = component->AsDrawModifier();
+            modifier && component->IsLive()) {
             modifier->Modify(*this);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/signal.h"
 
 class Collider;
+class DrawModifier;
 class SceneObject;
 struct AnimationEvent;
 
@@ -27,6 +28,8 @@ public:
     /// Enabled, and on an object that is active in the hierarchy.
     bool IsLive() const { return live; }
     bool HasHadFirstFrame() const { return started; }
+    /// This component as a changer of how its object is drawn, or null when it is none.
+    const DrawModifier* AsDrawModifier() const { return drawModifier; }
 
     /// Removes this component alone, at the end of the step.
     void DestroyComponent();
@@ -91,6 +94,8 @@ private:
     static constexpr int NONE = -1;
 
     SceneObject* object = nullptr;
+    /// Known from its type when it is added, as a cast across bases would be slow in every draw.
+    const DrawModifier* drawModifier = nullptr;
     bool enabled = true;
     bool created = false;
     bool live = false;

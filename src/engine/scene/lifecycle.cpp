@@ -262,6 +262,7 @@ void Lifecycle::RunDestruction() {
 
 void Lifecycle::FreeDestroyed() {
     for (Component* dead : std::exchange(tables->deadComponents, {})) {
+        dead->object->drawModifiers -= dead->drawModifier != nullptr;
         std::erase_if(dead->object->components,
                       [dead](const auto& component) { return component.get() == dead; });
     }

@@ -154,9 +154,12 @@ void SceneObject::BringToFront() {
     SetSiblingIndex(parent ? parent->ChildCount() : 0);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases) {
+void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases,
+                         const DrawModifier* modifier) {
     component->object = this;
     component->phases = phases;
+    component->drawModifier = modifier;
+    drawModifiers += modifier != nullptr;
     Lifecycle::Refresh(*components.emplace_back(std::move(component)));
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -118,7 +119,11 @@ public:
     T& Add(Arguments&&... arguments) {
         auto component = std::make_unique<T>(std::forward<Arguments>(arguments)...);
         T& added = *component;
-        Attach(std::move(component), PhasesOf<T>());
+        const DrawModifier* modifier = nullptr;
+        if constexpr (std::is_base_of_v<DrawModifier, T>) {
+            modifier = &added;
+        }
+        Attach(std::move(component), PhasesOf<T>(), modifier);
         return added;
     }
     /// The first component that is a `T`, enabled or not; null when there is none.
@@ -175,6 +180,9 @@ public:
         return found || !parent ? found : parent->GetInParents<T>();
     }
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// Whether any of its components changes how it and its descendants are drawn, so that
+    /// working out a draw state passes the others by without looking at each.
+    bool HasDrawModifiers() const { return drawModifiers > 0; }
 
     /// Calls a hook on each live component, containing faults.
     void Tell(void (Component::*hook)());
@@ -236,7 +244,8 @@ private:
 
     bool IsSeenBy(Search search) const { return activeSelf || search == Search::IncludeInactive; }
     SceneObject& MakeChild(std::string_view childName, bool active);
-    void Attach(std::unique_ptr<Component> component, std::uint8_t phases);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t phases,
+                const DrawModifier* modifier);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     void MarkWorldStale();
     void RefreshWorld() const;
@@ -259,6 +268,8 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// How many of the components are draw modifiers.
+    int drawModifiers = 0;
     /// Position in the lifecycle's list of all objects, which owns this one.
     std::size_t ownerIndex = 0;
 };

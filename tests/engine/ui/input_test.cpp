@@ -62,6 +62,22 @@ TEST_F(InputTest, AnImageOnTopTakesTheTapUnlessItLetsItThrough) {
     EXPECT_EQ(Tap(), "");
 }
 
+TEST_F(InputTest, AModifierKeepsActingUntilItIsItselfTakenOff) {
+    AddButton(canvas, "button");
+    SceneObject& overlay = AddOverlay().Object();
+    Listener& listener = overlay.Add<Listener>(heard);
+    overlay.Add<Group>().blocksTaps = false;
+    Group& other = overlay.Add<Group>();
+    EXPECT_EQ(Tap(), "button ");
+    listener.DestroyComponent();
+    other.DestroyComponent();
+    Step();
+    EXPECT_EQ(Tap(), "button ");
+    overlay.Get<Group>()->DestroyComponent();
+    Step();
+    EXPECT_EQ(Tap(), "");
+}
+
 TEST_F(InputTest, AChildsTapIsTheButtonsEvenOutsideItButNotWhereItIsClipped) {
     SceneObject& button = AddButton(canvas, "button").Object();
     AddBox(button, "badge", {80, 0}, {40, 40}).Object().Add<Image>();
