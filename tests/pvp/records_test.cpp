@@ -9,6 +9,7 @@
 
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/net_value.h"
+#include "pvp/levels/pvp_level_generator.h"
 #include "pvp/protocol/prop_table.h"
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/protocol/room_client_service.h"
@@ -284,6 +285,53 @@ TEST(PvPRecordTest, ARecordWrittenOverAnotherIsWhatCreateDataMakes) {
     for (PropTable* table : {&shuffled, &other}) {
         PvPPlayerData::WriteData(later, *table);
         EXPECT_EQ(*table, PvPPlayerData::CreateData(later));
+    }
+}
+
+// The own record sent is taken as read without reading its table, so the two must never differ:
+// at the edges of what reads, past them, and over a record read before.
+TEST(PvPRecordTest, TheOwnRecordTakenAsSentIsWhatReadingItsTableGives) {
+    const auto with = [](std::function<void(PvPPlayerData&)> change) {
+        PvPPlayerData data = Sample();
+        change(data);
+        return data;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const int last = PvPLevelGenerator::TARGET_MAX_WAVE;
+    const std::vector<PvPPlayerData> records = {
+        Sample(),
+        PvPPlayerData{},
+        with([](PvPPlayerData& d) { d.isLocalPlayer = true; }),
+        with([](PvPPlayerData& d) { d.name = "a name far longer than a short text holds"; }),
+        with([&](PvPPlayerData& d) { d.wave = last; }),
+        with([&](PvPPlayerData& d) { d.wave = last + 1; }),
+        with([](PvPPlayerData& d) { d.wave = -1; }),
+        with([](PvPPlayerData& d) { d.waveTime = -1; }),
+        with([](PvPPlayerData& d) { d.matchTime = -0.0f; }),
+        with([](PvPPlayerData& d) { d.matchTime = -0.01f; }),
+        with([&](PvPPlayerData& d) { d.matchTime = nan; }),
+        with([&](PvPPlayerData& d) { d.matchTime = infinity; }),
+        with([](PvPPlayerData& d) { d.winReason = WinReason::WinOnReachTarget; }),
+        with([](PvPPlayerData& d) { d.winReason = static_cast<WinReason>(3); }),
+        with([](PvPPlayerData& d) { d.winReason = static_cast<WinReason>(-1); }),
+    };
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const PvPPlayerData& sent = records[index];
+        const std::optional<PvPPlayerData> read =
+            PvPPlayerData::Parse(PvPPlayerData::CreateData(sent));
+        PvPPlayerData taken = with([](PvPPlayerData& d) {
+            d.isLocalPlayer = true;
+            d.id = "an id longer than a short text holds";
+            d.countryCode = "VN";
+        });
+        ASSERT_EQ(PvPPlayerData::ReadWrittenInto(sent, taken), read.has_value()) << index;
+        if (!read) {
+            continue;
+        }
+        EXPECT_EQ(PvPPlayerData::CreateData(taken), PvPPlayerData::CreateData(*read)) << index;
+        EXPECT_EQ(std::signbit(taken.matchTime), std::signbit(read->matchTime)) << index;
+        EXPECT_FALSE(taken.isLocalPlayer) << index;
     }
 }
 

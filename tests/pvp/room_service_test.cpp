@@ -41,6 +41,8 @@ struct Seat : MatchServiceListener {
 
     void OnPlayerPropertiesChanged(const MatchPlayer& player, const PropTable& changed) override {
         if (player.isLocal) {
+            EXPECT_EQ(changed, player.properties);
+            own.push_back(changed);
             return;
         }
         EXPECT_EQ(changed, player.properties);
@@ -59,6 +61,8 @@ struct Seat : MatchServiceListener {
     std::unique_ptr<MatchService> service = MakeRoomClientService();
     std::vector<Held> held;
     std::vector<std::shared_ptr<const MatchTableReading>> readings;
+    // The own tables as reported, each as it was heard.
+    std::vector<PropTable> own;
 };
 
 // What a table reader saw, and where.
@@ -103,6 +107,13 @@ TEST_F(RoomServiceTest, AnotherPlayersCopyReadsAsEachTableAndARecordStillHeldNev
         }
     }
     ASSERT_TRUE(Await([&] { return ben.held.size() == TABLES; }));
+    // The own side heard each of its tables as it set it, though the tables it sent were
+    // written over one another once out.
+    ASSERT_EQ(anna.own.size(), static_cast<std::size_t>(TABLES));
+    for (int index = 0; index < TABLES; ++index) {
+        EXPECT_EQ(anna.own[index], Numbered(index)) << index;
+    }
+    EXPECT_EQ(anna.service->LocalPlayer()->properties, Numbered(TABLES - 1));
     ASSERT_EQ(ben.service->Others().size(), 1u);
     EXPECT_EQ(ben.service->Others()[0]->properties, Numbered(TABLES - 1));
     for (int index = 0; index < TABLES; ++index) {

@@ -84,6 +84,8 @@ public:
     void Erase(std::string_view key);
     /// Room for that many entries in all.
     void Reserve(std::size_t count) { entries.reserve(count); }
+    /// No entries, with the room they took kept.
+    void Clear() { entries.clear(); }
 
     /// An integer property that is exactly 1; any other kind or value, or none, is 0.
     bool IsFlagSet(std::string_view key) const;

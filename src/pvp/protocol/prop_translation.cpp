@@ -380,3 +380,8 @@ std::optional<PropTable> InNetOrder(const PropTable& table) {
     }
     return ordered;
 }
+
+bool InNetOrderInto(const PropTable& table, PropTable& into) {
+    into.Clear();
+    return Order(table, into, 0);
+}

@@ -26,3 +26,6 @@ void WriteNet(MsgpackWriter& writer, const PropTable& table);
 /// What FromNet(ToNet(table)) gives, without the round trip: the same entries in the client's
 /// order. Nothing when the table holds tables deeper than the client reads.
 std::optional<PropTable> InNetOrder(const PropTable& table);
+/// The same into a table held from before, which keeps its room; false, with `into` holding no
+/// table worth reading, where InNetOrder gives nothing.
+bool InNetOrderInto(const PropTable& table, PropTable& into);

@@ -382,7 +382,9 @@ void PvPGameFlowHandler::FireGameEvent(PvPSyncDataCode gameEvent, const PvPPlaye
             sent.matchTime = MatchTime();
             // Whoever hands the record in, it goes out as this player's.
             sent.userId = Adapter().Service().UserId();
-            Props().SendSyncData(gameEvent, Props().MakeRecord(sent));
+            const PropValue record = Props().MakeRecord(sent);
+            sentFrom = record.SharedTable();
+            Props().SendSyncData(gameEvent, record);
             return;
         }
         case PvPSyncDataCode::LoadGamePlayCompleted:

@@ -171,6 +171,9 @@ private:
     /// The record that the battle's last change went out as, kept so that the next one is written
     /// over it, its texts in the room they had.
     PvPPlayerData sentRecord;
+    /// The table it went out in. Held, it never changes, so the own seat holding this very table
+    /// reads as the record itself.
+    std::shared_ptr<const PropTable> sentFrom;
     Ref<CountDownClock> countdownEndMatchClock;
     bool stakeOutstanding = false;
     /// The match has started, and its clock waits for the network time.

@@ -30,17 +30,23 @@ PvPSkeinEventHandler& Adapter() {
 }
 
 // Over the record read before, so that a record read at every update builds no texts.
+template <class Read>
+void ReadOver(std::optional<PvPPlayerData>& record, Read read) {
+    if (!record) {
+        record.emplace();
+    }
+    if (!read(*record)) {
+        record.reset();
+    }
+}
+
 void ReadRecordInto(const PropTable* table, std::optional<PvPPlayerData>& record) {
     if (!table) {
         record.reset();
         return;
     }
-    if (!record) {
-        record.emplace();
-    }
-    if (!PvPPlayerData::ParseInto(*table, *record)) {
-        record.reset();
-    }
+    ReadOver(record,
+             [table](PvPPlayerData& into) { return PvPPlayerData::ParseInto(*table, into); });
 }
 
 }  // namespace
@@ -218,6 +224,11 @@ void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
             // A record that does not read is an empty seat; the other seats still refresh.
             if (early != nullptr) {
                 record = early->record;
+            } else if (slot == 0 && table && table == sentFrom) {
+                // The own change just sent: what its table reads as is the record it was made of.
+                ReadOver(record, [this](PvPPlayerData& into) {
+                    return PvPPlayerData::ReadWrittenInto(sentRecord, into);
+                });
             } else {
                 ReadRecordInto(table.get(), record);
             }

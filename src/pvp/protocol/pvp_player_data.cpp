@@ -68,16 +68,27 @@ bool ReadFloat(Keys& table, std::string_view key, float& into) {
     return true;
 }
 
+bool IsWinReason(int reason) {
+    return reason >= 0 && reason <= static_cast<int>(WinReason::WinOnReachTarget);
+}
+
 bool ReadWinReason(Keys& table, WinReason& into) {
     int reason = 0;
     if (!ReadInt(table, K::WIN_REASON_KEY, reason)) {
         return false;
     }
-    if (reason < 0 || reason > static_cast<int>(WinReason::WinOnReachTarget)) {
+    if (!IsWinReason(reason)) {
         return false;
     }
     into = static_cast<WinReason>(reason);
     return true;
+}
+
+// What no game can have played: a wave past the last, time that runs backwards or is no number.
+// Such a record would decide a match on what a peer made up, so it does not read.
+bool IsPlayable(const PvPPlayerData& data) {
+    return data.wave >= 0 && data.wave <= PvPLevelGenerator::TARGET_MAX_WAVE &&
+           data.waveTime >= 0 && std::isfinite(data.matchTime) && data.matchTime >= 0;
 }
 
 // A fresh record, but for the texts' room, which the one read before it had.
@@ -196,13 +207,17 @@ bool PvPPlayerData::ParseInto(const PropTable& record, PvPPlayerData& data) {
         ReadInt(table, K::OWNER_SHIP_KEY, data.ownedShip) &&
         ReadInt(table, K::SHIP_SKILL_KEY, data.shipSkill) &&
         ReadText(table, K::COUNTRY_CODE_KEY, data.countryCode);
-    if (!required) {
+    return required && IsPlayable(data);
+}
+
+bool PvPPlayerData::ReadWrittenInto(const PvPPlayerData& written, PvPPlayerData& into) {
+    // Every field goes out in its own kind and comes back as it went, the reason as its number.
+    if (!IsWinReason(static_cast<int>(written.winReason)) || !IsPlayable(written)) {
         return false;
     }
-    // What no game can have played: a wave past the last, time that runs backwards or is no
-    // number. Such a record would decide a match on what a peer made up, so it does not read.
-    return data.wave >= 0 && data.wave <= PvPLevelGenerator::TARGET_MAX_WAVE &&
-           data.waveTime >= 0 && std::isfinite(data.matchTime) && data.matchTime >= 0;
+    into = written;
+    into.isLocalPlayer = false;
+    return true;
 }
 
 std::shared_ptr<const MatchTableReading> PvPRecordReading::Read(const PropTable& table) {

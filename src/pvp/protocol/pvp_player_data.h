@@ -81,6 +81,10 @@ struct PvPPlayerData {
     /// field ends as Parse gives it. False where Parse gives nothing, and then `into` holds no
     /// record worth reading.
     static bool ParseInto(const PropTable& table, PvPPlayerData& into);
+    /// What ParseInto gives for the table that CreateData or WriteData makes of `written`, taken
+    /// from the record itself: a copy of it but for isLocalPlayer, which is never sent. False,
+    /// with `into` holding no record worth reading, where that table does not read.
+    static bool ReadWrittenInto(const PvPPlayerData& written, PvPPlayerData& into);
 };
 
 /// Another player's record as read from their table when it arrived, away from the step, with

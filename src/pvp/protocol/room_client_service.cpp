@@ -3,7 +3,6 @@
 #include <atomic>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,11 +48,12 @@ struct TranslatedTable final : RoomTableReading {
     bool taken = false;
 };
 
-/// The own table as it goes out, written on the network thread.
+/// The own table as it goes out, written on the network thread. The step orders the next table
+/// into it only once the network thread has let it go, so that a table is neither built nor freed
+/// for each change.
 struct WrittenTable final : RoomTableWriter {
-    explicit WrittenTable(PropTable table) : table(std::move(table)) {}
     void Write(MsgpackWriter& writer) const override { WriteNet(writer, table); }
-    const PropTable table;
+    PropTable table;
 };
 
 /// Keeps the match code's copy of each player beside the client's, refreshed on every report.
@@ -126,25 +126,33 @@ public:
     }
     const std::string& UserId() const override { return client.UserId(); }
     void SetLocalProperties(const PropTable& properties) override {
-        // The own copy takes the match code's values, in the client's order, in place of
-        // translating back what the client reads; a table the client could not read is
-        // neither sent nor reported.
-        std::optional<PropTable> ordered = InNetOrder(properties);
-        if (!ordered) {
+        // The one that went out last, once the network thread is done with it, takes the match
+        // code's values in the client's order (its inner tables shared, which nothing changes
+        // while another holds them).
+        std::shared_ptr<WrittenTable> written = std::exchange(spareWritten, nullptr);
+        if (written && written.use_count() == 1) {
+            // The network thread wrote it out and let it go before this.
+            std::atomic_thread_fence(std::memory_order_acquire);
+        } else {
+            written = std::make_shared<WrittenTable>();
+        }
+        // A table the client could not read is neither sent nor reported.
+        if (!InNetOrderInto(properties, written->table)) {
             Log::Warn("match: the own table holds tables deeper than can be sent");
             return;
         }
-        // Written out on the network thread, straight from a copy of the match code's table
-        // (its inner tables shared, which nothing changes while another holds them).
-        client.SetLocalPropertiesLater(std::make_shared<WrittenTable>(*ordered));
-        PropTable* outer = std::exchange(ownSet, &*ordered);
+        client.SetLocalPropertiesLater(written);
+        // The own copy takes the same values, in place of translating back what the client
+        // reads.
+        const PropTable* outer = std::exchange(ownSet, &written->table);
         const MatchPlayer& copy = Copy(client.LocalPlayer());
         ownSet = outer;
+        spareWritten = written;
         if (listener) {
-            // A table of its own (its inner tables shared), which a record set by the listener
-            // in turn cannot pull from under it.
-            const PropTable changed = copy.properties;
-            listener->OnPlayerPropertiesChanged(copy, changed);
+            // The table that goes out is the listener's as well: it changes only once nothing
+            // else holds it, so a record set by the listener in turn cannot pull it from under
+            // it.
+            listener->OnPlayerPropertiesChanged(copy, written->table);
         }
     }
     const MatchPlayer* LocalPlayer() const override {
@@ -171,7 +179,8 @@ private:
         if (kept.revision != player.revision) {
             if (player.isLocal && ownSet != nullptr) {
                 made.reading.reset();
-                made.properties = std::move(*std::exchange(ownSet, nullptr));
+                // Into the entries the copy held, of the same keys from one change to the next.
+                made.properties = *std::exchange(ownSet, nullptr);
             } else if (!TakeTranslated(player, made, kept.spares)) {
                 // What the reading holds of the table is let go of first, so that its inner
                 // tables can be read into again.
@@ -323,7 +332,9 @@ private:
     RoomClient client;
     MatchServiceListener* listener = nullptr;
     // The table being set as the own one, until its copy has been made.
-    mutable PropTable* ownSet = nullptr;
+    mutable const PropTable* ownSet = nullptr;
+    // The own table that went out last.
+    std::shared_ptr<WrittenTable> spareWritten;
     struct Kept {
         MatchPlayer player;
         std::uint64_t revision = 0;
