@@ -4,6 +4,7 @@
 #include "enemies/stones/stone.h"
 #include "engine/math/numbers.h"
 #include "engine/physics/body.h"
+#include "engine/render/particle_emitter.h"
 #include "player/bullets/bullet_effects.h"
 #include "player/ship_test.h"
 
@@ -123,6 +124,35 @@ TEST_F(WeaponsTest, APooledBulletBringsNothingFromItsLastWeapon) {
         EXPECT_EQ(bullet->mRigidbody2D->velocity, Vector2(0, 7));
         EXPECT_NEAR(std::abs(bullet->Object().Position().x), 0.08, 0.001);
     }
+}
+
+TEST_F(WeaponsTest, OnlyASkillShotWearsTheWakeAndTheBulletsNextLifeHidesIt) {
+    Launch(1);
+    BulletController& plain = BulletController::Spawn({-1, 0});
+    plain.setBull(0, 0, 1, 2);
+    EXPECT_EQ(plain.Object().ChildCount(), 0);
+
+    BulletController& skill = BulletController::Spawn({1, 0});
+    SceneObject& carried = scene.AddChild("carried");
+    skill.Carry(carried);
+    skill.setBull(0, 0, 1, 2, nullptr, BulletController::BULLET_SKILL10);
+    ASSERT_EQ(skill.Object().ChildCount(), 2);
+    const SceneObject& wake = skill.Object().Child(0);
+    EXPECT_EQ(wake.name, "fxSkill10");
+    EXPECT_TRUE(wake.IsActiveInHierarchy());
+    ASSERT_NE(wake.GetInChildren<ParticleEmitter>(), nullptr);
+    EXPECT_TRUE(wake.GetInChildren<ParticleEmitter>()->IsLive());
+
+    skill.Destroy();
+    Step();
+    BulletController& again = BulletController::Spawn({1, 0});
+    ASSERT_EQ(&again, &skill);
+    again.setBull(0, 0, 1, 2);
+    ASSERT_EQ(again.Object().ChildCount(), 1);
+    EXPECT_FALSE(wake.IsActiveSelf());
+    again.setBull(0, 0, 1, 2, nullptr, BulletController::BULLET_SKILL10);
+    EXPECT_EQ(again.Object().ChildCount(), 1);
+    EXPECT_TRUE(wake.IsActiveInHierarchy());
 }
 
 TEST_F(WeaponsTest, SeekersTakeTheNearestBodyAndTurnUpWhenItIsGone) {

@@ -111,7 +111,7 @@ void BulletController::setBull(int img, int box, float damage, float sp, SceneOb
     }
     if (type == BULLET_SKILL10) {
         isSkill10 = true;
-        fxSkill10->SetActive(true);
+        ShowSkillWake();
     }
     if (type == NIGHT_MARE || type == RISING) {
         mRigidbody2D->gravityScale = type == RISING ? RISING_GRAVITY : BOMB_GRAVITY;
@@ -168,6 +168,16 @@ void BulletController::Arm(const Sprite& look, int box, float damage, float sp, 
     dmg = damage;
     speed = sp;
     typeBull = type;
+}
+
+void BulletController::ShowSkillWake() {
+    if (!fxSkill10 && makeSkillWake) {
+        SceneObject& wake = makeSkillWake(Object());
+        // First among the children, where it is drawn and found whatever the bullet carries.
+        wake.SetSiblingIndex(0);
+        fxSkill10 = wake;
+    }
+    fxSkill10->SetActive(true);
 }
 
 void BulletController::Launch(SceneObject* dir, float dirMaxDelta) {

@@ -57,6 +57,10 @@ public:
     Ref<SpriteRenderer> mSpriteRenderer;
     Ref<Body> mRigidbody2D;
     Ref<Collider> hitShape;
+    /// Builds the wake of ship 10's skill shot under a bullet. The wake is built the first time
+    /// that the bullet flies as one: few ever do, and a child of every bullet would be one more
+    /// object for each of their moves to mark and for each return to the pool to walk.
+    SceneObject& (*makeSkillWake)(SceneObject& bullet) = nullptr;
     Ref<SceneObject> fxSkill10;
 
     /// The bullet's code.
@@ -108,6 +112,7 @@ private:
     static inline int dameCard = UNREAD;
 
     void Arm(const Sprite& look, int box, float damage, float sp, int type);
+    void ShowSkillWake();
     void Launch(SceneObject* dir, float dirMaxDelta);
     void MoveDir();
     void FollowCarrier();

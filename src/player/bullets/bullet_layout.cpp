@@ -100,6 +100,12 @@ void AddExhaust(SceneObject& root, Color color, float width) {
     trail.orderOffset = -1;
 }
 
+SceneObject& AddSkillWake(SceneObject& bullet) {
+    SceneObject& halo = bullet.AddInactiveChild("fxSkill10");
+    Effects::Add(halo, "ship_skill_wake");
+    return halo;
+}
+
 void AddImpact(SceneObject& root, std::string_view effect) {
     root.drawOrder = DrawLayer::EFFECTS;
     Effects::Add(root, effect);
@@ -114,9 +120,7 @@ void BuildBullPlayer(SceneObject& root) {
     BulletController& bullet = AddBullet(root, SHAPES);
     bullet.imageBull = shipShots;
     bullet.imageBullMini = miniShots;
-    SceneObject& halo = root.AddInactiveChild("fxSkill10");
-    Effects::Add(halo, "ship_skill_wake");
-    bullet.fxSkill10 = halo;
+    bullet.makeSkillWake = AddSkillWake;
 }
 
 void BuildBullPlayerNew2(SceneObject& root) {
