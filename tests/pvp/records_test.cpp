@@ -11,6 +11,7 @@
 #include "engine/net/net_value.h"
 #include "pvp/levels/pvp_level_generator.h"
 #include "pvp/protocol/prop_table.h"
+#include "pvp/protocol/prop_translation.h"
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/protocol/room_client_service.h"
 
@@ -162,6 +163,111 @@ TEST(PvPRecordTest, TheOwnRecordTakenDirectlyIsWhatTheRoundTripGives) {
     }
 }
 
+// The own table goes out ordered over the one that went out before it: whatever changed, it must
+// come out as a fresh ordering does, byte for byte, and a table refused leaves nothing to send.
+TEST(PvPRecordTest, ATableOrderedOverTheLastWritesWhatAFreshOrderingWrites) {
+    // Set in the order it goes out in, as the own table is kept, so that most of these are
+    // ordered over the last in place.
+    const PropTable first = *InNetOrder(EveryKind());
+    const auto with = [&](std::function<void(PropTable&)> change) {
+        PropTable table = first;
+        change(table);
+        return table;
+    };
+    PropTable tooDeep;
+    for (int level = 0; level < NetTable::MOST_DEPTH; ++level) {
+        PropTable outer;
+        outer.Set("a", std::move(tooDeep));
+        tooDeep = std::move(outer);
+    }
+    PvPPlayerData later = Sample();
+    later.wave = 8;
+    const struct Case {
+        const char* what;
+        PropTable table;
+        bool sent;
+    } cases[] = {
+        {"the first", first, true},
+        {"unchanged", first, true},
+        {"a scalar changed", with([](PropTable& t) { t.Set("ab", 8); }), true},
+        {"a float's sign", with([](PropTable& t) { t.Set("aa", -0.0f); }), true},
+        {"and back", with([](PropTable& t) { t.Set("aa", 0.0f); }), true},
+        {"a kind changed", with([](PropTable& t) { t.Set("m", 200); }), true},
+        {"a text changed", with([](PropTable& t) { t.Set("b", "now a text too long to hold"); }),
+         true},
+        {"the same record made again",
+         with([](PropTable& t) { t.Set("g", PvPPlayerData::CreateData(Sample())); }), true},
+        {"the record changed",
+         with([&](PropTable& t) { t.Set("g", PvPPlayerData::CreateData(later)); }), true},
+        {"an inner table out of order", with([](PropTable& t) {
+             PropTable inner;
+             inner.Set("y", 2);
+             inner.Set("x", -0.0f);
+             t.Set("e", std::move(inner));
+         }),
+         true},
+        {"the same out of order", EveryKind(), true},
+        {"in order again", first, true},
+        {"a key more", with([](PropTable& t) { t.Set("a", 1); }), true},
+        {"a key less", with([](PropTable& t) { t.Erase("d"); }), true},
+        {"another key in a key's place", *InNetOrder(with([](PropTable& t) {
+             t.Erase("d");
+             t.Set("dd", PropValue());
+         })),
+         true},
+        {"too deep", with([&](PropTable& t) { t.Set("k", tooDeep); }), false},
+        {"after a refusal", first, true},
+        {"empty", PropTable(), true},
+        {"again after empty", first, true},
+    };
+    PropTable into;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const bool sent = InNetOrderInto(each.table, into);
+        ASSERT_EQ(sent, each.sent);
+        if (!sent) {
+            EXPECT_TRUE(into.Empty());
+            continue;
+        }
+        EXPECT_EQ(into, *InNetOrder(each.table));
+        MsgpackWriter writer;
+        WriteNet(writer, into);
+        EXPECT_EQ(writer.Bytes(), Encode(ToNet(each.table)));
+        // A record in order is shared, not copied.
+        if (const PropValue* record = each.table.Find("g")) {
+            EXPECT_EQ(into.Find("g")->IfTable(), record->IfTable());
+        }
+    }
+}
+
+// The own table is kept in the order it goes out in: keys set in any order stand in that order,
+// and a key set again keeps its place whatever it holds.
+TEST(PvPRecordTest, ATableSetInNetOrderStandsAsItGoesOut) {
+    PropTable plain;
+    PropTable kept;
+    const auto set = [&](std::string_view key, PropValue value) {
+        plain.Set(key, value);
+        SetInNetOrder(kept, key, std::move(value));
+    };
+    for (const char* key : {"j", "d", "f", "l", "m", "i", "h", "n"}) {
+        set(key, 0);
+    }
+    set("c", PropValue::Byte(4));
+    set("g", PvPPlayerData::CreateData(Sample()));
+    set("c", PropValue::Byte(4));
+    set("f", 1);
+    set("d", -0.0f);
+    set("d", 0.0f);
+    set("aa", "text");
+    set("g", PvPPlayerData::CreateData(Sample()));
+    EXPECT_EQ(kept, *InNetOrder(plain));
+    EXPECT_FALSE(std::signbit(*kept.Find("d")->IfFloat()));
+    EXPECT_EQ(kept.Find("g")->IfTable(), plain.Find("g")->IfTable());
+    MsgpackWriter writer;
+    WriteNet(writer, kept);
+    EXPECT_EQ(writer.Bytes(), Encode(ToNet(plain)));
+}
+
 // A record read into the table held from the last one comes out as a fresh translation would,
 // whatever changed; an inner table that did not change stays the one held.
 TEST(PvPRecordTest, ARecordReadInPlaceIsWhatAFreshTranslationGives) {
@@ -282,10 +388,23 @@ TEST(PvPRecordTest, ARecordWrittenOverAnotherIsWhatCreateDataMakes) {
     shuffled.Set("aa", 7);
     PropTable other;
     other.Set("aa", "seven");
-    for (PropTable* table : {&shuffled, &other}) {
+    // The right keys, with values of other kinds where a value equal to the one written would be
+    // left as it is.
+    PropTable otherKinds = PvPPlayerData::CreateData(later);
+    otherKinds.Set("q", 0);
+    otherKinds.Set("aa", 9.0f);
+    otherKinds.Set("t", 1);
+    for (PropTable* table : {&shuffled, &other, &otherKinds}) {
         PvPPlayerData::WriteData(later, *table);
         EXPECT_EQ(*table, PvPPlayerData::CreateData(later));
     }
+
+    // A float by its bits, as it goes out.
+    later.matchTime = 0.0f;
+    PvPPlayerData::WriteData(later, record);
+    later.matchTime = -0.0f;
+    PvPPlayerData::WriteData(later, record);
+    EXPECT_TRUE(std::signbit(*record.Find("r")->IfFloat()));
 }
 
 // The own record sent is taken as read without reading its table, so the two must never differ:

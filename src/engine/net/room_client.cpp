@@ -1,5 +1,7 @@
 #include "engine/net/room_client.h"
 
+#include <atomic>
+
 #include "engine/net/net_clients.h"
 #include "engine/net/room_state.h"
 #include "engine/platform/json.h"
@@ -44,6 +46,45 @@ void WriteBinTable(MsgpackWriter& writer, const NetTable& table) {
 }
 
 }  // namespace
+
+// The own table's message, which the network thread writes, checks and reads as it takes it,
+// handing what it read over under the mutex. It reads only what it holds.
+struct RoomClient::State::OwnTableMessage final : RoomLink::PayloadWriter {
+    std::string_view Type() const override { return "player_props"; }
+
+    bool Write(MsgpackWriter& payload) override {
+        MsgpackWriter written;
+        // Let go of at once, so that its owner may write the next table into it.
+        std::exchange(table, nullptr)->Write(written);
+        NetTable read = later->spares.Take();
+        const bool readable = DecodeInto(written.Bytes(), read);
+        std::optional<NetTable> replaced;
+        {
+            const std::scoped_lock lock(later->mutex);
+            if (readable) {
+                replaced = std::exchange(later->table, std::move(read));
+                later->revision = revision;
+            } else {
+                later->refused = true;
+            }
+        }
+        if (!readable) {
+            later->spares.Give(std::move(read));
+            return false;
+        }
+        if (replaced) {
+            later->spares.Give(std::move(*replaced));
+        }
+        payload.Map(1);
+        payload.String("props");
+        payload.Binary(written.Bytes());
+        return true;
+    }
+
+    std::shared_ptr<const RoomTableWriter> table;
+    std::shared_ptr<OwnLater> later;
+    std::uint64_t revision = 0;  // The own player's when the table was set.
+};
 
 void RoomClient::State::TakeOwnLater() {
     std::optional<NetTable> read;
@@ -438,37 +479,20 @@ void RoomClient::SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> 
         }
         return;
     }
-    // The network thread's, from when it takes the message: it reads only the table, and hands
-    // what it read over under the mutex.
-    auto write = [table = std::move(table), later = state->ownLater,
-                  revision = local.revision](MsgpackWriter& payload) {
-        MsgpackWriter written;
-        table->Write(written);
-        NetTable read = later->spares.Take();
-        const bool readable = DecodeInto(written.Bytes(), read);
-        std::optional<NetTable> replaced;
-        {
-            const std::scoped_lock lock(later->mutex);
-            if (readable) {
-                replaced = std::exchange(later->table, std::move(read));
-                later->revision = revision;
-            } else {
-                later->refused = true;
-            }
-        }
-        if (!readable) {
-            later->spares.Give(std::move(read));
-            return false;
-        }
-        if (replaced) {
-            later->spares.Give(std::move(*replaced));
-        }
-        payload.Map(1);
-        payload.String("props");
-        payload.Binary(written.Bytes());
-        return true;
-    };
-    state->match->SendWritten("player_props", std::move(write));
+    // The message that went out last, once the network thread has let it go, carries this one.
+    std::shared_ptr<State::OwnTableMessage> message =
+        std::exchange(state->ownLaterMessage, nullptr);
+    if (message && message.use_count() == 1) {
+        // The network thread wrote it out and let it go before this.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    } else {
+        message = std::make_shared<State::OwnTableMessage>();
+        message->later = state->ownLater;
+    }
+    message->table = std::move(table);
+    message->revision = local.revision;
+    state->ownLaterMessage = message;
+    state->match->SendWritten(std::move(message));
 }
 
 std::vector<const RoomPlayer*> RoomClient::Players() const {

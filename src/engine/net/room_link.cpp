@@ -241,21 +241,23 @@ void RoomLink::Send(std::string_view type, std::string_view payload) {
     socket->Send(std::move(frame));
 }
 
-void RoomLink::SendWritten(std::string_view type, PayloadWriter write) {
+bool RoomLink::PayloadWriter::Make(std::string& bytes) {
+    MsgpackWriter frame;
+    const char code = static_cast<char>(Frame::RoomData);
+    frame.Raw(std::string_view(&code, 1));
+    frame.String(Type());
+    if (!Write(frame)) {
+        return false;
+    }
+    bytes = frame.Take();
+    return true;
+}
+
+void RoomLink::SendWritten(std::shared_ptr<PayloadWriter> write) {
     if (phase != Phase::Joined) {
         return;
     }
-    socket->SendMade([type = std::string(type), write = std::move(write)](std::string& bytes) {
-        MsgpackWriter frame;
-        const char code = static_cast<char>(Frame::RoomData);
-        frame.Raw(std::string_view(&code, 1));
-        frame.String(type);
-        if (!write(frame)) {
-            return false;
-        }
-        bytes = frame.Take();
-        return true;
-    });
+    socket->SendMade(std::move(write));
 }
 
 void RoomLink::SendFrame(std::string frame) {

@@ -74,9 +74,14 @@ public:
     void Send(std::string_view type, std::string_view payload);
     // Writes a message's payload on the network thread as it goes out, in its place among the
     // others (see WebSocket::SendMade); false sends nothing. It reads only what it holds.
-    using PayloadWriter = std::function<bool(MsgpackWriter& payload)>;
+    struct PayloadWriter : WebSocket::Maker {
+        virtual std::string_view Type() const = 0;
+        virtual bool Write(MsgpackWriter& payload) = 0;
+        // The frame of a message of that type around the payload.
+        bool Make(std::string& bytes) final;
+    };
     // The same as Send, for a payload written there.
-    void SendWritten(std::string_view type, PayloadWriter write);
+    void SendWritten(std::shared_ptr<PayloadWriter> write);
     // One whole frame as it stands, whatever it holds; for tools that see what a server makes of
     // frames no client of ours would send. Dropped unless joined.
     void SendFrame(std::string frame);

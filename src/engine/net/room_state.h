@@ -74,6 +74,10 @@ struct RoomClient::State {
         HandedBack<NetTable, 2> spares;
     };
     const std::shared_ptr<OwnLater> ownLater = std::make_shared<OwnLater>();
+    // The message that the own table went out in last, to carry the next once the network thread
+    // has let it go.
+    struct OwnTableMessage;
+    std::shared_ptr<OwnTableMessage> ownLaterMessage;
 
     // A match room message as the network thread read it: for a player's table the player's
     // number and the table itself, decoded and checked there, and for any other its map, whose

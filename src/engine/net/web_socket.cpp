@@ -211,7 +211,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     // A message on its way out: its bytes, or what makes them on the network thread.
     struct Outgoing {
         std::string bytes;
-        Maker make;
+        std::shared_ptr<Maker> make;
     };
 
     explicit Impl(Decoder decoder)
@@ -320,7 +320,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             closeWanted = closeHanded;
         }
         for (Outgoing& each : taking) {
-            if (!each.make || each.make(each.bytes)) {
+            if (!each.make || each.make->Make(each.bytes)) {
                 outgoing.push_back(std::move(each.bytes));
             }
         }
@@ -456,7 +456,7 @@ void WebSocket::Send(std::string bytes) {
     impl->unsent.push_back({.bytes = std::move(bytes)});
 }
 
-void WebSocket::SendMade(Maker make) {
+void WebSocket::SendMade(std::shared_ptr<Maker> make) {
     if (impl->left || impl->closing || impl->finished) {
         return;
     }

@@ -65,13 +65,17 @@ public:
     ~WebSocket();
 
     // Makes one message's bytes on the network thread; nothing goes out when it returns false. It
-    // reads only what it holds, which nothing else changes, and is let go on that thread.
-    using Maker = std::function<bool(std::string& bytes)>;
+    // reads only what it holds, which nothing else changes until the network thread has let it
+    // go, once made: an owner that keeps it may send it again once it alone holds it.
+    struct Maker {
+        virtual ~Maker() = default;
+        virtual bool Make(std::string& bytes) = 0;
+    };
 
     // Queued; Flush hands what is queued to the network thread, in order.
     void Send(std::string bytes);
     // The same, for a message whose bytes are made as the network thread takes it.
-    void SendMade(Maker make);
+    void SendMade(std::shared_ptr<Maker> make);
     void Flush();
     // Closes politely, with the next Flush, after what was sent; Closed follows.
     void Close();

@@ -279,18 +279,33 @@ std::span<const PropTable::Entry*> SortedEntries(const PropTable& table, SortRoo
     return sorted;
 }
 
-// In the client's order, and so every table within it.
-bool IsInOrder(const PropTable& table) {
-    const auto before = [](const PropTable::Entry& first, const PropTable::Entry& second) {
-        return KeyBefore(first.first, second.first);
-    };
-    if (!std::ranges::is_sorted(table, before)) {
-        return false;
+// What the client would make of a table's nesting: whether it reads it at all, and whether the
+// table and every table within it already stand in its order.
+enum class Shape { InOrder, OutOfOrder, TooDeep };
+
+// One walk for both, `table` lying at `depth`: a table too deep is refused whatever its order.
+Shape ShapeOf(const PropTable& table, int depth) {
+    if (depth >= NetTable::MOST_DEPTH) {
+        return Shape::TooDeep;
     }
-    return std::ranges::all_of(table, [](const PropTable::Entry& entry) {
-        const PropTable* inner = entry.second.IfTable();
-        return !inner || IsInOrder(*inner);
-    });
+    Shape shape = Shape::InOrder;
+    const std::string* previous = nullptr;
+    for (const PropTable::Entry& entry : table) {
+        if (previous && !KeyBefore(*previous, entry.first)) {
+            shape = Shape::OutOfOrder;
+        }
+        previous = &entry.first;
+        if (const PropTable* inner = entry.second.IfTable()) {
+            const Shape innerShape = ShapeOf(*inner, depth + 1);
+            if (innerShape == Shape::TooDeep) {
+                return innerShape;
+            }
+            if (innerShape == Shape::OutOfOrder) {
+                shape = innerShape;
+            }
+        }
+    }
+    return shape;
 }
 
 void WriteScalar(MsgpackWriter& writer, const PropValue& value) {
@@ -327,20 +342,37 @@ void WriteOrdered(MsgpackWriter& writer, const PropTable& table) {
     }
 }
 
-// Whether the client reads tables as deep as these, `table` lying at `depth`.
-bool FitsDepth(const PropTable& table, int depth) {
-    if (depth >= NetTable::MOST_DEPTH) {
-        return false;
+bool Order(const PropTable& table, PropTable& ordered, int depth);
+
+// The value as the client gives it back, for an entry of a table at `depth`: an inner table that
+// stands in order is shared, not copied. False for tables deeper than the client reads.
+bool OrderValue(const PropValue& value, PropValue& into, int depth) {
+    const PropTable* inner = value.IfTable();
+    if (!inner) {
+        into = value;
+        return true;
     }
-    return std::ranges::all_of(table, [depth](const PropTable::Entry& entry) {
-        const PropTable* inner = entry.second.IfTable();
-        return !inner || FitsDepth(*inner, depth + 1);
-    });
+    switch (ShapeOf(*inner, depth + 1)) {
+        case Shape::InOrder:
+            into = value;
+            return true;
+        case Shape::OutOfOrder: {
+            PropTable innerOrdered;
+            if (!Order(*inner, innerOrdered, depth + 1)) {
+                return false;
+            }
+            into = PropValue(std::move(innerOrdered));
+            return true;
+        }
+        case Shape::TooDeep:
+            break;
+    }
+    return false;
 }
 
 // Fills `ordered` with the table's entries in the client's order, which is what
-// FromNet(ToNet(table)) gives, since each kind comes back from the client as it went; an inner
-// table already in order is shared, not copied. False for tables deeper than the client reads.
+// FromNet(ToNet(table)) gives, since each kind comes back from the client as it went. False for
+// tables deeper than the client reads.
 bool Order(const PropTable& table, PropTable& ordered, int depth) {
     if (depth >= NetTable::MOST_DEPTH) {
         return false;
@@ -350,19 +382,61 @@ bool Order(const PropTable& table, PropTable& ordered, int depth) {
     const std::span<const PropTable::Entry*> sorted = SortedEntries(table, room, more);
     ordered.Reserve(sorted.size());
     for (const PropTable::Entry* entry : sorted) {
-        const PropTable* inner = entry->second.IfTable();
-        if (inner && !IsInOrder(*inner)) {
-            PropTable innerOrdered;
-            if (!Order(*inner, innerOrdered, depth + 1)) {
-                return false;
-            }
-            ordered.Append(entry->first, PropValue(std::move(innerOrdered)));
-            continue;
-        }
-        if (inner && !FitsDepth(*inner, depth + 1)) {
+        PropValue value;
+        if (!OrderValue(entry->second, value, depth)) {
             return false;
         }
-        ordered.Append(entry->first, entry->second);
+        ordered.Append(entry->first, std::move(value));
+    }
+    return true;
+}
+
+// Whether the two are one value, kind and all: a float by its bits, as the client writes it, and
+// an inner table by its identity, as the one shared is the one that was ordered.
+bool IsSameValue(const PropValue& held, const PropValue& value) {
+    if (held.Kind() != value.Kind()) {
+        return false;
+    }
+    switch (value.Kind()) {
+        case PropKind::Null:
+            return true;
+        case PropKind::Byte:
+            return *held.IfByte() == *value.IfByte();
+        case PropKind::Bool:
+            return *held.IfBool() == *value.IfBool();
+        case PropKind::Int:
+            return *held.IfInt() == *value.IfInt();
+        case PropKind::Float:
+            return std::bit_cast<std::uint32_t>(*held.IfFloat()) ==
+                   std::bit_cast<std::uint32_t>(*value.IfFloat());
+        case PropKind::String:
+            return *held.IfString() == *value.IfString();
+        case PropKind::Table:
+            return held.IfTable() == value.IfTable();
+    }
+    return false;
+}
+
+// `into`, ordered from a table of the same keys at the same places, takes the values of `table`
+// that differ: `table` then stands in the client's order as well, and an inner table that `into`
+// still shares has not changed since it was ordered, as nothing changes a table that two hold.
+// False where a key differs, before anything is written, or for a table too deep.
+bool ReorderValues(const PropTable& table, PropTable& into) {
+    if (into.Size() != table.Size() || into.Empty()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < table.Size(); ++index) {
+        if (!IsSameKey(into.KeyAt(index), table.KeyAt(index))) {
+            return false;
+        }
+    }
+    for (std::size_t index = 0; index < table.Size(); ++index) {
+        const PropValue& value = table.ValueAt(index);
+        PropValue& held = into.ValueAt(index);
+        if (!IsSameValue(held, value) && !OrderValue(value, held, 0)) {
+            into.Clear();
+            return false;
+        }
     }
     return true;
 }
@@ -382,6 +456,41 @@ std::optional<PropTable> InNetOrder(const PropTable& table) {
 }
 
 bool InNetOrderInto(const PropTable& table, PropTable& into) {
+    if (ReorderValues(table, into)) {
+        return true;
+    }
+    if (!into.Empty()) {
+        into.Clear();
+    }
+    if (Order(table, into, 0)) {
+        return true;
+    }
     into.Clear();
-    return Order(table, into, 0);
+    return false;
+}
+
+void SetInNetOrder(PropTable& table, std::string_view key, PropValue value) {
+    for (std::size_t index = 0; index < table.Size(); ++index) {
+        if (IsSameKey(table.KeyAt(index), key)) {
+            PropValue& held = table.ValueAt(index);
+            if (!IsSameValue(held, value)) {
+                held = std::move(value);
+            }
+            return;
+        }
+    }
+    const bool last = table.Empty() || KeyBefore(table.KeyAt(table.Size() - 1), key);
+    table.Append(key, std::move(value));
+    if (last) {
+        return;
+    }
+    // A key first set takes its place once; the table is set again from then on.
+    SortRoom room;
+    std::vector<const PropTable::Entry*> more;
+    PropTable ordered;
+    ordered.Reserve(table.Size());
+    for (const PropTable::Entry* entry : SortedEntries(table, room, more)) {
+        ordered.Append(entry->first, entry->second);
+    }
+    table = std::move(ordered);
 }

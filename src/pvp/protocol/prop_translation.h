@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "pvp/protocol/prop_table.h"
@@ -26,6 +27,11 @@ void WriteNet(MsgpackWriter& writer, const PropTable& table);
 /// What FromNet(ToNet(table)) gives, without the round trip: the same entries in the client's
 /// order. Nothing when the table holds tables deeper than the client reads.
 std::optional<PropTable> InNetOrder(const PropTable& table);
-/// The same into a table held from before, which keeps its room; false, with `into` holding no
-/// table worth reading, where InNetOrder gives nothing.
+/// The same into a table that this gave before (or an empty one), which keeps its room: while the
+/// keys stand as they did, only the values that changed are written and an inner table it still
+/// shares is not looked at again. False, with `into` left empty, where InNetOrder gives nothing.
 bool InNetOrderInto(const PropTable& table, PropTable& into);
+/// As PropTable::Set, but a key not yet held takes its place in the client's order, so that a
+/// table kept in that order needs no sorting as it goes out; a value already held, kind and bits
+/// (an inner table by its identity), is left as it is.
+void SetInNetOrder(PropTable& table, std::string_view key, PropValue value);

@@ -1,6 +1,8 @@
 #include "pvp/protocol/pvp_player_data.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "pvp/levels/pvp_level_generator.h"
 #include "pvp/protocol/prop_table.h"
@@ -131,13 +133,35 @@ void EachField(const PvPPlayerData& data, Each each) {
     each(K::COUNTRY_CODE_KEY, data.countryCode);
 }
 
+// Each writes only a value that changed, so that the entries that did not are only read.
 void Put(PropValue& held, const std::string& text) {
+    if (const std::string* was = held.IfString(); was && *was == text) {
+        return;
+    }
     held.SetText(text);
 }
 
-template <class Value>
-void Put(PropValue& held, const Value& value) {
-    held = PropValue(value);
+void Put(PropValue& held, bool flag) {
+    if (const bool* was = held.IfBool(); was && *was == flag) {
+        return;
+    }
+    held = PropValue(flag);
+}
+
+void Put(PropValue& held, std::int32_t number) {
+    if (const std::int32_t* was = held.IfInt(); was && *was == number) {
+        return;
+    }
+    held = PropValue(number);
+}
+
+// By its bits, so that -0 and 0 stay apart as they do on the wire.
+void Put(PropValue& held, float number) {
+    const float* was = held.IfFloat();
+    if (was && std::bit_cast<std::uint32_t>(*was) == std::bit_cast<std::uint32_t>(number)) {
+        return;
+    }
+    held = PropValue(number);
 }
 
 }  // namespace
@@ -154,7 +178,7 @@ void PvPPlayerData::WriteData(const PvPPlayerData& data, PropTable& table) {
     bool same = table.Size() == RECORD_KEYS;
     std::size_t index = 0;
     EachField(data, [&](std::string_view key, const auto& value) {
-        same = same && table.KeyAt(index) == key;
+        same = same && IsSameKey(table.KeyAt(index), key);
         if (same) {
             Put(table.ValueAt(index++), value);
         }

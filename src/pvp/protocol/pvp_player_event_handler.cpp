@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 
 #include "pvp/protocol/match_service.h"
+#include "pvp/protocol/prop_translation.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_skein_event_handler.h"
 
@@ -23,6 +24,15 @@ std::optional<PvPPlayerData> ParseRecordUnder(const PropTable& props, std::strin
         return std::nullopt;
     }
     return PvPPlayerData::Parse(*table);
+}
+
+PropValue* HeldUnder(PropTable& table, std::string_view key) {
+    for (std::size_t index = 0; index < table.Size(); ++index) {
+        if (IsSameKey(table.KeyAt(index), key)) {
+            return &table.ValueAt(index);
+        }
+    }
+    return nullptr;
 }
 
 // The players' records changed: the flow reads them all again, whoever's changed.
@@ -44,16 +54,16 @@ void PvPPlayerEventHandler::InitData() {
     cachedPlayerProps = {};
     for (std::string_view flag : {K::KEY_REPLAY_REQUEST, K::KEY_LOAD_COMPLETED, K::KEY_PLAYER_DEATH,
                                   K::KEY_START_COUNTDOWN, K::KEY_STOP_COUNTDOWN}) {
-        cachedPlayerProps.Set(flag, 0);
+        SetInNetOrder(cachedPlayerProps, flag, 0);
     }
     for (std::string_view record :
          {K::KEY_HIGHEST_DEATH_PLAYER_DATA, K::KEY_DEATH_PLAYER_DATA, K::KEY_WIN_PLAYER_DATA}) {
-        cachedPlayerProps.Set(record, PropValue());
+        SetInNetOrder(cachedPlayerProps, record, PropValue());
     }
 }
 
 void PvPPlayerEventHandler::SetData(const PropTable& record) {
-    cachedPlayerProps.Set(K::KEY_PLAYER_DATA, record);
+    SetInNetOrder(cachedPlayerProps, K::KEY_PLAYER_DATA, record);
 }
 
 PropValue PvPPlayerEventHandler::MakeRecord(const PvPPlayerData& data) {
@@ -69,53 +79,54 @@ PropValue PvPPlayerEventHandler::MakeRecord(const PvPPlayerData& data) {
 
 void PvPPlayerEventHandler::SendSyncData(PvPSyncDataCode eventCode, const PropValue& data) {
     PropTable& props = cachedPlayerProps;
-    props.Set(K::KEY_EVENT_CODE, PropValue::Byte(static_cast<std::uint8_t>(eventCode)));
+    SetInNetOrder(props, K::KEY_EVENT_CODE, PropValue::Byte(static_cast<std::uint8_t>(eventCode)));
     switch (eventCode) {
         case Code::RoomDataChange:
         case Code::GameDataChange:
         case Code::DumpGameDataChange:
             if (!data.IsNull()) {
-                if (const PropValue* replaced = props.Find(K::KEY_PLAYER_DATA)) {
-                    spareRecord = *replaced;
+                if (PropValue* replaced = HeldUnder(props, K::KEY_PLAYER_DATA)) {
+                    spareRecord = std::exchange(*replaced, data);
+                } else {
+                    SetInNetOrder(props, K::KEY_PLAYER_DATA, data);
                 }
-                props.Set(K::KEY_PLAYER_DATA, data);
             }
             break;
         case Code::LoadGamePlayCompleted:
-            props.Set(K::KEY_LOAD_COMPLETED, data);
+            SetInNetOrder(props, K::KEY_LOAD_COMPLETED, data);
             break;
         case Code::ResetState:
             for (std::string_view flag : {K::KEY_LOAD_COMPLETED, K::KEY_PLAYER_DEATH,
                                           K::KEY_REPLAY_REQUEST, K::KEY_STOP_COUNTDOWN}) {
-                props.Set(flag, 0);
+                SetInNetOrder(props, flag, 0);
             }
-            props.Set(K::KEY_PLAYER_DATA, PropValue());
-            props.Set(K::KEY_START_COUNTDOWN, 0);
+            SetInNetOrder(props, K::KEY_PLAYER_DATA, PropValue());
+            SetInNetOrder(props, K::KEY_START_COUNTDOWN, 0);
             for (std::string_view record : {K::KEY_WIN_PLAYER_DATA, K::KEY_DEATH_PLAYER_DATA,
                                             K::KEY_HIGHEST_DEATH_PLAYER_DATA}) {
-                props.Set(record, PropValue());
+                SetInNetOrder(props, record, PropValue());
             }
             break;
         case Code::WinOnCountDownTimeOut:
         case Code::WinOnReachTargetFirst:
-            props.Set(K::KEY_WIN_PLAYER_DATA, data);
+            SetInNetOrder(props, K::KEY_WIN_PLAYER_DATA, data);
             break;
         case Code::Death:
-            props.Set(K::KEY_PLAYER_DEATH, 1);
+            SetInNetOrder(props, K::KEY_PLAYER_DEATH, 1);
             if (!data.IsNull()) {
-                props.Set(K::KEY_DEATH_PLAYER_DATA, data);
+                SetInNetOrder(props, K::KEY_DEATH_PLAYER_DATA, data);
             }
             break;
         case Code::StartCountDown:
-            props.Set(K::KEY_START_COUNTDOWN, 1);
-            props.Set(K::KEY_HIGHEST_DEATH_PLAYER_DATA, data);
+            SetInNetOrder(props, K::KEY_START_COUNTDOWN, 1);
+            SetInNetOrder(props, K::KEY_HIGHEST_DEATH_PLAYER_DATA, data);
             break;
         case Code::StopCountDown:
-            props.Set(K::KEY_STOP_COUNTDOWN, 1);
-            props.Set(K::KEY_HIGHEST_DEATH_PLAYER_DATA, PropValue());
+            SetInNetOrder(props, K::KEY_STOP_COUNTDOWN, 1);
+            SetInNetOrder(props, K::KEY_HIGHEST_DEATH_PLAYER_DATA, PropValue());
             break;
         case Code::RequestReplay:
-            props.Set(K::KEY_REPLAY_REQUEST, data);
+            SetInNetOrder(props, K::KEY_REPLAY_REQUEST, data);
             break;
         default:
             break;

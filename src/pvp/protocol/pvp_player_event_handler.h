@@ -26,6 +26,7 @@ public:
 class PvPPlayerEventHandler final : public TSingleton<PvPPlayerEventHandler> {
 public:
     IPvPEventInterface* eventInterface = nullptr;
+    /// Kept in the order it goes out in, so that sending it sorts nothing.
     PropTable cachedPlayerProps;
 
     /// A fresh table with every flag down, at each match set-up.

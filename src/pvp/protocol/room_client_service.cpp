@@ -128,7 +128,7 @@ public:
     void SetLocalProperties(const PropTable& properties) override {
         // The one that went out last, once the network thread is done with it, takes the match
         // code's values in the client's order (its inner tables shared, which nothing changes
-        // while another holds them).
+        // while another holds them): with the same keys, only the values that changed.
         std::shared_ptr<WrittenTable> written = std::exchange(spareWritten, nullptr);
         if (written && written.use_count() == 1) {
             // The network thread wrote it out and let it go before this.

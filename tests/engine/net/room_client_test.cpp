@@ -284,6 +284,23 @@ TEST_F(RoomClientTest, ATableSetLaterGoesOutInItsPlaceAndTheOwnCopyTakesTheLast)
     EXPECT_EQ(anna.client.LocalPlayer().properties, second);
 }
 
+// Tables set later one step after another each go out as set and become the own copy, the client
+// letting each writer go once it has written it: the message that carries one carries the next.
+TEST_F(RoomClientTest, TablesSetLaterOneAfterAnotherEachGoOutAndAreLetGoOnceWritten) {
+    Player anna("anna"), ben("ben");
+    Pair(anna, ben);
+    for (int wave = 1; wave <= 3; ++wave) {
+        SCOPED_TRACE(wave);
+        const NetTable table{{"w", wave}, {"inner", NetTable{{"t", wave * 10}}}};
+        const auto writer = std::make_shared<WrittenLater>(table);
+        anna.client.SetLocalPropertiesLater(writer);
+        ASSERT_TRUE(Await([&] { return !ben.heard.empty(); }));
+        EXPECT_THAT(ben.Take(), ElementsAre("props 1 " + Describe(table)));
+        ASSERT_TRUE(Await([&] { return anna.client.LocalPlayer().properties == table; }));
+        EXPECT_EQ(writer.use_count(), 1);
+    }
+}
+
 // A table reader runs on each other player's table as it arrives, away from the thread that steps,
 // and what it made goes with that table only: not with the tables that came with the room, nor
 // with the own one.
