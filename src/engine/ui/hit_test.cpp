@@ -20,27 +20,34 @@ std::vector<Taker> takers;
 
 /// The draw states of the objects that one search has worked out, so that the takers under one
 /// canvas or panel work out its state once rather than each from the top of the scene. One search
-/// runs at a time, and its states are kept in one list whose room outlives it.
+/// runs at a time, and its states are kept in lists whose room outlives it. The objects are kept
+/// apart from their states, so that looking one up reads a few packed pointers rather than a
+/// state for every object passed.
 class KnownStates {
 public:
-    KnownStates() { states.clear(); }
+    KnownStates() {
+        objects.clear();
+        states.clear();
+    }
 
     DrawState Of(const SceneObject& object) {
         // Takers enter in scene order as a rule, so the parent wanted is most often the last known.
-        for (auto known = states.rbegin(); known != states.rend(); ++known) {
-            if (known->first == &object) {
-                return known->second;
+        for (std::size_t known = objects.size(); known-- > 0;) {
+            if (objects[known] == &object) {
+                return states[known];
             }
         }
         const SceneObject* parent = object.Parent();
         DrawState state = parent ? Of(*parent) : DrawState::Initial();
         state.Enter(object);
-        states.emplace_back(&object, state);
+        objects.push_back(&object);
+        states.push_back(state);
         return state;
     }
 
 private:
-    static inline std::vector<std::pair<const SceneObject*, DrawState>> states;
+    static inline std::vector<const SceneObject*> objects;
+    static inline std::vector<DrawState> states;
 };
 
 int Depth(const SceneObject& object) {
@@ -82,9 +89,14 @@ bool IsLaterInScene(const SceneObject& object, const SceneObject& other) {
 /// either for a taker without an area, which is skipped before its draw state is worked out.
 std::optional<TapSurface> SurfaceOf(const Component& component, const Image* image,
                                     KnownStates* states) {
+    // Most images in a screen are decorations: telling them apart reads the image alone, not its
+    // object and the object's components.
+    if (image && image->decoration) {
+        return std::nullopt;
+    }
     SceneObject& object = component.Object();
     const Widget* widget = object.Get<Widget>();
-    if (image ? image->decoration : !widget) {
+    if (!image && !widget) {
         return std::nullopt;
     }
     const Rect local = widget ? widget->LocalRect() : image->LocalRect();

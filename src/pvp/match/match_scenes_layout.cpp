@@ -40,6 +40,9 @@ PVPPlayerInGame& AddRow(SceneObject& column, int seat, int lives) {
         column, fmt::format("row{}", seat),
         Spot::TopRight(-12, ROWS_TOP - seat * (ROW_HEIGHT + 8), ROW_WIDTH, ROW_HEIGHT),
         Surface::Inset);
+    // Nobody taps a row, and nothing that takes taps lies beneath one: the finger passes through to
+    // the field, and the hit test that runs in every step while it is held skips the rows.
+    plate.Require<Image>().decoration = true;
     auto& row = plate.Add<PVPPlayerInGame>();
     Image& ship = Kit::AddPicture(plate, "shipIcon", Spot::Left(6, 0, 58, 58), ShipArt::Hull(1));
     auto& change = ship.Object().Add<ImageChange>();
