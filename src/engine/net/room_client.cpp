@@ -491,6 +491,19 @@ std::vector<const RoomPlayer*> RoomClient::Others() const {
     return others;
 }
 
+const RoomPlayer* RoomClient::Other(std::size_t index) const {
+    for (const RoomPlayer& each : state->players) {
+        if (each.isLocal) {
+            continue;
+        }
+        if (index == 0) {
+            return &each;
+        }
+        --index;
+    }
+    return nullptr;
+}
+
 bool RoomClient::IsMaster() const {
     return state->inRoom && state->master == state->localActor;
 }

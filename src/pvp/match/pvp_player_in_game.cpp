@@ -10,26 +10,35 @@
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/ranks/pvp_player_profile.h"
 
-struct PVPPlayerInGame::Shown {
-    Shown(const PvPPlayerData* playerData, bool isGameStarted)
-        : record(playerData ? std::optional(*playerData) : std::nullopt),
-          isGameStarted(isGameStarted) {}
-
-    // The fields that the row shows; the match time and the rest change nothing on it.
-    bool Same(const PvPPlayerData* playerData, bool started) const {
-        if (started != isGameStarted || !playerData || !record) {
-            return started == isGameStarted && !playerData && !record;
-        }
-        const PvPPlayerData& was = *record;
-        return was.wave == playerData->wave && was.waveTime == playerData->waveTime &&
-               was.isDefeat == playerData->isDefeat && was.name == playerData->name &&
-               was.ownedShip == playerData->ownedShip && was.shipSkill == playerData->shipSkill &&
-               was.life == playerData->life;
+// The fields that the row shows; the match time and the rest change nothing on it.
+bool PVPPlayerInGame::Shown::Same(const PvPPlayerData* playerData, bool started) const {
+    if (!filled || started != isGameStarted || (playerData != nullptr) != hasRecord) {
+        return false;
     }
+    if (!playerData) {
+        return true;
+    }
+    return wave == playerData->wave && waveTime == playerData->waveTime &&
+           isDefeat == playerData->isDefeat && name == playerData->name &&
+           ownedShip == playerData->ownedShip && shipSkill == playerData->shipSkill &&
+           life == playerData->life;
+}
 
-    std::optional<PvPPlayerData> record;
-    bool isGameStarted;
-};
+void PVPPlayerInGame::Shown::Take(const PvPPlayerData* playerData, bool started) {
+    filled = true;
+    isGameStarted = started;
+    hasRecord = playerData != nullptr;
+    if (!playerData) {
+        return;
+    }
+    wave = playerData->wave;
+    waveTime = playerData->waveTime;
+    isDefeat = playerData->isDefeat;
+    name = playerData->name;
+    ownedShip = playerData->ownedShip;
+    shipSkill = playerData->shipSkill;
+    life = playerData->life;
+}
 
 void PVPPlayerInGame::OnCreate() {
     if (nickname && watingText) {
@@ -38,13 +47,12 @@ void PVPPlayerInGame::OnCreate() {
 }
 
 void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarted) {
-    if (!nickname) {
+    // Only a row that had its texts when it was filled can have been filled, so one that shows
+    // the same needs no look at them.
+    if (shown.Same(playerData, isGameStarted) || !nickname) {
         return;
     }
-    if (shown && shown->Same(playerData, isGameStarted)) {
-        return;
-    }
-    shown = std::make_shared<Shown>(playerData, isGameStarted);
+    shown.Take(playerData, isGameStarted);
     // Names are the peers' own: shown as they are, never as markup.
     nickname->richText = false;
     // A pilot who has left has no lives to show: the word takes the whole line, in a quiet colour
