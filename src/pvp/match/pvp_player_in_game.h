@@ -46,7 +46,13 @@ private:
         int life = 0;
         std::string name;
 
+        /// Which parts of the row a fill from the record shows anew.
+        struct Parts {
+            bool whole, wave, waveTime, name, ship, lives;
+        };
+
         bool Same(const PvPPlayerData* playerData, bool started) const;
+        Parts ChangedTo(const PvPPlayerData* playerData, bool started) const;
         void Take(const PvPPlayerData* playerData, bool started);
     };
     Shown shown;
