@@ -45,6 +45,33 @@ void WriteBinTable(MsgpackWriter& writer, const NetTable& table) {
     }
 }
 
+// What the network thread made of each message is first touched as the message is taken, one
+// after another: asked for all at once, with what each reading holds, they arrive together rather
+// than each in turn. Always inlined, because GCC drops calls of a function that only prefetches.
+[[gnu::always_inline]] inline void AskAhead(const std::vector<RoomLink::Report>& reports) {
+    constexpr std::size_t CACHE_LINE_BYTES = 64;
+    constexpr std::size_t READING_BYTES = 2 * CACHE_LINE_BYTES;
+    const auto ask = [](const void* start, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(start);
+        for (std::size_t offset = 0; offset < size; offset += CACHE_LINE_BYTES) {
+            __builtin_prefetch(bytes + offset);
+        }
+    };
+    // The match room's decoder makes only these.
+    using Arrived = RoomClient::State::Arrived;
+    for (const RoomLink::Report& report : reports) {
+        if (report.decoded) {
+            ask(report.decoded.get(), sizeof(Arrived));
+        }
+    }
+    for (const RoomLink::Report& report : reports) {
+        const auto* arrived = static_cast<const Arrived*>(report.decoded.get());
+        if (arrived != nullptr && arrived->reading) {
+            ask(arrived->reading.get(), READING_BYTES);
+        }
+    }
+}
+
 }  // namespace
 
 // The own table's message, which the network thread writes, checks and reads as it takes it,
@@ -129,7 +156,9 @@ void RoomClient::State::ReceiveReports() {
         }
     }
     if (match) {
-        for (RoomLink::Report& report : match->Advance()) {
+        std::vector<RoomLink::Report> reports = match->Advance();
+        AskAhead(reports);
+        for (RoomLink::Report& report : reports) {
             ReceiveMatch(report);
             if (!match) {
                 return;
@@ -513,6 +542,19 @@ std::vector<const RoomPlayer*> RoomClient::Others() const {
         }
     }
     return others;
+}
+
+const RoomPlayer* RoomClient::Other(std::size_t index) const {
+    for (const RoomPlayer& each : state->players) {
+        if (each.isLocal) {
+            continue;
+        }
+        if (index == 0) {
+            return &each;
+        }
+        --index;
+    }
+    return nullptr;
 }
 
 bool RoomClient::IsMaster() const {

@@ -144,8 +144,9 @@ public:
     // meanwhile (outside a room, where nothing is sent, at once). A table that is not one of the
     // values' forms is neither sent nor taken, and logged.
     void SetLocalPropertiesLater(std::shared_ptr<const RoomTableWriter> table);
-    std::vector<const RoomPlayer*> Players() const;  // In join order, the local player included.
-    std::vector<const RoomPlayer*> Others() const;   // In join order.
+    std::vector<const RoomPlayer*> Players() const;    // In join order, the local player included.
+    std::vector<const RoomPlayer*> Others() const;     // In join order.
+    const RoomPlayer* Other(std::size_t index) const;  // Others()[index], null past the last.
     bool IsMaster() const;
     // The master hands mastership to anyone; any other member may only claim it for itself.
     bool SetMaster(int actor);

@@ -10,26 +10,35 @@
 #include "pvp/protocol/pvp_player_data.h"
 #include "pvp/ranks/pvp_player_profile.h"
 
-struct PVPPlayerInGame::Shown {
-    Shown(const PvPPlayerData* playerData, bool isGameStarted)
-        : record(playerData ? std::optional(*playerData) : std::nullopt),
-          isGameStarted(isGameStarted) {}
-
-    // The fields that the row shows; the match time and the rest change nothing on it.
-    bool Same(const PvPPlayerData* playerData, bool started) const {
-        if (started != isGameStarted || !playerData || !record) {
-            return started == isGameStarted && !playerData && !record;
-        }
-        const PvPPlayerData& was = *record;
-        return was.wave == playerData->wave && was.waveTime == playerData->waveTime &&
-               was.isDefeat == playerData->isDefeat && was.name == playerData->name &&
-               was.ownedShip == playerData->ownedShip && was.shipSkill == playerData->shipSkill &&
-               was.life == playerData->life;
+// The fields that the row shows; the match time and the rest change nothing on it.
+bool PVPPlayerInGame::Shown::Same(const PvPPlayerData* playerData, bool started) const {
+    if (!filled || started != isGameStarted || (playerData != nullptr) != hasRecord) {
+        return false;
     }
+    if (!playerData) {
+        return true;
+    }
+    return wave == playerData->wave && waveTime == playerData->waveTime &&
+           isDefeat == playerData->isDefeat && name == playerData->name &&
+           ownedShip == playerData->ownedShip && shipSkill == playerData->shipSkill &&
+           life == playerData->life;
+}
 
-    std::optional<PvPPlayerData> record;
-    bool isGameStarted;
-};
+void PVPPlayerInGame::Shown::Take(const PvPPlayerData* playerData, bool started) {
+    filled = true;
+    isGameStarted = started;
+    hasRecord = playerData != nullptr;
+    if (!playerData) {
+        return;
+    }
+    wave = playerData->wave;
+    waveTime = playerData->waveTime;
+    isDefeat = playerData->isDefeat;
+    name = playerData->name;
+    ownedShip = playerData->ownedShip;
+    shipSkill = playerData->shipSkill;
+    life = playerData->life;
+}
 
 void PVPPlayerInGame::OnCreate() {
     if (nickname && watingText) {
@@ -37,20 +46,42 @@ void PVPPlayerInGame::OnCreate() {
     }
 }
 
+PVPPlayerInGame::Shown::Parts PVPPlayerInGame::Shown::ChangedTo(const PvPPlayerData* playerData,
+                                                                bool started) const {
+    // A record after a record at the same stage changes only the parts whose figures changed;
+    // anything else fills the row whole.
+    if (!filled || !hasRecord || !playerData || started != isGameStarted) {
+        return {.whole = true,
+                .wave = true,
+                .waveTime = true,
+                .name = true,
+                .ship = true,
+                .lives = true};
+    }
+    return {.whole = false,
+            .wave = wave != playerData->wave,
+            .waveTime = waveTime != playerData->waveTime,
+            // The defeated word is looked up again each time, as the row's language may change.
+            .name = isDefeat != playerData->isDefeat || playerData->isDefeat ||
+                    name != playerData->name,
+            .ship = ownedShip != playerData->ownedShip || shipSkill != playerData->shipSkill,
+            .lives = life != playerData->life};
+}
+
 void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarted) {
-    if (!nickname) {
+    // Only a row that had its texts when it was filled can have been filled, so one that shows
+    // the same needs no look at them.
+    if (shown.Same(playerData, isGameStarted) || !nickname) {
         return;
     }
-    if (shown && shown->Same(playerData, isGameStarted)) {
-        return;
-    }
-    shown = std::make_shared<Shown>(playerData, isGameStarted);
+    const Shown::Parts changed = shown.ChangedTo(playerData, isGameStarted);
+    shown.Take(playerData, isGameStarted);
     // Names are the peers' own: shown as they are, never as markup.
     nickname->richText = false;
     // A pilot who has left has no lives to show: the word takes the whole line, in a quiet colour
     // that no enemy fire has.
     const bool isGone = !playerData && isGameStarted;
-    if (watingText) {
+    if (watingText && changed.whole) {
         watingText->Object().SetActive(isGone);
         nickname->Object().SetActive(!isGone);
     }
@@ -66,23 +97,23 @@ void PVPPlayerInGame::SetData(const PvPPlayerData* playerData, bool isGameStarte
         }
         return;
     }
-    if (wave) {
+    if (wave && changed.wave) {
         wave->SetText(fmt::format("W: {:02}", playerData->wave));
     }
-    if (waveTime) {
+    if (waveTime && changed.waveTime) {
         waveTime->SetText(fmt::format("T: {:02}", playerData->waveTime));
     }
-    if (playerData->isDefeat) {
+    if (changed.name && playerData->isDefeat) {
         nickname->SetText(Tr("txt_defeated"));
         nickname->color = Theme::GOLD;
-    } else if (isGameStarted) {
+    } else if (changed.name && isGameStarted) {
         nickname->SetText(PvPPlayerProfile::SubStringName(playerData->name));
         nickname->color = Theme::CYAN;
     }
-    if (imgChange) {
+    if (imgChange && changed.ship) {
         imgChange->ChangeImageUI(GetShipIndex(playerData->ownedShip, playerData->shipSkill));
     }
-    for (int icon = 1; icon < std::ssize(lifes); ++icon) {
+    for (int icon = 1; changed.lives && icon < std::ssize(lifes); ++icon) {
         if (lifes[icon]) {
             lifes[icon]->SetActive(icon < playerData->life);
         }

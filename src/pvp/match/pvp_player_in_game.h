@@ -2,7 +2,7 @@
 // of the player.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -31,7 +31,29 @@ public:
     Vector2 Position() const;
 
 private:
-    /// What the row was last filled from; it is filled again only when that shows differently.
-    struct Shown;
-    std::shared_ptr<Shown> shown;
+    /// What the row was last filled from, the fields it shows and nothing else, kept in the row
+    /// itself: it is filled again only when that shows differently, and a row that shows the
+    /// same touches nothing beyond itself.
+    struct Shown {
+        bool filled = false;
+        bool isGameStarted = false;
+        bool hasRecord = false;
+        bool isDefeat = false;
+        int wave = 0;
+        int waveTime = 0;
+        int ownedShip = 0;
+        int shipSkill = 0;
+        int life = 0;
+        std::string name;
+
+        /// Which parts of the row a fill from the record shows anew.
+        struct Parts {
+            bool whole, wave, waveTime, name, ship, lives;
+        };
+
+        bool Same(const PvPPlayerData* playerData, bool started) const;
+        Parts ChangedTo(const PvPPlayerData* playerData, bool started) const;
+        void Take(const PvPPlayerData* playerData, bool started);
+    };
+    Shown shown;
 };

@@ -3,6 +3,7 @@
 // room in its place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,6 +116,12 @@ public:
     virtual std::vector<const MatchPlayer*> Players() const = 0;
     /// Join order.
     virtual std::vector<const MatchPlayer*> Others() const = 0;
+    /// The one at `index` in Others(), or null past the last, for a caller that looks at each of
+    /// them in every step.
+    virtual const MatchPlayer* Other(std::size_t index) const {
+        const std::vector<const MatchPlayer*> others = Others();
+        return index < others.size() ? others[index] : nullptr;
+    }
     virtual bool IsMaster() const = 0;
     virtual bool SetMaster(int actor) = 0;
     virtual bool Kick(int actor) = 0;

@@ -194,16 +194,10 @@ void PvPGameFlowHandler::OnWaitingReplayTimeOut() {
 
 void PvPGameFlowHandler::UpdateAllPlayerState(DataIn dataIn) {
     MatchService& service = Adapter().Service();
-    const MatchPlayer* local = service.LocalPlayer();
-    const std::vector<const MatchPlayer*> others = service.Others();
     mReadRecords.resize(mCachedPlayerDatas.size());
     for (std::size_t slot = 0; slot < mCachedPlayerDatas.size(); ++slot) {
-        const MatchPlayer* player = nullptr;
-        if (slot == 0) {
-            player = local;
-        } else if (slot - 1 < others.size()) {
-            player = others[slot - 1];
-        }
+        // Each seat's player looked up in place, with no list of them built for every update.
+        const MatchPlayer* player = slot == 0 ? service.LocalPlayer() : service.Other(slot - 1);
         std::optional<PvPPlayerData>& cached = mCachedPlayerDatas[slot];
         // A reading goes with the very table the player holds, so the record's table is the one
         // it was read from, and the table itself need not be looked at.

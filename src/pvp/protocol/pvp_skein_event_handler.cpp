@@ -59,6 +59,18 @@ PvPGameFlowHandler& Flow() {
     return PvPGameFlowHandler::Instance();
 }
 
+// A record read on the network thread is first touched by the flow, which copies it once the
+// step's reports are all in: asked for as its report is heard, it arrives while the others are
+// taken rather than each in turn. Always inlined, because GCC drops calls of a function that only
+// prefetches.
+[[gnu::always_inline]] inline void AskAhead(const PvPPlayerData& record) {
+    constexpr std::size_t CACHE_LINE_BYTES = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&record);
+    for (std::size_t offset = 0; offset < sizeof(PvPPlayerData); offset += CACHE_LINE_BYTES) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
 }  // namespace
 
 void PvPSkeinEventHandler::SetServiceFactory(ServiceFactory factory) {
@@ -372,6 +384,9 @@ void PvPSkeinEventHandler::OnPlayerPropertiesChanged(const MatchPlayer& player,
                             ? dynamic_cast<const PvPRecordReading*>(player.reading.get())
                             : nullptr;
     const int code = early != nullptr ? early->eventCode : ParseEventCode(changed);
+    if (early != nullptr && early->record) {
+        AskAhead(*early->record);
+    }
     PvPPlayerEventHandler::Instance().OnReceivedSyncData(player, code, &changed);
 }
 

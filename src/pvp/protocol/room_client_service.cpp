@@ -1,7 +1,6 @@
 #include "pvp/protocol/room_client_service.h"
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -160,6 +159,10 @@ public:
     }
     std::vector<const MatchPlayer*> Players() const override { return Copies(client.Players()); }
     std::vector<const MatchPlayer*> Others() const override { return Copies(client.Others()); }
+    const MatchPlayer* Other(std::size_t index) const override {
+        const RoomPlayer* other = client.Other(index);
+        return other != nullptr ? &Copy(*other) : nullptr;
+    }
     bool IsMaster() const override { return client.IsMaster(); }
     bool SetMaster(int actor) override { return client.SetMaster(actor); }
     bool Kick(int actor) override { return client.Kick(actor); }
@@ -172,7 +175,7 @@ private:
     /// the room is gone. The properties are translated again only when the client holds a new
     /// table: a match reads every player's record on each update of any one of them.
     const MatchPlayer& Copy(const RoomPlayer& player) const {
-        Kept& kept = copies[player.actor];
+        Kept& kept = KeptFor(player.actor);
         MatchPlayer& made = kept.player;
         made.actor = player.actor;
         made.userId = player.userId;
@@ -283,7 +286,7 @@ private:
         gone.actor = player.actor;
         gone.userId = player.userId;
         gone.properties = FromNet(player.properties);
-        copies.erase(player.actor);
+        std::erase_if(copies, [&player](const Copied& each) { return each.actor == player.actor; });
         if (listener) {
             listener->OnPlayerLeft(gone);
         }
@@ -341,7 +344,22 @@ private:
         // The inner tables that the last changes replaced, to be read into again.
         std::vector<PropValue> spares;
     };
-    mutable std::map<int, Kept> copies;
+    // A room's few players, found by a walk of one short list rather than of a tree's nodes; each
+    // copy lives on its own, so that it stays where it is while others come and go.
+    struct Copied {
+        int actor = 0;
+        std::unique_ptr<Kept> kept;
+    };
+    mutable std::vector<Copied> copies;
+
+    Kept& KeptFor(int actor) const {
+        for (const Copied& each : copies) {
+            if (each.actor == actor) {
+                return *each.kept;
+            }
+        }
+        return *copies.emplace_back(Copied{actor, std::make_unique<Kept>()}).kept;
+    }
 };
 
 }  // namespace
