@@ -276,6 +276,16 @@ TEST_F(StoreTest, APathThatNamesNoFileIsRefusedWithWhatToDo) {
     }
     EXPECT_FALSE(Files::Exists("/dev/null.lock"));
     EXPECT_FALSE(Files::Exists(folder.PathOf("to-nothing.lock")));
+
+    // A link into a folder that is not there would play on and lose everything at the end.
+    const std::string dangling = folder.PathOf("dangling");
+    fs::create_symlink("gone/away/profile.db", dangling);
+    EXPECT_THAT([&] { ProfileFile(dangling).Load(); },
+                testing::ThrowsMessage<ProfileError>(HasSubstr(
+                    fmt::format("folder {} does not exist", folder.PathOf("gone/away")))));
+    EXPECT_FALSE(Files::Exists(dangling + ".lock"));
+    fs::create_directories(folder.PathOf("gone/away"));
+    EXPECT_NO_THROW(ProfileFile(dangling).Load());
 }
 
 TEST_F(StoreTest, ASecondGameIsRefusedUnderAnyNameForTheProfile) {
