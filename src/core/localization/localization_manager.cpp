@@ -73,8 +73,7 @@ void AddFallbacks(std::string_view folder, const std::set<std::string, std::less
                   Table& table) {
     for (const std::string& file : TableFilesIn(FALLBACK_FOLDER)) {
         if (!sound.contains(file)) {
-            Log::Error("{}/{} is missing or spoilt; its texts are shown in English.", folder,
-                       file);
+            Log::Error("{}/{} is missing or spoilt; its texts are shown in English.", folder, file);
         }
         AddEntries(fmt::format("{}/{}", FALLBACK_FOLDER, file), table);
     }
