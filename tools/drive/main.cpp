@@ -24,7 +24,7 @@ struct Options {
     std::string size = "720x1280";
     std::string date = simulation.date.ToIso();
     std::string locale = "en";
-    std::string config;
+    std::vector<std::string> config;
     std::string script;
     bool verbose = false;
     bool draw = false;
@@ -40,7 +40,9 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "The screen in pixels");
     app.add_option("--date", options.date, "When the run begins, in UTC");
     app.add_option("--locale", options.locale, "The device's language");
-    app.add_option("--config", options.config, "Settings to lay over the built-in config.json");
+    app.add_option("--config", options.config,
+                   "Settings to lay over the built-in config.json; a later file over an earlier")
+        ->allow_extra_args(false);
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
     app.add_option("--server", options.online.server, "Go online with this match and chat server");
