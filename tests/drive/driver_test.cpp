@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
@@ -131,6 +133,13 @@ TEST_F(DriverTest, AGameThatAsksForWhatItLacksStopsTheScript) {
     button.onClick.Add(button, [] { Scenes::Load("Nowhere"); });
     driver.FailOnMissingContent();
     EXPECT_THAT(FailureOf("tap plain\nwait 0.1"), HasSubstr("There is no scene named 'Nowhere'"));
+}
+
+TEST_F(DriverTest, AClanServerKeepsTheStepsToRealTimeAfterOnlineToo) {
+    Run("online\nclan-server http://127.0.0.1:1\noffline");
+    const auto begun = std::chrono::steady_clock::now();
+    Run("wait 0.5");
+    EXPECT_GE(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(450));
 }
 
 TEST_F(DriverTest, LayoutSeesFaintWordsAndTheHeadsUpDisplayInEnemyColours) {
