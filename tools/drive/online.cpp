@@ -59,9 +59,13 @@ void GoOnline(const OnlineOptions& options, Driver& driver) {
     Http::UseNetwork(true);
     Http::SetRouter(RouteTo(server));
 
+    KeepToRealTime(driver, options.pace);
+}
+
+void KeepToRealTime(Driver& driver, int pace) {
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / (Time::STEPS_PER_SECOND * options.pace)));
+        std::chrono::duration<double>(1.0 / (Time::STEPS_PER_SECOND * pace)));
     driver.beforeStep.push_back([step, due = Clock::now()]() mutable {
         due = std::max(due + step, Clock::now() - MOST_LAG);
         std::this_thread::sleep_until(due);

@@ -16,3 +16,5 @@ struct OnlineOptions {
 
 // Throws std::runtime_error when the address or the pace is not usable.
 void GoOnline(const OnlineOptions& options, Driver& driver);
+// Holds every step back until its time has come, at `pace` times real time.
+void KeepToRealTime(Driver& driver, int pace);
