@@ -45,8 +45,9 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--config", options.config, "Settings to lay over the built-in config.json");
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
-    app.add_flag("--sound", options.sound,
-                 "Open the sound device and step at real time, so that it can be heard or recorded");
+    app.add_flag(
+        "--sound", options.sound,
+        "Open the sound device and step at real time, so that it can be heard or recorded");
     app.add_option("--server", options.online.server, "Go online with this match and chat server");
     app.add_option("--pace", options.online.pace,
                    "With --server, step at this many times real time")
