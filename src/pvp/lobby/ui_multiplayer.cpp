@@ -19,6 +19,7 @@
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
+#include "social/login/ui_input_name.h"
 
 namespace {
 
@@ -93,11 +94,17 @@ void UIMultiplayer::ClickPVPRanking() {
     }
 }
 
-void UIMultiplayer::OpenOneAgainstOne(bool isCreate) {
+void UIMultiplayer::WithName(void (UIMultiplayer::*then)()) {
     PlayClick();
     if (!RoomManager::CheckConnection()) {
         return;
     }
+    // The room's cards show every player by name: a new player picks one before the first room,
+    // as before the first chat.
+    UIInputName::EnsureName(BoundTo(*this, [this, then] { (this->*then)(); }));
+}
+
+void UIMultiplayer::OpenOneAgainstOne(bool isCreate) {
     ItemManager::maxPlayer = 2;
     WaitScene::Instance().ShowLoading();
     PvPGameFlowHandler::Instance().Connect(*this, [isCreate](bool) {
@@ -107,27 +114,35 @@ void UIMultiplayer::OpenOneAgainstOne(bool isCreate) {
 }
 
 void UIMultiplayer::ClickQuickMatch1vs1() {
-    OpenOneAgainstOne(false);
+    WithName(&UIMultiplayer::OpenQuickPlay);
 }
 
 void UIMultiplayer::ClickCreate1vs1() {
-    OpenOneAgainstOne(true);
+    WithName(&UIMultiplayer::OpenCreateRoom);
 }
 
 void UIMultiplayer::ClickJoin1vs1() {
-    PlayClick();
-    if (!RoomManager::CheckConnection()) {
-        return;
-    }
+    WithName(&UIMultiplayer::OpenJoin);
+}
+
+void UIMultiplayer::ClickQuickMatch1vs3() {
+    WithName(&UIMultiplayer::OpenFourPlayers);
+}
+
+void UIMultiplayer::OpenQuickPlay() {
+    OpenOneAgainstOne(false);
+}
+
+void UIMultiplayer::OpenCreateRoom() {
+    OpenOneAgainstOne(true);
+}
+
+void UIMultiplayer::OpenJoin() {
     ItemManager::maxPlayer = 2;
     UIDialogJoin::Instance().Show();
 }
 
-void UIMultiplayer::ClickQuickMatch1vs3() {
-    PlayClick();
-    if (!RoomManager::CheckConnection()) {
-        return;
-    }
+void UIMultiplayer::OpenFourPlayers() {
     ItemManager::maxPlayer = 4;
     UIQuickPlay1vs3::Instance().Show();
 }

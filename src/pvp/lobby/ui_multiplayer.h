@@ -42,7 +42,13 @@ public:
 private:
     Sequence ShowEffectLater();
     Sequence LoadArenaLater();
+    /// After the click's checks, once the player has a name.
+    void WithName(void (UIMultiplayer::*then)());
     void OpenOneAgainstOne(bool isCreate);
+    void OpenQuickPlay();
+    void OpenCreateRoom();
+    void OpenJoin();
+    void OpenFourPlayers();
 };
 
 class UIQuickPlay1vs1 final : public ZembraAPI::SingletonPopup<UIQuickPlay1vs1> {
