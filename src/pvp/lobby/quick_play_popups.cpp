@@ -358,7 +358,12 @@ void UIDialogJoin::OnValueChange(const std::string& text) {
 
 void UIDialogJoin::ClickJoin() {
     PlayClick();
-    if (codeRoomJoin == 0 || CampaignTooShort(ONE_AGAINST_ONE_LEVEL)) {
+    if (codeRoomJoin == 0) {
+        // Nothing typed yet, or a code that cannot be joined: the note says why.
+        OnValueChange(inputCode ? inputCode->GetText() : std::string());
+        return;
+    }
+    if (CampaignTooShort(ONE_AGAINST_ONE_LEVEL)) {
         return;
     }
     const int code = codeRoomJoin;
