@@ -8,10 +8,12 @@
 #include "core/profile/progress.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "kit/buttons.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/pvp_keys.h"
 #include "pvp/ranking/ui_pvp_ranking.h"
@@ -53,6 +55,7 @@ void UIMultiplayer::OnFirstFrame() {
         btnHelp1vs3->onClick.Add(*this, [this] { ClickHelp(false); });
     }
     CheckNotiRewardPVP();
+    ShowLocks();
     Start(ShowEffectLater());
     if (DailyQuestManager::isGoChat) {
         DailyQuestManager::UpdateData(1, TypeDailyQuest::PVP, IDDailyQuest::LETS_CHAT);
@@ -84,6 +87,26 @@ void UIMultiplayer::CheckNotiRewardPVP() {
     }
     if (notiRewardPVP) {
         notiRewardPVP->SetActive(owed);
+    }
+}
+
+void UIMultiplayer::ShowLocks() {
+    const int level = Progress::LEVEL.Get();
+    const std::pair<Ref<Button>, int> gates[] = {
+        {btnQuickMatch1vs1, ONE_AGAINST_ONE_LEVEL},
+        {btnCreate1vs1, ONE_AGAINST_ONE_LEVEL},
+        {btnJoin1vs1, ONE_AGAINST_ONE_LEVEL},
+        {btnQuickMatch1vs3, FOUR_PLAYER_LEVEL},
+        {btnArena, FOUR_PLAYER_LEVEL},
+    };
+    for (const auto& [button, gate] : gates) {
+        if (button) {
+            const Tone open = button == btnQuickMatch1vs1 ? Tone::Amber
+                              : button == btnArena        ? Tone::Dark
+                                                          : Tone::Blue;
+            Kit::SetLockedUntil(*button, level <= gate, open,
+                                Words("title_level_with_value", gate));
+        }
     }
 }
 

@@ -15,6 +15,10 @@ class TextInput;
 
 class UIMultiplayer final : public Component {
 public:
+    /// The campaign level to clear for one against one, and for four players and the arena.
+    static constexpr int ONE_AGAINST_ONE_LEVEL = 4;
+    static constexpr int FOUR_PLAYER_LEVEL = 8;
+
     Ref<Button> btnPVPRanking;
     Ref<Button> btnQuickMatch1vs1;
     Ref<Button> btnCreate1vs1;
@@ -38,6 +42,8 @@ public:
     void ClickHelpCp();
     void ClickArena();
     void CheckNotiRewardPVP();
+    /// Gives the entries that the campaign has not opened yet the locked look, with the level.
+    void ShowLocks();
 
 private:
     Sequence ShowEffectLater();
