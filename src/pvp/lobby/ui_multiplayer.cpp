@@ -129,11 +129,10 @@ void UIMultiplayer::WithName(void (UIMultiplayer::*then)()) {
 
 void UIMultiplayer::OpenOneAgainstOne(bool isCreate) {
     ItemManager::maxPlayer = 2;
-    WaitScene::Instance().ShowLoading();
-    PvPGameFlowHandler::Instance().Connect(*this, [isCreate](bool) {
-        WaitScene::Instance().HideLoading();
-        UIQuickPlay1vs1::Instance().Show(isCreate);
-    });
+    // The chooser opens over the lobby at once, while the service connects behind it: a room
+    // or a match that is asked for before then connects by itself.
+    PvPGameFlowHandler::Instance().Connect(*this, {});
+    UIQuickPlay1vs1::Instance().Show(isCreate);
 }
 
 void UIMultiplayer::ClickQuickMatch1vs1() {
