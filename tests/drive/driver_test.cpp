@@ -36,6 +36,7 @@ void BuildBench(SceneObject& scene) {
     Widget::Create(canvas, "lid").Place(Anchor::CENTRE, {}, {400, 200}).Object().Add<Image>();
     AddButton(canvas, "astray", {2000, 0});
     AddButton(canvas, "quit", {0, -400}).onClick.Add(canvas, Device::RequestQuit);
+    AddButton(canvas, "greyed", {0, 200}).interactable = false;
     scene.AddChild("rock", {1, -2}).tag = "stone";
 }
 
@@ -92,16 +93,26 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
         {"tap nothing", "no visible control"},
         {"tap hidden", "is covered"},
         {"tap astray", "is off screen"},
+        {"tap greyed", "is disabled"},
+        {"tap \"Press greyed\"", "is disabled"},
         {"open Nowhere", "no screen"},
         {"until scene Home 0.5", "found \"Bench\""},
         {"expect text Farewell", "Press plain"},
         {"expect no text plain", "expected no text"},
         {"expect layout", "astray"},
         {"expect quit", "not asked to quit"},
+        {"set A 5\nexpect no A 5", "expected A not to be 5"},
+        {"expect no A", "usage: expect no KEY VALUE"},
+        {"tap quit\nexpect no quit", "line 2: the game has asked to quit"},
     };
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT(FailureOf(script), HasSubstr(reason)) << script;
     }
+}
+
+TEST_F(DriverTest, EachExpectationHasItsOpposite) {
+    Run("set A 5\nexpect no A 4\nexpect no A \"5 \"\nexpect no quit\nexpect no layout");
+    Run("expect no text Farewell\nexpect no scene Home");
 }
 
 TEST_F(DriverTest, AFaultInTheGameStopsTheScript) {

@@ -10,6 +10,7 @@
 #include "core/scenes/game_context.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "core/utilities/reward_rolls.h"
 #include "enemies/basic/attack_odds.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/basic/hits.h"
@@ -130,7 +131,7 @@ void Enemy::Drop() {
         Loot::StampDrop();
         return;
     }
-    if (Random::Int(0, 100) >= percentBonus) {
+    if (RewardRolls::Int(RewardRoll::Drop, 0, 100) >= percentBonus) {
         return;
     }
     const Vector2 position = Object().Position();

@@ -72,8 +72,8 @@ void MultiDialogWinLose::OnFirstFrame() {
         UIGameplay::instance->bgDark->SetActive(true);
     }
     Start(AllowBackLater());
-    SetText(bonusPoint, isWin ? "+" + Grouped(RoomManager::winPointEnd)
-                              : "-" + Grouped(RoomManager::losePointEnd));
+    SetText(bonusPoint, isWin ? SignedPoints(RoomManager::winPointEnd, '+')
+                              : SignedPoints(RoomManager::losePointEnd, '-'));
     SetText(totalPoint, std::to_string(PvPStanding::RANK_POINTS.Get()));
     ++AchivermentManager::timesPlayPVP;
     AchivermentManager::UpdateData();

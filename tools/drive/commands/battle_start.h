@@ -1,0 +1,7 @@
+// Starting a battle from another family's command, as `battle campaign` does.
+#pragma once
+
+class Driver;
+
+/// Closes the popups, hands over as the menu would and steps until the battle is Playing.
+void StartCampaignBattle(Driver& driver, int level, int ship);
