@@ -10,6 +10,7 @@
 #include "battle/waves/level_manifest.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/config.h"
+#include "engine/platform/files.h"
 #include "engine/platform/parse_number.h"
 
 namespace {
@@ -39,11 +40,19 @@ void TuneHeap() {
 }
 
 void CheckVitalData() {
-    if (!std::ranges::all_of(VITAL_DATA, Assets::Exists)) {
+    const auto missing = std::ranges::find_if_not(VITAL_DATA, Assets::Exists);
+    if (missing == std::end(VITAL_DATA)) {
+        return;
+    }
+    if (!Files::Exists(Assets::Root())) {
         throw std::runtime_error(fmt::format(
             "The game's data is missing from {}; run ./play to build it, or install again.",
             Assets::Root()));
     }
+    throw std::runtime_error(
+        fmt::format("The game's data in {} lacks {}; run ./play to build it again, or install "
+                    "again.",
+                    Assets::Root(), *missing));
 }
 
 void CheckLevelFilesAhead() {

@@ -10,6 +10,7 @@
 #include "drive/online.h"
 #include "drive/simulation.h"
 #include "drive/temporary_folder.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
@@ -28,6 +29,7 @@ struct Options {
     std::string script;
     bool verbose = false;
     bool draw = false;
+    bool sound = false;
     OnlineOptions online;
 };
 
@@ -45,6 +47,9 @@ void Describe(CLI::App& app, Options& options) {
         ->allow_extra_args(false);
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
+    app.add_flag(
+        "--sound", options.sound,
+        "Open the sound device and step at real time, so that it can be heard or recorded");
     app.add_option("--server", options.online.server, "Go online with this match and chat server");
     app.add_option("--pace", options.online.pace,
                    "With --server, step at this many times real time")
@@ -78,6 +83,11 @@ void Play(std::istream& script, const Options& options) {
                   options.simulation.seed);
     driver.FailOnMissingContent();
     GoOnline(options.online, driver);
+    if (options.sound) {
+        Audio::Open();
+        // Online already keeps to its own pace; a second call changes nothing.
+        driver.KeepToRealTime(1);
+    }
     if (options.draw) {
         Display::Open({.offscreen = true});
         driver.drawsEachStep = true;
@@ -104,6 +114,7 @@ bool Run(const Options& options) {
         passed = false;
     }
     Engine::Shutdown();
+    Audio::Close();
     Store::Close();
     Display::Close();
     return passed && Log::Faults().empty();
