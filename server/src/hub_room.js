@@ -28,11 +28,12 @@ async function checkIdentity(options) {
   return { version, userId };
 }
 
+// A room's lobby-visible values are listed as [key, base64] pairs: keys come from a client, and
+// an object keyed by them would lose "__proto__".
 function sameLobby(room, wanted) {
-  const lobby = room.metadata.lobby || {};
-  const keys = Object.keys(lobby);
-  if (keys.length !== wanted.size) return false;
-  return keys.every((key) => wanted.has(key) && wanted.get(key).toString('base64') === lobby[key]);
+  const lobby = Array.isArray(room.metadata.lobby) ? room.metadata.lobby : [];
+  if (lobby.length !== wanted.size) return false;
+  return lobby.every(([key, value]) => wanted.has(key) && wanted.get(key).toString('base64') === value);
 }
 
 // What a client needs to open the room's socket.
@@ -178,8 +179,7 @@ class HubRoom extends GuardedRoom {
       }
       let room;
       try {
-        const encoded = {};
-        for (const [key, value] of props) encoded[key] = value.toString('base64');
+        const encoded = [...props].map(([key, value]) => [key, value.toString('base64')]);
         room = await matchMaker.createRoom('match', {
           version, name, named, size, props: encoded, lobby, publishUserIds, open, visible,
         });
