@@ -29,6 +29,10 @@ std::string Grouped(std::int64_t number) {
     return Grouped(number, GroupMark());
 }
 
+std::string SignedPoints(std::int64_t points, char sign) {
+    return points == 0 ? "0" : sign + Grouped(points);
+}
+
 std::string Grouped(std::int64_t number, std::string_view mark) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
