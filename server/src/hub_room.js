@@ -36,6 +36,10 @@ function sameLobby(room, wanted) {
   return lobby.every(([key, value]) => wanted.has(key) && wanted.get(key).toString('base64') === value);
 }
 
+// Players in the room; seats handed out but not taken do not count, as the room gives them away
+// once they have waited long enough.
+const seatedIn = (room) => (Number.isInteger(room.metadata.seated) ? room.metadata.seated : room.clients);
+
 // What a client needs to open the room's socket.
 function seatOf(reservation) {
   const room = { name: reservation.room.name, roomId: reservation.room.roomId, processId: reservation.room.processId };
@@ -77,8 +81,13 @@ class HubRoom extends GuardedRoom {
     if (client.state !== ClientState.LEAVING) client.send(type, fields);
   }
 
-  reserve(room, client, creator) {
-    return matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+  // A hub connection holds at most one seat it has not taken: a new one takes back the one before.
+  async reserve(room, client, creator) {
+    const reservation = await matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+    const before = client.userData.unusedSeat;
+    client.userData.unusedSeat = { roomId: room.roomId, sessionId: reservation.sessionId };
+    if (before) matchMaker.remoteRoomCall(before.roomId, 'dropSeat', [before.sessionId]).catch(() => {});
+    return reservation;
   }
 
   onRandom(client, message) {
@@ -124,7 +133,7 @@ class HubRoom extends GuardedRoom {
   async takeMatching(client, size, wanted, lookOnly = false) {
     const rooms = (await versionRooms(client.userData.version))
       .filter((room) => !room.metadata.named && room.metadata.open && room.metadata.visible &&
-        room.maxClients === size && !room.locked && room.clients < room.maxClients && sameLobby(room, wanted))
+        room.maxClients === size && seatedIn(room) < room.maxClients && sameLobby(room, wanted))
       .sort((a, b) => new Date(a.createdAt) - new Date(b.createdAt));
     if (lookOnly || client.state === ClientState.LEAVING) return { seat: null, matching: rooms.length };
     for (const room of rooms) {

@@ -10,6 +10,14 @@ const names = require('./names');
 
 const KICKED = 4101;
 const EMPTY_TABLE = Buffer.from([0x80]);
+// A seat handed out lapses unless its socket comes within this time.
+const SEAT_SECONDS = 5;
+// An unused seat younger than this is a player on the way, and is waited for; an older one, in a
+// room that is full only through seats nobody took, is given to the next who asks.
+const SEAT_GRACE_MS = 1000;
+const SEAT_POLL_MS = 50;
+
+const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 
 // The room's properties come from the hub as [key, base64] pairs, in the creator's order.
 function binsFromBase64(pairs) {
@@ -40,6 +48,9 @@ class MatchRoom extends GuardedRoom {
     this.order = 0;
     this.masterSince = 0;
     this.creatorJoined = false;
+    // When each seat not yet taken was handed out, by session.
+    this.seatTimes = new Map();
+    this.setSeatReservationTime(SEAT_SECONDS);
     this.setMetadata(this.listingData({ named: options.named }));
     log(`match ${this.roomId} ${quote(this.name)} made for version ${quote(this.version)}, size ${this.maxClients}`);
 
@@ -57,13 +68,55 @@ class MatchRoom extends GuardedRoom {
       const value = this.props.get(key);
       if (value) lobby.push([key, value.toString('base64')]);
     }
-    return { version: this.version, name: this.name, open: this.open, visible: this.visible, lobby, ...extra };
+    return {
+      version: this.version, name: this.name, open: this.open, visible: this.visible, lobby, seated: this.players.length, ...extra,
+    };
   }
 
   // A seat is held for the creator alone until it has come in, and no other is given while closed.
-  _reserveSeat(sessionId, joinOptions, authData, ...rest) {
+  async _reserveSeat(sessionId, joinOptions, authData, seconds, allowReconnection, ...rest) {
     if (!authData?.creator && (!this.open || !this.creatorJoined)) return false;
-    return super._reserveSeat(sessionId, joinOptions, authData, ...rest);
+    if (!allowReconnection) await this.freeUnusedSeat();
+    const given = await super._reserveSeat(sessionId, joinOptions, authData, seconds, allowReconnection, ...rest);
+    if (given) this.seatTimes.set(sessionId, Date.now());
+    return given;
+  }
+
+  // Seats handed out and not taken, oldest first, as [session, when].
+  unusedSeats() {
+    for (const sessionId of this.seatTimes.keys()) {
+      const seat = this.reservedSeats[sessionId];
+      if (!seat || seat[2]) this.seatTimes.delete(sessionId);
+    }
+    return [...this.seatTimes];
+  }
+
+  // While the room is full only through seats nobody took, the oldest of them that has waited past
+  // the grace goes; a younger one is waited for, as long as the grace.
+  async freeUnusedSeat() {
+    const deadline = Date.now() + SEAT_GRACE_MS;
+    while (this.hasReachedMaxClients() && this.clients.length < this.maxClients) {
+      const [oldest] = this.unusedSeats();
+      if (!oldest) return;
+      if (Date.now() - oldest[1] >= SEAT_GRACE_MS) {
+        await this.dropSeat(oldest[0]);
+        return;
+      }
+      if (Date.now() >= deadline) return;
+      await pause(SEAT_POLL_MS);
+    }
+  }
+
+  // Takes back a seat handed out to that session, unless its player has come (or is coming) in.
+  async dropSeat(sessionId) {
+    const seat = this.reservedSeats[sessionId];
+    this.seatTimes.delete(sessionId);
+    if (!seat || seat[2]) return false;
+    clearTimeout(this.reservedSeatTimeouts[sessionId]);
+    delete this.reservedSeatTimeouts[sessionId];
+    delete this.reservedSeats[sessionId];
+    await this._decrementClientCount();
+    return true;
   }
 
   playerView(player, viewer) {
@@ -96,6 +149,7 @@ class MatchRoom extends GuardedRoom {
       if (other === player) continue;
       other.client.send('entered', { ...this.playerView(player, other), count: this.players.length });
     }
+    this.setMetadata({ seated: this.players.length });
   }
 
   // The server going down closes the members' sockets one by one. None of them left the match,
@@ -117,6 +171,7 @@ class MatchRoom extends GuardedRoom {
       if (next?.creator) this.masterSince = next.joinedAt;
     }
     this.broadcast('left', { actor: player.actor, master: this.master, count: this.players.length });
+    this.setMetadata({ seated: this.players.length });
   }
 
   onDispose() {

@@ -4,7 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const net = require('net');
-const { startServer, Player, Chatter, value } = require('./client');
+const { startServer, Player, Chatter, value, openSeat } = require('./client');
 
 let server;
 test.beforeEach(async () => { server = await startServer(); });
@@ -125,4 +125,34 @@ test('text from a client is quoted in the server\'s log with its control charact
   const lines = server.output().split('\n');
   assert.ok(lines.every((line) => !line.startsWith('2030')), server.output());
   assert.ok(server.output().includes('"x\\n2030-01-01T00:00:00.000Z match forged\\u001b[2J\\u2028"'), server.output());
+});
+
+test('seats handed out and never taken lapse, one a hub connection, and never keep out a player who could sit', async () => {
+  const host = await connect('host');
+  await host.create('Pair');
+  const squatter = await connect('squatter');
+  const friend = await connect('friend');
+
+  // A squatter that asks again and again still never keeps the friend out.
+  const squatted = [];
+  for (let i = 0; i < 3; i++) squatted.push(await squatter.request('join', { name: 'Pair' }));
+  assert.ok(squatted.every((answer) => answer.reservation), JSON.stringify(squatted));
+  assert.equal((await friend.join('Pair')).players.length, 2);
+  // Each new seat took back the one before, and the last one was given away to the friend.
+  for (const answer of squatted) await assert.rejects(openSeat(server.port, answer.reservation));
+  await friend.leave();
+
+  // A seat that nobody takes lapses in a few seconds, even with nobody else asking.
+  const lapsing = await squatter.request('join', { name: 'Pair' });
+  await new Promise((resolve) => setTimeout(resolve, 6000));
+  await assert.rejects(openSeat(server.port, lapsing.reservation));
+
+  // One unused seat in a random room does not turn the next random join away.
+  const maker = await connect('maker');
+  assert.deepEqual(await maker.random(2), { req: 1 });
+  const made = await maker.create('', { props: new Map([['k', value.byte(1)]]), lobby: ['k'] });
+  const wanted = new Map([['k', value.byte(1)]]);
+  assert.equal((await squatter.request('random', { size: 2, props: wanted })).name, made.name);
+  const honest = await connect('honest');
+  assert.equal((await honest.random(2, wanted)).name, made.name);
 });
