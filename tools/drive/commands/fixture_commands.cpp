@@ -1,23 +1,28 @@
-// battle fixture: a campaign battle whose waves and tables come from a file of the script's
+// battle fixture, and the condition "target": a campaign battle whose waves and tables come from
+// a file of the script's, and what its enemies, stones and eggs are like
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "battle/waves/containers.h"
 #include "battle/waves/wave_names.h"
 #include "battle/waves/wave_table.h"
-#include "core/profile/hangar.h"
 #include "core/save/sync_data_util.h"
 #include "drive/commands/battle_start.h"
 #include "drive/commands/families.h"
 #include "drive/commands/journey_files.h"
+#include "drive/commands/object_line.h"
 #include "drive/driver.h"
 #include "drive/temporary_folder.h"
+#include "enemies/basic/egg_controller.h"
+#include "enemies/basic/enemy.h"
+#include "enemies/stones/stone.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
-#include "engine/platform/parse_number.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "levels/stall_rules.h"
@@ -204,16 +209,9 @@ int Load(const Json& file) {
 }
 
 void StageFixture(Driver& driver, const ScriptWords& words) {
-    int ship = 1;
-    if (words.Count() == 2) {
-        const std::optional<int> number = words.Text(1).starts_with("ship=")
-                                              ? ParseNumber<int>(words.Text(1).substr(5))
-                                              : std::nullopt;
-        if (!number || *number < 1 || *number > Hangar::SHIP_COUNT) {
-            Fail("usage: battle fixture FILE [ship=1..{}]", Hangar::SHIP_COUNT);
-        }
-        ship = *number;
-    }
+    // What follows the file is read as `battle campaign` reads what follows its level.
+    const std::string options = words.Count() > 1 ? words.Text(1) : "";
+    const std::string more = words.Count() > 2 ? " " + words.Text(2) : "";
     if (Scenes::LoadCount() == 0) {
         Fail("the game is not running; \"start\" comes first");
     }
@@ -224,12 +222,44 @@ void StageFixture(Driver& driver, const ScriptWords& words) {
     } catch (const std::exception& error) {
         Fail("{}: {}", words.Text(0), error.what());
     }
-    StartCampaignBattle(driver, level, ship);
+    StartCampaignBattle(driver, ScriptWords(fmt::format("{} {}{}", level, options, more)));
+}
+
+/// What the ship can shoot at, each as a line of `objects`.
+std::vector<std::string> TargetLines(const Driver& driver) {
+    std::vector<SceneObject*> targets;
+    const auto collect = [&]<class Target>(std::type_identity<Target>) {
+        for (const Target* target : Scenes::FindAll<Target>()) {
+            targets.push_back(&target->Object());
+        }
+    };
+    collect(std::type_identity<Enemy>());
+    collect(std::type_identity<Stone>());
+    collect(std::type_identity<EggController>());
+    std::vector<std::string> lines;
+    for (SceneObject* target : targets) {
+        lines.push_back(ObjectLine(driver, *target));
+    }
+    return lines;
 }
 
 }  // namespace
 
 void AddFixtureCommands(Driver& driver) {
-    driver.Add("battle fixture", "FILE [ship=N]",
+    driver.Add("battle fixture", "FILE [0-2] [ship=N]",
                [&driver](const ScriptWords& words) { StageFixture(driver, words); });
+    driver.Add({.name = "target",
+                .holds =
+                    [&driver](const std::string& wanted) {
+                        return std::ranges::any_of(
+                            TargetLines(driver), [&](const std::string& line) {
+                                return line.find(wanted) != std::string::npos;
+                            });
+                    },
+                .actual =
+                    [&driver] {
+                        const std::vector<std::string> lines = TargetLines(driver);
+                        return lines.empty() ? std::string("no target")
+                                             : fmt::format("{}", fmt::join(lines, "; "));
+                    }});
 }
