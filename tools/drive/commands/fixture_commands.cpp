@@ -151,7 +151,12 @@ void CheckContainer(const TemplateBuilder& build) {
         trial.DestroyNow();
         throw;
     }
+    const bool unreadable = trial.Get<UnreadableWave>() != nullptr;
     trial.DestroyNow();
+    // The loader has logged why, and a battle would pass over the wave as if it had been cleared.
+    if (unreadable) {
+        throw std::runtime_error("it cannot be read, as the error above says");
+    }
 }
 
 int LevelOf(const Json& file) {
