@@ -6,6 +6,7 @@ const { matchMaker, ServerError, ErrorCode, ClientState, generateId } = require(
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isInt, isText, isBool, isTextList } = require('./frames');
 const names = require('./names');
+const identities = require('./identities');
 
 const MAX_SIZE = 16;
 
@@ -17,11 +18,13 @@ const MAX_SIZE = 16;
 const TURN_SECONDS = 5;
 const TURN_POLL_MS = 40;
 
-function checkIdentity(options) {
-  const { version, userId } = options || {};
-  if (!isText(version, 64) || version === '' || !isText(userId, 128)) {
+// The user id is taken only with the secret bound to it (`proof`), so that a seat's id is proved.
+async function checkIdentity(options) {
+  const { version, userId, proof } = options || {};
+  if (!isText(version, 64) || version === '' || !isText(userId, 128) || userId === '') {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'a version and a user id are needed');
   }
+  await identities.prove(userId, proof);
   return { version, userId };
 }
 

@@ -10,6 +10,8 @@ const { MatchRoom } = require('./match_room');
 const { ChatRoom } = require('./chat_room');
 const { log, closeSocket } = require('./log');
 const { MAX_FRAME } = require('./frames');
+const identities = require('./identities');
+const path = require('path');
 
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
 const MAX_SOCKET_FRAME = 1024 * 1024;
@@ -116,8 +118,15 @@ async function reachRedis(url) {
   }
 }
 
+// Where the server keeps what must outlive it when it runs alone: the players' id bindings.
+function defaultDataFolder() {
+  const base = process.env.XDG_DATA_HOME || path.join(os.homedir(), '.local', 'share');
+  return path.join(base, 'vexmoor', 'server');
+}
+
 async function start(options) {
   if (options.redis) await reachRedis(options.redis);
+  identities.open({ redis: options.redis, dataFolder: options.dataFolder || defaultDataFolder() });
   const host = options.host || '127.0.0.1';
   const pingMs = options.pingMs || 3000;
   const silenceMs = options.silenceMs || 10000;

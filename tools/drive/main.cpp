@@ -25,7 +25,7 @@ struct Options {
     std::string size = "720x1280";
     std::string date = simulation.date.ToIso();
     std::string locale = "en";
-    std::string config;
+    std::vector<std::string> config;
     std::string script;
     bool verbose = false;
     bool draw = false;
@@ -42,7 +42,9 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "The screen in pixels");
     app.add_option("--date", options.date, "When the run begins, in UTC");
     app.add_option("--locale", options.locale, "The device's language");
-    app.add_option("--config", options.config, "Settings to lay over the built-in config.json");
+    app.add_option("--config", options.config,
+                   "Settings to lay over the built-in config.json; a later file over an earlier")
+        ->allow_extra_args(false);
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
     app.add_flag(
@@ -83,9 +85,8 @@ void Play(std::istream& script, const Options& options) {
     GoOnline(options.online, driver);
     if (options.sound) {
         Audio::Open();
-        if (options.online.server.empty()) {
-            KeepToRealTime(driver, 1);
-        }
+        // Online already keeps to its own pace; a second call changes nothing.
+        driver.KeepToRealTime(1);
     }
     if (options.draw) {
         Display::Open({.offscreen = true});

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/net/http.h"
+
 class Driver;
 
 struct OnlineOptions {
@@ -16,5 +18,6 @@ struct OnlineOptions {
 
 // Throws std::runtime_error when the address or the pace is not usable.
 void GoOnline(const OnlineOptions& options, Driver& driver);
-// Holds every step back until its time has come, at `pace` times real time.
-void KeepToRealTime(Driver& driver, int pace);
+
+// How the online mode answers the addresses other than the server's; empty when it is off.
+Http::Router OnlineRouter();

@@ -46,7 +46,7 @@ void Mixer::Open() {
     Close();
     device = AudioDevice::Open();
     if (!device) {
-        Log::Info("No sound device; playing silently");
+        Log::Warn("There is no sound device, so the game plays silent.");
     }
 }
 

@@ -56,6 +56,10 @@ void Log::SetLevel(Level level) {
     Current().level = level;
 }
 
+bool Log::Shows(Level level) {
+    return level >= Current().level;
+}
+
 void Log::SetListener(Listener listener) {
     Current().listener = std::move(listener);
 }

@@ -40,6 +40,7 @@ public:
 
     // Lines below this level are not printed. It starts at Warn.
     static void SetLevel(Level level);
+    static bool Shows(Level level);
 
     // The one listener hears every line, whatever the level. An empty function removes it.
     static void SetListener(Listener listener);

@@ -55,6 +55,26 @@ const char* KindOf(fs::file_type type) {
     }
 }
 
+constexpr int MAX_LINKS_FOLLOWED = 40;
+
+// Where a link that leads nowhere would have the profile made. SQLite would create the file, but
+// not a missing folder for it, and every save would then fail.
+std::optional<fs::path> DanglingTargetOf(const std::string& path) {
+    std::error_code error;
+    fs::path target = path;
+    for (int hop = 0; hop < MAX_LINKS_FOLLOWED; ++hop) {
+        if (fs::symlink_status(target, error).type() != fs::file_type::symlink) {
+            return hop == 0 ? std::nullopt : std::optional(target);
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
 bool IsWritable(const std::string& path) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
@@ -100,6 +120,16 @@ ProfileValues ProfileFile::Load() {
         throw ProfileError(fmt::format(
             "The profile {} is {}; pass --profile FILE with the path of a file, or of none yet.",
             path, KindOf(type)));
+    }
+    if (const std::optional<fs::path> target = DanglingTargetOf(path);
+        target && type == fs::file_type::not_found) {
+        const fs::path folder = fs::absolute(*target, ignored).parent_path();
+        if (!fs::is_directory(folder, ignored)) {
+            throw ProfileError(fmt::format(
+                "The profile {} is a link to {}, whose folder {} does not exist; make the folder, "
+                "or pass --profile FILE.",
+                path, target->string(), folder.string()));
+        }
     }
     Lock();
     if (IsMissing(path)) {

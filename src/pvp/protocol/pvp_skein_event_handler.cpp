@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include "engine/platform/log.h"
 
+#include "core/dialogs/dialog_confirm.h"
+#include "core/localization/tr.h"
 #include "engine/platform/device.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
@@ -262,6 +264,9 @@ void PvPSkeinEventHandler::OnConnected() {
 void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
     DeliverHeldReports();
     Log::Info("match: failed to connect ({})", cause);
+    if (cause == "IdRefused") {
+        DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
+    }
 }
 
 void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {

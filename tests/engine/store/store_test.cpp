@@ -54,6 +54,26 @@ protected:
         sqlite3_close(handle);
     }
 
+    // Each value's SQLite type and text, as another program would see it.
+    std::vector<std::string> ReadBySql() const {
+        sqlite3* handle = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(handle,
+                           "SELECT key, typeof(value), quote(value) FROM profile ORDER BY key", -1,
+                           &rows, nullptr);
+        std::vector<std::string> seen;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            const auto column = [&](int index) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, index)));
+            };
+            seen.push_back(fmt::format("{} {} {}", column(0), column(1), column(2)));
+        }
+        sqlite3_finalize(rows);
+        sqlite3_close(handle);
+        return seen;
+    }
+
     // As the steps would, each with the time for its write.
     static void CommitForSeconds(int seconds) {
         for (int step = 0; step < 60 * seconds; ++step) {
@@ -69,7 +89,7 @@ protected:
 
 TEST_F(StoreTest, AMissingKeyOrAnotherTypeGivesTheFallback) {
     Store::SetInt("Zero", 0);
-    Store::SetString("Name", "12");
+    Store::SetString("Name", "twelve");
     EXPECT_EQ(Store::GetInt("Zero", 7), 0);
     EXPECT_EQ(Store::GetInt("zero", 7), 7);
     EXPECT_EQ(Store::GetFloat("Zero", 7), 7);
@@ -236,6 +256,54 @@ TEST_F(StoreTest, WideNumbersReadAsTheNearestThatFits) {
                                  HasSubstr("\"Gold\" holds 4294967396"), HasSubstr("\"Huge\"")));
 }
 
+TEST_F(StoreTest, OtherKindsInAnIntegerKeyReadAsTheNearestAndAreKeptUntilChanged) {
+    WriteBySql(
+        "CREATE TABLE profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO profile VALUES ('Crystal', 99999999999999999999), ('Twelve', 12.0),"
+        "('Even', 2.5), ('Debt', -1e30), ('Text', '777'), ('Word', 'seven'), ('Blob', x'01'),"
+        "('Null', NULL)");
+    const std::vector<std::string> written = ReadBySql();
+    Store::Open(path);
+    const std::pair<const char*, int> reads[] = {
+        {"Crystal", std::numeric_limits<int>::max()},
+        {"Twelve", 12},
+        {"Even", 2},
+        {"Debt", std::numeric_limits<int>::min()},
+        {"Text", 777},
+        {"Word", 5},
+        {"Blob", 5},
+        {"Null", 5},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [key, reading] : reads) {
+            EXPECT_EQ(Store::GetInt(key, 5), reading) << key;
+            // What the game does at every start: it stores what it read.
+            Store::SetInt(key, reading);
+        }
+    }
+    ASSERT_EQ(log.size(), std::size(reads));
+    for (const auto& [key, reading] : reads) {
+        EXPECT_EQ(std::ranges::count_if(log,
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("\"{}\"", key)) !=
+                                                   std::string::npos;
+                                        }),
+                  1)
+            << key;
+    }
+    Store::Close();
+    EXPECT_EQ(ReadBySql(), written);
+
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Crystal", 0), std::numeric_limits<int>::max());
+    Store::SetInt("Crystal", 10);
+    Store::Delete("Word");
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Crystal", 0), 10);
+    EXPECT_EQ(Store::TypeOf("Crystal"), Store::Type::Int);
+    EXPECT_FALSE(Store::Has("Word"));
+}
+
 TEST_F(StoreTest, ATableOfAnotherShapeIsSetAsideAndItsValuesSavedFromThenOn) {
     const std::string shapes[] = {
         "CREATE TABLE profile (key TEXT PRIMARY KEY, value, note NOT NULL DEFAULT '')",
@@ -276,6 +344,16 @@ TEST_F(StoreTest, APathThatNamesNoFileIsRefusedWithWhatToDo) {
     }
     EXPECT_FALSE(Files::Exists("/dev/null.lock"));
     EXPECT_FALSE(Files::Exists(folder.PathOf("to-nothing.lock")));
+
+    // A link into a folder that is not there would play on and lose everything at the end.
+    const std::string dangling = folder.PathOf("dangling");
+    fs::create_symlink("gone/away/profile.db", dangling);
+    EXPECT_THAT([&] { ProfileFile(dangling).Load(); },
+                testing::ThrowsMessage<ProfileError>(HasSubstr(
+                    fmt::format("folder {} does not exist", folder.PathOf("gone/away")))));
+    EXPECT_FALSE(Files::Exists(dangling + ".lock"));
+    fs::create_directories(folder.PathOf("gone/away"));
+    EXPECT_NO_THROW(ProfileFile(dangling).Load());
 }
 
 TEST_F(StoreTest, ASecondGameIsRefusedUnderAnyNameForTheProfile) {
