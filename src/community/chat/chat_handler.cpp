@@ -216,17 +216,23 @@ void ChatHandler::OnConnected() {
 
 void ChatHandler::OnDisconnected() {
     CancelScheduled("keepAlive");
-    isConnected = false;
+    // A client that never connected reports so in the same way as one that lost its connection.
+    const bool wasConnected = std::exchange(isConnected, false);
     WaitScene::Instance().HideLoading();
     if (std::exchange(forceDisconnect, false)) {
         return;
+    }
+    if (!wasConnected) {
+        if (ConnectCallback failed = std::exchange(mConnectSuccessCallback, nullptr)) {
+            failed(false);
+        }
     }
     if (std::exchange(idRefused, false)) {
         DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
         return;
     }
     if (ItemManager::isHome || ItemManager::isChatScene) {
-        AskToReconnect();
+        AskToReconnect(wasConnected ? "text_disconnect_chat_msg" : "text_unreachable_chat_msg");
     }
 }
 
@@ -234,13 +240,12 @@ void ChatHandler::OnIdRefused() {
     idRefused = true;
 }
 
-void ChatHandler::AskToReconnect() {
-    DialogConfirm::Instance().Show(
-        Tr("text_disconnect_chat_msg"), BoundTo(*this, [this] { QuickConnect(true); }), [] {
-            if (const Ref<ChatPanelManager> panel = ChatPanelManager::Instance()) {
-                panel->OnHideClick();
-            }
-        });
+void ChatHandler::AskToReconnect(std::string_view why) {
+    DialogConfirm::Instance().Show(Tr(why), BoundTo(*this, [this] { QuickConnect(true); }), [] {
+        if (const Ref<ChatPanelManager> panel = ChatPanelManager::Instance()) {
+            panel->OnHideClick();
+        }
+    });
 }
 
 void ChatHandler::OnDebug(int level, const std::string& text) {

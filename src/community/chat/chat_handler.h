@@ -112,7 +112,7 @@ private:
     void SaveFriendList() const;
     void Stamp(MessageData& message) const;
     void RemoveWaiting(const ChatUserData& user);
-    void AskToReconnect();
+    void AskToReconnect(std::string_view why);
     Sequence ReportStatusLater(StatusData report);
 
     std::unique_ptr<ChatClient> chatClient;

@@ -102,6 +102,8 @@ public:
     void OnKickedOut();
     void OnOpponentDisconnected(const MatchPlayer& player);
     void JoinRoomFaild();
+    /// A join gave up on a service that never answered: nothing was joined or paid for.
+    void OnServiceUnreachable();
     void CheckStartGame();
     /// Takes the level in only from the master, once a set-up, while it is awaited and valid.
     void OnParseJsonLevelData(const PropValue& data, int senderActor);

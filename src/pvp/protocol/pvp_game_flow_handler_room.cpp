@@ -363,6 +363,13 @@ void PvPGameFlowHandler::OnKickedOut() {
     DispatchGameFlowEvent(Event::WinGame);
 }
 
+void PvPGameFlowHandler::OnServiceUnreachable() {
+    ResetAllWaitingModeState();
+    ReturnStake();
+    DispatchGameFlowEvent(Event::ServiceUnreachable);
+    mPvPGameConfig.password.clear();
+}
+
 void PvPGameFlowHandler::JoinRoomFaild() {
     if (roomCallback) {
         roomCallback->OnGameFlowEvent(Event::JoinRoomFailed);

@@ -6,6 +6,7 @@
 #include "core/dialogs/dialog_confirm.h"
 #include "core/localization/tr.h"
 #include "engine/platform/device.h"
+#include "engine/scene/time.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_player_data.h"
@@ -18,6 +19,8 @@ using K = PvPConst;
 
 constexpr std::string_view JOIN_SEQUENCE = "Join";
 constexpr std::string_view LEAVE_SEQUENCE = "LeaveRoom";
+/// As long as the service takes to report a connect that failed.
+constexpr double CONNECT_LIMIT_SECONDS = 10;
 
 /// Stands in when the game has no service: it never connects and holds no room.
 class NoMatchService final : public MatchService {
@@ -161,7 +164,13 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     if (!Service().IsConnectedAndReady()) {
         Connect();
     }
+    // The service reports a failed connect in this time; one with no address never reports.
+    const double givenUpAt = Time::PreciseRealNow() + CONNECT_LIMIT_SECONDS;
     while (!Service().IsConnectedAndReady()) {
+        if (Time::PreciseRealNow() > givenUpAt && !Service().IsConnected()) {
+            GiveUpJoining("no connection in time");
+            co_return;
+        }
         co_await NextFrame();
     }
     switch (request) {
@@ -191,8 +200,10 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     }
 }
 
+// A join that still waits for the connection holds nothing on the server, so leaving it needs
+// no answer from a server that may never give one.
 void PvPSkeinEventHandler::LeaveRoom(Action callback) {
-    if (!Device::IsReachable()) {
+    if (!Device::IsReachable() || (isJoiningRoom && !Service().IsConnected())) {
         // Offline there is nothing to wait for, and no join may fire at the next connect.
         StopJoinSequences();
         if (callback) {
@@ -267,6 +278,15 @@ void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
     if (cause == "IdRefused") {
         DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
     }
+    if (isJoiningRoom) {
+        GiveUpJoining(cause);
+    }
+}
+
+void PvPSkeinEventHandler::GiveUpJoining(std::string_view cause) {
+    Log::Warn("match: the service cannot be reached ({}), so the join is given up", cause);
+    StopJoinSequences();
+    Flow().OnServiceUnreachable();
 }
 
 void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {

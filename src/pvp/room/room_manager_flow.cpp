@@ -276,6 +276,9 @@ void RoomManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
         case Event::JoinRoomFailed:
             LeaveWithDialog("msg_join_room_failed");
             return;
+        case Event::ServiceUnreachable:
+            LeaveWithDialog("msg_match_unreachable");
+            return;
         default:
             return;
     }
