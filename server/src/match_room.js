@@ -6,7 +6,7 @@ const { ServerError, ErrorCode } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isBin, isInt, isBool } = require('./frames');
 const { log } = require('./log');
-const names = require('./names');
+const { cluster } = require('./cluster');
 
 const KICKED = 4101;
 const EMPTY_TABLE = Buffer.from([0x80]);
@@ -23,7 +23,7 @@ class MatchRoom extends GuardedRoom {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'match rooms are reached through the hub');
   }
 
-  onCreate(options) {
+  async onCreate(options) {
     this.autoDispose = true;
     this.version = options.version;
     this.name = options.name;
@@ -38,6 +38,8 @@ class MatchRoom extends GuardedRoom {
     this.master = 0;
     this.creatorJoined = false;
     this.setMetadata(this.listingData({ named: options.named }));
+    // The name, claimed by the hub that asked for the room, is held from now on by this process.
+    await cluster().adopt(this.version, this.name, this.roomId);
     log(`match ${this.roomId} ${JSON.stringify(this.name)} made for version ${JSON.stringify(this.version)}, size ${this.maxClients}`);
 
     this.handlers.player_props = this.onPlayerProps;
@@ -109,7 +111,7 @@ class MatchRoom extends GuardedRoom {
 
   onDispose() {
     log(`match ${this.roomId} ${JSON.stringify(this.name)} closed`);
-    return names.release(this.presence, this.version, this.name);
+    return cluster().release(this.version, this.name);
   }
 
   member(actor) {

@@ -1,7 +1,8 @@
 'use strict';
 // A small client of the server's protocol for the tests: it starts a real server process on a
 // free port, asks the HTTP matchmaking routes for seats and speaks to rooms over WebSockets.
-const { spawn } = require('child_process');
+const { spawn, spawnSync } = require('child_process');
+const net = require('net');
 const path = require('path');
 const http = require('http');
 const WebSocket = require('ws');
@@ -40,6 +41,36 @@ function startServer(args = []) {
     child.stderr.on('data', (chunk) => { err += chunk; });
     child.once('exit', (code) => { if (!child.port) reject(new Error(`server exited ${code}: ${err}`)); });
   });
+}
+
+const hasRedis = spawnSync('redis-server', ['--version']).status === 0;
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// A Redis of the test's own on a free loopback port, keeping nothing on disk.
+async function startRedis() {
+  const port = await freePort();
+  const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
+  await new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      if (out.includes('Ready to accept connections')) resolve();
+    });
+    child.once('exit', (code) => reject(new Error(`redis-server exited ${code}: ${out}`)));
+  });
+  return {
+    url: `redis://127.0.0.1:${port}`,
+    stop: () => new Promise((done) => { child.once('exit', done); process.kill(child.pid, 'SIGKILL'); }),
+  };
 }
 
 function post(port, route, body) {
@@ -242,7 +273,7 @@ const value = {
     ...entries.flatMap(([key, item]) => [packType(key), item])]),
 };
 
-module.exports = { startServer, post, frame, joinOrCreate, openSeat, Player, Connection, value };
+module.exports = { startServer, startRedis, hasRedis, freePort, post, frame, joinOrCreate, openSeat, Player, Connection, value };
 
 // The chat service: one connection per user.
 class Chatter {
