@@ -6,7 +6,7 @@
 
 #include "drive/driver.h"
 #include "engine/net/http.h"
-#include "engine/net/web_socket.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
@@ -26,13 +26,19 @@ std::string HttpDate(DateTime utc) {
                        utc.Year(), utc.Hour(), utc.Minute(), utc.Second());
 }
 
-// Only the server is reached over the network; the network time is the driver's own clock, and
-// every other address answers as if there were no connection, so that a run never depends on the
-// world outside.
-Http::Router RouteTo(const WebAddress& server) {
-    return [serverUrl = server.HttpUrl("/")](const HttpCall& call) -> std::optional<HttpReply> {
-        if (call.url.starts_with(serverUrl)) {
-            return std::nullopt;
+// Only the server's processes are reached over the network; the network time is the driver's own
+// clock, and every other address answers as if there were no connection, so that a run never
+// depends on the world outside.
+Http::Router RouteTo(ServiceAddresses servers) {
+    std::vector<std::string> serverUrls;
+    for (std::size_t i = 0; i < servers.Size(); ++i, servers.Next()) {
+        serverUrls.push_back(servers.Current().HttpUrl("/"));
+    }
+    return [serverUrls](const HttpCall& call) -> std::optional<HttpReply> {
+        for (const std::string& serverUrl : serverUrls) {
+            if (call.url.starts_with(serverUrl)) {
+                return std::nullopt;
+            }
         }
         if (call.url == Config::GetString("time.url")) {
             return HttpReply{.status = 200, .headers = {{"Date", HttpDate(Clock::UtcNow())}}};
@@ -50,14 +56,15 @@ void GoOnline(const OnlineOptions& options, Driver& driver) {
     if (options.server.empty()) {
         return;
     }
-    WebAddress server;
-    if (!WebAddress::Parse(options.server, server)) {
+    // One address, or those of the service's processes apart by commas.
+    ServiceAddresses servers = ServiceAddresses::Parse(options.server);
+    if (servers.Empty()) {
         throw std::runtime_error("--server wants an address such as ws://127.0.0.1:2567");
     }
     Device::SetReachable(true);
     Config::Set("services.url", options.server);
     Http::UseNetwork(true);
-    Http::SetRouter(RouteTo(server));
+    Http::SetRouter(RouteTo(std::move(servers)));
 
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(
