@@ -1,8 +1,10 @@
 'use strict';
 // A small client of the server's protocol for the tests: it starts a real server process on a
 // free port, asks the HTTP matchmaking routes for seats and speaks to rooms over WebSockets.
-const { spawn, spawnSync } = require('child_process');
 const net = require('net');
+const { spawn, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const http = require('http');
 const WebSocket = require('ws');
@@ -14,10 +16,15 @@ const MAIN = path.join(__dirname, '..', 'src', 'main.js');
 // Generous, so that a busy machine never fails a test; a message that never comes still fails it.
 const WAIT_MS = 30000;
 
-// Starts `node src/main.js --port 0 ARGS...`; resolves once it prints where it listens.
+// The secret a test player proves its id with, unless the test names another.
+const proofOf = (id) => `secret of ${Array.from(id).slice(0, 10).join('')} for the tests`;
+
+// Starts `node src/main.js --port 0 ARGS...`, with a data folder of its own unless ARGS name one;
+// resolves once it prints where it listens.
 function startServer(args = []) {
+  const own = args.includes('--data') ? [] : ['--data', fs.mkdtempSync(path.join(os.tmpdir(), 'vexmoor-server-'))];
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [MAIN, '--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(process.execPath, [MAIN, '--port', '0', ...own, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
     let out = '';
     let err = '';
     child.stdout.on('data', (chunk) => {
@@ -103,7 +110,8 @@ function frame(type, message) {
 function toPlain(value) {
   if (value instanceof Map) {
     const result = {};
-    for (const [key, item] of value) result[key] = toPlain(item);
+    // Defined rather than assigned, so that a key "__proto__" stays a key.
+    for (const [key, item] of value) Object.defineProperty(result, key, { value: toPlain(item), enumerable: true, writable: true, configurable: true });
     return result;
   }
   if (Array.isArray(value)) return value.map(toPlain);
@@ -218,8 +226,8 @@ class Player {
     this.room = null;
   }
 
-  static async connect(port, version, userId, socketOptions) {
-    return new Player(port, await joinOrCreate(port, 'hub', { version, userId }, socketOptions), userId);
+  static async connect(port, version, userId, socketOptions, proof = proofOf(userId)) {
+    return new Player(port, await joinOrCreate(port, 'hub', { version, userId, proof }, socketOptions), userId);
   }
 
   async request(type, fields) {
@@ -273,7 +281,7 @@ const value = {
     ...entries.flatMap(([key, item]) => [packType(key), item])]),
 };
 
-module.exports = { startServer, startRedis, hasRedis, freePort, post, frame, joinOrCreate, openSeat, Player, Connection, value };
+module.exports = { startServer, startRedis, hasRedis, freePort, post, frame, joinOrCreate, openSeat, Player, Connection, value, proofOf };
 
 // The chat service: one connection per user.
 class Chatter {
@@ -282,8 +290,8 @@ class Chatter {
     this.user = user;
   }
 
-  static async connect(port, user, { appId = 'vexmoor', version = '1.0' } = {}) {
-    return new Chatter(await joinOrCreate(port, 'chat', { appId, version, user }), user);
+  static async connect(port, user, { appId = 'vexmoor', version = '1.0', proof = proofOf(user) } = {}) {
+    return new Chatter(await joinOrCreate(port, 'chat', { appId, version, user, proof }), user);
   }
 
   send(type, message) {

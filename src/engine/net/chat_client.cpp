@@ -17,8 +17,10 @@ namespace {
 constexpr int DEBUG_ERROR = 1;
 constexpr int DEBUG_WARNING = 2;
 constexpr std::size_t ID_LENGTH = 10;
-// The close of a login that a newer one of the same id replaced: not a loss to make good.
+// The closes of a login that a newer one of the same id replaced, or whose id is another's: not
+// losses to make good.
 constexpr int REPLACED = 4102;
+constexpr int ID_REFUSED = 4103;
 constexpr std::size_t MAX_TEXT_BYTES = 60 << 10;  // Leaves room in a 64 KiB frame for the rest.
 constexpr std::size_t MAX_NAME_BYTES = 256;
 constexpr std::size_t MAX_LIST = 100;
@@ -242,7 +244,8 @@ struct ChatClient::Inner {
                 }
                 break;
             case RoomLink::Change::Lost:
-                if (state == ChatState::Connected && report.closeCode != REPLACED) {
+                if (state == ChatState::Connected && report.closeCode != REPLACED &&
+                    report.closeCode != ID_REFUSED) {
                     Log::Info("The chat server connection was lost ({}); connecting again",
                               report.detail);
                     link.reset();
@@ -257,6 +260,9 @@ struct ChatClient::Inner {
         }
         if (report.change != RoomLink::Change::Left) {
             Debug(DEBUG_ERROR, "The chat server connection ended: " + report.detail);
+        }
+        if (report.why == RoomLink::Why::Refused && report.closeCode == RoomLink::ID_REFUSED) {
+            listener.OnIdRefused();
         }
         link.reset();
         Forget();
@@ -374,7 +380,8 @@ ChatClient::~ChatClient() {
 }
 
 void ChatClient::Connect(std::string_view serverUrl, std::string_view appId,
-                         std::string_view appVersion, std::string_view userId) {
+                         std::string_view appVersion, std::string_view userId,
+                         std::string_view proof) {
     if (inner->state == ChatState::Connecting || inner->state == ChatState::Connected) {
         return;
     }
@@ -389,7 +396,9 @@ void ChatClient::Connect(std::string_view serverUrl, std::string_view appId,
     inner->Forget();
     inner->triedAddresses = 0;
     inner->Become(ChatState::Connecting);
-    const Json options = {{"appId", appId}, {"version", appVersion}, {"user", userId}};
+    // The proof goes with every login, so that a connection made again proves the same identity.
+    const Json options = {
+        {"appId", appId}, {"version", appVersion}, {"user", userId}, {"proof", proof}};
     inner->login = options.dump();
     inner->Dial();
 }

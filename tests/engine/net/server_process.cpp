@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +89,10 @@ std::string RedisProcess::Url() const {
     return "redis://127.0.0.1:" + std::to_string(port);
 }
 
+std::string ProofOf(std::string_view id) {
+    return fmt::format("the test proof of {}", id);
+}
+
 bool ServerProcess::IsAvailable() {
     return std::filesystem::exists(Program());
 }
@@ -96,7 +102,13 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return;
     }
-    std::vector<std::string> words = {Program(), "--port", "0"};
+    std::string folder =
+        fmt::format("{}/vexmoor-server-XXXXXX", std::filesystem::temp_directory_path().string());
+    if (mkdtemp(folder.data()) == nullptr) {
+        return;
+    }
+    dataFolder = folder;
+    std::vector<std::string> words = {Program(), "--port", "0", "--data", dataFolder};
     words.insert(words.end(), options.begin(), options.end());
     pid = fork();
     if (pid == 0) {
@@ -151,6 +163,10 @@ ServerProcess::~ServerProcess() {
     }
     if (output >= 0) {
         close(output);
+    }
+    if (!dataFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
 }
 
