@@ -78,14 +78,14 @@ protected:
     }
 
     void Chat(Listener& who, const std::string& addresses, const std::string& identity) {
-        who.chat.Connect(addresses, "vexmoor", "1.0", identity);
+        who.chat.Connect(addresses, "vexmoor", "1.0", identity, ProofOf(identity.substr(0, 10)));
         ASSERT_TRUE(Await([&] { return who.chat.IsConnected(); }));
         ASSERT_TRUE(who.chat.Subscribe({"world"}, ChatClient::MAX_HISTORY));
         ASSERT_TRUE(Await([&] { return who.Heard("subscribed world"); }));
     }
 
     void Play(Listener& who, const std::string& addresses, const std::string& userId) {
-        who.room.Connect(addresses, "1.0", userId);
+        who.room.Connect(addresses, "1.0", userId, ProofOf(userId));
         ASSERT_TRUE(Await([&] { return who.room.IsConnectedAndReady(); }));
     }
 
