@@ -109,7 +109,8 @@ function frame(type, message) {
 function toPlain(value) {
   if (value instanceof Map) {
     const result = {};
-    for (const [key, item] of value) result[key] = toPlain(item);
+    // Defined rather than assigned, so that a key "__proto__" stays a key.
+    for (const [key, item] of value) Object.defineProperty(result, key, { value: toPlain(item), enumerable: true, writable: true, configurable: true });
     return result;
   }
   if (Array.isArray(value)) return value.map(toPlain);

@@ -199,6 +199,8 @@ TEST_F(DriverGameTest, AFixtureIsCheckedAsBakedWavesAreBeforeItIsPlayed) {
         {R"({"waves": [{}], "level": 0})", "\"level\" is not a campaign level"},
         {R"({"waves": [{"enemies": {"tabel": "t"}}]})", "wave 1: in \"enemies\": the field"},
         {R"({"waves": [{"stones": {"table": "none"}}]})", "DataRockWave/none is missing"},
+        {R"({"waves": [{"stones": {"table": "../x"}}]})", "the table is not a plain name"},
+        {R"({"waves": [{"stones": {"table": "t", "x": "left"}}]})", "wave 1: it cannot be read"},
         {R"({"waves": [{"placed": [{"template": "WebTrap"}]}]})", "nothing would ever end"},
         {R"({"waves": [{"boss": {"name": "boss01"}}], "tables": {"../t": []}})", "is not in"},
         {withTables(R"({"Hp": 2})", "3"), "DataEnemy/t, row 0: \"point\" is missing"},
