@@ -13,6 +13,7 @@ const { ServerError, ErrorCode, Protocol, getMessageBytes, matchMaker } = requir
 const { GuardedRoom } = require('./guarded_room');
 const { isInt, isText, isTextList } = require('./frames');
 const { dropFrame } = require('./log');
+const identities = require('./identities');
 
 const HISTORY = 30;
 const REPLACED = 4102;
@@ -30,12 +31,16 @@ const b64 = (text) => Buffer.from(text).toString('base64');
 // Seconds since 1970 when a message came in; 0 for one kept from before messages carried it.
 const timeOf = (entry) => (Number.isInteger(entry.time) && entry.time >= 0 ? entry.time : 0);
 
-function checkLogin(options) {
-  const { appId, version, user } = options || {};
+// The id is taken only with the secret bound to it (`proof`): whoever merely knows an id cannot
+// replace its player's login, hear its private messages or speak in its name.
+async function checkLogin(options) {
+  const { appId, version, user, proof } = options || {};
   if (!isText(appId, 64) || !isText(version, 64) || !isText(user, 128) || Array.from(user).length < 10) {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'an app id, a version and an identity of at least 10 characters are needed');
   }
-  return { appId, version, user, id: idOf(user) };
+  const id = idOf(user);
+  await identities.prove(id, proof);
+  return { appId, version, user, id };
 }
 
 function parse(text) {

@@ -6,6 +6,7 @@ const { matchMaker, ServerError, ErrorCode, ClientState, generateId } = require(
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isInt, isText, isBool, isTextList } = require('./frames');
 const names = require('./names');
+const identities = require('./identities');
 
 const MAX_SIZE = 16;
 
@@ -17,20 +18,27 @@ const MAX_SIZE = 16;
 const TURN_SECONDS = 5;
 const TURN_POLL_MS = 40;
 
-function checkIdentity(options) {
-  const { version, userId } = options || {};
-  if (!isText(version, 64) || version === '' || !isText(userId, 128)) {
+// The user id is taken only with the secret bound to it (`proof`), so that a seat's id is proved.
+async function checkIdentity(options) {
+  const { version, userId, proof } = options || {};
+  if (!isText(version, 64) || version === '' || !isText(userId, 128) || userId === '') {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'a version and a user id are needed');
   }
+  await identities.prove(userId, proof);
   return { version, userId };
 }
 
+// A room's lobby-visible values are listed as [key, base64] pairs: keys come from a client, and
+// an object keyed by them would lose "__proto__".
 function sameLobby(room, wanted) {
-  const lobby = room.metadata.lobby || {};
-  const keys = Object.keys(lobby);
-  if (keys.length !== wanted.size) return false;
-  return keys.every((key) => wanted.has(key) && wanted.get(key).toString('base64') === lobby[key]);
+  const lobby = Array.isArray(room.metadata.lobby) ? room.metadata.lobby : [];
+  if (lobby.length !== wanted.size) return false;
+  return lobby.every(([key, value]) => wanted.has(key) && wanted.get(key).toString('base64') === value);
 }
+
+// Players in the room; seats handed out but not taken do not count, as the room gives them away
+// once they have waited long enough.
+const seatedIn = (room) => (Number.isInteger(room.metadata.seated) ? room.metadata.seated : room.clients);
 
 // What a client needs to open the room's socket.
 function seatOf(reservation) {
@@ -73,8 +81,13 @@ class HubRoom extends GuardedRoom {
     if (client.state !== ClientState.LEAVING) client.send(type, fields);
   }
 
-  reserve(room, client, creator) {
-    return matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+  // A hub connection holds at most one seat it has not taken: a new one takes back the one before.
+  async reserve(room, client, creator) {
+    const reservation = await matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+    const before = client.userData.unusedSeat;
+    client.userData.unusedSeat = { roomId: room.roomId, sessionId: reservation.sessionId };
+    if (before) matchMaker.remoteRoomCall(before.roomId, 'dropSeat', [before.sessionId]).catch(() => {});
+    return reservation;
   }
 
   onRandom(client, message) {
@@ -120,7 +133,7 @@ class HubRoom extends GuardedRoom {
   async takeMatching(client, size, wanted, lookOnly = false) {
     const rooms = (await versionRooms(client.userData.version))
       .filter((room) => !room.metadata.named && room.metadata.open && room.metadata.visible &&
-        room.maxClients === size && !room.locked && room.clients < room.maxClients && sameLobby(room, wanted))
+        room.maxClients === size && seatedIn(room) < room.maxClients && sameLobby(room, wanted))
       .sort((a, b) => new Date(a.createdAt) - new Date(b.createdAt));
     if (lookOnly || client.state === ClientState.LEAVING) return { seat: null, matching: rooms.length };
     for (const room of rooms) {
@@ -175,8 +188,7 @@ class HubRoom extends GuardedRoom {
       }
       let room;
       try {
-        const encoded = {};
-        for (const [key, value] of props) encoded[key] = value.toString('base64');
+        const encoded = [...props].map(([key, value]) => [key, value.toString('base64')]);
         room = await matchMaker.createRoom('match', {
           version, name, named, size, props: encoded, lobby, publishUserIds, open, visible,
         });

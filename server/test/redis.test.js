@@ -2,39 +2,9 @@
 // Two server processes on one Redis: one room registry, one set of names, and one chat.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const net = require('net');
-const { spawn, spawnSync } = require('child_process');
-const { startServer, Player, Chatter, value } = require('./client');
+const { startServer, startRedis, hasRedis, Player, Chatter, value } = require('./client');
 
-const hasRedis = spawnSync('redis-server', ['--version']).status === 0;
 const skip = hasRedis ? false : 'redis-server is not installed (tools/set-up installs it): the two-process case is not run';
-
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function startRedis() {
-  const port = await freePort();
-  const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
-  await new Promise((resolve, reject) => {
-    let out = '';
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      if (out.includes('Ready to accept connections')) resolve();
-    });
-    child.once('exit', (code) => reject(new Error(`redis-server exited ${code}: ${out}`)));
-  });
-  return {
-    url: `redis://127.0.0.1:${port}`,
-    stop: () => new Promise((done) => { child.once('exit', done); process.kill(child.pid, 'SIGKILL'); }),
-  };
-}
 
 // Chat processes renew their keys twice a second here, so that a dead one lapses soon.
 const shared = [];

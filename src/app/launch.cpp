@@ -59,7 +59,7 @@ void CheckLevelFilesAhead() {
     missingLevelFiles = std::async(std::launch::async, MissingLevelFiles);
 }
 
-void LoadSettings(const std::string& ownFile) {
+void LoadSettings(const std::vector<std::string>& ownFiles) {
     CheckVitalData();
     const std::vector<std::string> missing =
         missingLevelFiles.valid() ? missingLevelFiles.get() : MissingLevelFiles();
@@ -70,8 +70,8 @@ void LoadSettings(const std::string& ownFile) {
             Assets::Root(), missing.size(), missing.front()));
     }
     Config::Load(Assets::PathOf(SETTINGS_FILE));
-    if (!ownFile.empty()) {
-        Config::Load(ownFile);
+    for (const std::string& file : ownFiles) {
+        Config::Load(file);
     }
 }
 

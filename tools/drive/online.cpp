@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/download/service_address.h"
 #include "drive/driver.h"
 #include "engine/net/http.h"
 #include "engine/net/web_socket.h"
@@ -27,11 +28,12 @@ std::string HttpDate(DateTime utc) {
 // world outside.
 Http::Router RouteTo(const WebAddress& server) {
     return [serverUrl = server.HttpUrl("/")](const HttpCall& call) -> std::optional<HttpReply> {
+        // First, since the built-in time server is this server's own route.
+        if (call.url == ServiceAddress("time.url")) {
+            return HttpReply{.status = 200, .headers = {{"Date", HttpDate(Clock::UtcNow())}}};
+        }
         if (call.url.starts_with(serverUrl)) {
             return std::nullopt;
-        }
-        if (call.url == Config::GetString("time.url")) {
-            return HttpReply{.status = 200, .headers = {{"Date", HttpDate(Clock::UtcNow())}}};
         }
         return HttpReply{.error = "No network connection"};
     };

@@ -157,7 +157,8 @@ private:
         // Like the game, each connection is a new client.
         ++connections;
         client = std::make_unique<ChatClient>(*this);
-        client->Connect(server, APP_ID, VERSION, fmt::format("C{:09}crowd {}", number, number));
+        client->Connect(server, APP_ID, VERSION, fmt::format("C{:09}crowd {}", number, number),
+                        fmt::format("crowd proof of C{:09}", number));
     }
 
     void Take(const std::string& text, std::int32_t now) {

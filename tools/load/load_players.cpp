@@ -38,7 +38,8 @@ LoadPlayer::LoadPlayer(int number, std::string server, LoadTally& tally)
       tally(tally) {}
 
 void LoadPlayer::Start() {
-    client.Connect(server, VERSION, fmt::format("player{}", number));
+    const std::string id = fmt::format("player{}", number);
+    client.Connect(server, VERSION, id, "load proof of " + id);
 }
 
 void LoadPlayer::Advance(double now, bool inWindow, const LoadPlayer& partner) {
@@ -114,8 +115,8 @@ LoadChatter::LoadChatter(int number, std::string server, std::string channel, Lo
     : number(number), server(std::move(server)), channel(std::move(channel)), tally(tally) {}
 
 void LoadChatter::Start() {
-    client.Connect(server, "vexmoor-load", VERSION,
-                   fmt::format("L{:09}chatter {}", number, number));
+    client.Connect(server, "vexmoor-load", VERSION, fmt::format("L{:09}chatter {}", number, number),
+                   fmt::format("load proof of L{:09}", number));
 }
 
 void LoadChatter::OnConnected() {

@@ -10,6 +10,7 @@
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
+#include "core/profile/online_identity.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
 #include "core/state/game_state.h"
@@ -177,7 +178,8 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
     forceDisconnect = false;
     CancelScheduled("keepAlive");
     chatClient = std::make_unique<ChatClient>(static_cast<ChatListener&>(*this));
-    chatClient->Connect(ServiceUrl(), AppId(), APP_VERSION, myInfo.SenderID());
+    chatClient->Connect(ServiceUrl(), AppId(), APP_VERSION, myInfo.SenderID(),
+                        OnlineIdentity::Proof());
 }
 
 void ChatHandler::Disconnected() {
@@ -225,9 +227,17 @@ void ChatHandler::OnDisconnected() {
             failed(false);
         }
     }
+    if (std::exchange(idRefused, false)) {
+        DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
+        return;
+    }
     if (ItemManager::isHome || ItemManager::isChatScene) {
         AskToReconnect(wasConnected ? "text_disconnect_chat_msg" : "text_unreachable_chat_msg");
     }
+}
+
+void ChatHandler::OnIdRefused() {
+    idRefused = true;
 }
 
 void ChatHandler::AskToReconnect(std::string_view why) {

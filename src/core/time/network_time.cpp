@@ -1,5 +1,6 @@
 #include "core/time/network_time.h"
 
+#include "core/download/service_address.h"
 #include "engine/net/web_socket.h"
 #include "engine/platform/config.h"
 #include "engine/platform/json.h"
@@ -18,8 +19,8 @@ const DateTime LATEST_SERVER_TIME{2200, 1, 1, 0, 0, 0, DateTimeKind::Utc};
 
 HttpRequest RequestNetworkTime() {
     // A cached reply would carry the date on which it was first sent.
-    return Http::Get(Config::GetString("time.url"), {.headers = {{"Cache-Control", "no-cache"}},
-                                                     .timeoutSeconds = TIMEOUT_SECONDS});
+    return Http::Get(ServiceAddress("time.url"), {.headers = {{"Cache-Control", "no-cache"}},
+                                                  .timeoutSeconds = TIMEOUT_SECONDS});
 }
 
 std::optional<DateTime> NetworkTimeOf(const HttpRequest& reply) {

@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <optional>
+#include <deque>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/math/random.h"
 
@@ -13,8 +12,8 @@ namespace {
 
 constexpr std::array<const char*, 3> ROLL_NAMES{"drop", "chest", "spin"};
 
-std::array<std::optional<int>, ROLL_NAMES.size()>& Chosen() {
-    static std::array<std::optional<int>, ROLL_NAMES.size()> chosen;
+std::array<std::deque<int>, ROLL_NAMES.size()>& Chosen() {
+    static std::array<std::deque<int>, ROLL_NAMES.size()> chosen;
     return chosen;
 }
 
@@ -22,22 +21,20 @@ std::array<std::optional<int>, ROLL_NAMES.size()>& Chosen() {
 
 int RewardRolls::Int(RewardRoll roll, int min, int top) {
     const int drawn = Random::Int(min, top);
-    const std::optional<int> chosen = std::exchange(Chosen()[static_cast<int>(roll)], {});
-    if (!chosen) {
+    std::deque<int>& chosen = Chosen()[static_cast<int>(roll)];
+    if (chosen.empty()) {
         return drawn;
     }
-    if (*chosen < min || *chosen >= top) {
+    const int value = chosen.front();
+    chosen.pop_front();
+    if (value < min || value >= top) {
         throw std::out_of_range(fmt::format("the {} roll {} is not from {} to {}",
-                                            ROLL_NAMES[static_cast<int>(roll)], *chosen, min,
+                                            ROLL_NAMES[static_cast<int>(roll)], value, min,
                                             top - 1));
     }
-    return *chosen;
+    return value;
 }
 
 void RewardRolls::Choose(RewardRoll roll, int value) {
-    Chosen()[static_cast<int>(roll)] = value;
-}
-
-void RewardRolls::Forget() {
-    Chosen() = {};
+    Chosen()[static_cast<int>(roll)].push_back(value);
 }

@@ -54,5 +54,8 @@ namespace StringUtils {
 
 /// Digits and the letters A to T in both cases.
 std::string RandomString(int length);
+/// The same letters drawn from the machine's entropy, for the ids by which the online services
+/// know a player: two profiles never draw the same one, whatever seed the game runs with.
+std::string UniqueString(int length);
 
 }  // namespace StringUtils

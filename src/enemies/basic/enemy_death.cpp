@@ -138,7 +138,7 @@ void Enemy::Drop() {
     if (percentBonus < CARRIER_PERCENT) {
         Loot::StampDrop();
         Loot::DropBonus(position, code);
-    } else if (Random::Int(0, 100) >= 50) {
+    } else if (RewardRolls::Int(RewardRoll::Drop, 0, 100) >= 50) {
         Loot::DropBonus(position, BonusController::BULLET_ITEM_INDEX);
     } else if (auto* bonus = PoolUtils::Spawn<BonusController>("Bonus", position)) {
         bonus->SuperPower();

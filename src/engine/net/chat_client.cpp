@@ -127,6 +127,9 @@ struct ChatClient::Inner {
         if (report.change != RoomLink::Change::Left) {
             Debug(DEBUG_ERROR, "The chat server connection ended: " + report.detail);
         }
+        if (report.why == RoomLink::Why::Refused && report.closeCode == RoomLink::ID_REFUSED) {
+            listener.OnIdRefused();
+        }
         link.reset();
         Become(ChatState::Disconnected);
         listener.OnDisconnected();
@@ -201,7 +204,8 @@ ChatClient::~ChatClient() {
 }
 
 void ChatClient::Connect(std::string_view serverUrl, std::string_view appId,
-                         std::string_view appVersion, std::string_view userId) {
+                         std::string_view appVersion, std::string_view userId,
+                         std::string_view proof) {
     if (inner->state == ChatState::Connecting || inner->state == ChatState::Connected) {
         return;
     }
@@ -214,7 +218,8 @@ void ChatClient::Connect(std::string_view serverUrl, std::string_view appId,
     }
     inner->disconnectPending = false;
     inner->Become(ChatState::Connecting);
-    const Json options = {{"appId", appId}, {"version", appVersion}, {"user", userId}};
+    const Json options = {
+        {"appId", appId}, {"version", appVersion}, {"user", userId}, {"proof", proof}};
     inner->link = RoomLink::JoinOrCreate(server, "chat", options.dump());
 }
 

@@ -24,6 +24,9 @@ RoomCause CauseOf(const RoomLink::Report& report) {
         case RoomLink::Why::BadFrame:
             return RoomCause::BadReply;
         case RoomLink::Why::Refused:
+            if (report.closeCode == RoomLink::ID_REFUSED) {
+                return RoomCause::IdRefused;
+            }
             return report.closeCode == RoomLink::AUTH_FAILED ? RoomCause::VersionRefused
                                                              : RoomCause::ServerUnreachable;
         default:
@@ -262,7 +265,7 @@ void RoomClient::SetTableReader(TableReader reader) {
 }
 
 void RoomClient::Connect(std::string_view serverUrl, std::string_view version,
-                         std::string_view userId) {
+                         std::string_view userId, std::string_view proof) {
     if (state->connection != Connection::Disconnected) {
         return;
     }
@@ -275,7 +278,8 @@ void RoomClient::Connect(std::string_view serverUrl, std::string_view version,
         state->hub = RoomLink::JoinOrCreate(WebAddress{}, "hub", "{}");
         return;
     }
-    Json options = {{"version", state->version}, {"userId", state->outside.userId}};
+    Json options = {
+        {"version", state->version}, {"userId", state->outside.userId}, {"proof", proof}};
     state->hub = RoomLink::JoinOrCreate(state->server, "hub", options.dump());
 }
 

@@ -119,6 +119,7 @@ Sequence PvPGameFlowHandler::ICheckWaitingOpponentTimeOut() {
 void PvPGameFlowHandler::StartMatch() {
     isGameStarted = true;
     isMatchEnded = false;
+    endCause = MatchEndCause::None;
     stakeOutstanding = false;
     StopSequences(LOAD_WAIT_SEQUENCE);
     DispatchGameFlowEvent(Event::StartGame);
@@ -358,6 +359,7 @@ void PvPGameFlowHandler::OnKickedOut() {
     Log::Warn("match: thrown out of a match under way by the other player");
     isMatchEnded = true;
     wonByThrowOut = true;
+    endCause = MatchEndCause::OthersLeft;
     DispatchGameFlowEvent(Event::WinGame);
 }
 

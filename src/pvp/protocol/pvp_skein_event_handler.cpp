@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include "engine/platform/log.h"
 
+#include "core/dialogs/dialog_confirm.h"
+#include "core/localization/tr.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "pvp/protocol/pvp_const.h"
@@ -180,7 +182,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
             }
             break;
         case Request::CreateWithCode: {
-            Log::Info("match: creating room {}", config.password);
+            Log::Info("match: creating room \"{}\"", Log::Escape(config.password));
             MatchRoomOptions options;
             options.maxPlayers = config.maxPlayer;
             creatingCodeRoom = true;
@@ -190,7 +192,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
             break;
         }
         case Request::JoinWithCode:
-            Log::Info("match: joining room {}", config.password);
+            Log::Info("match: joining room \"{}\"", Log::Escape(config.password));
             if (!Service().JoinRoom(config.password)) {
                 OnRoomJoinFailed("refused");
             }
@@ -273,6 +275,9 @@ void PvPSkeinEventHandler::OnConnected() {
 void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
     DeliverHeldReports();
     Log::Info("match: failed to connect ({})", cause);
+    if (cause == "IdRefused") {
+        DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
+    }
     if (isJoiningRoom) {
         GiveUpJoining(cause);
     }
@@ -311,7 +316,7 @@ void PvPSkeinEventHandler::OnRoomCreated() {
 
 void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
     DeliverHeldReports();
-    Log::Info("match: room not created ({})", reason);
+    Log::Info("match: room not created ({})", Log::Escape(reason));
     isJoiningRoom = false;
     if (creatingCodeRoom) {
         // The code is someone else's room: say so rather than wait in a room that is not ours.
@@ -333,7 +338,7 @@ void PvPSkeinEventHandler::OnRoomJoined() {
 
 void PvPSkeinEventHandler::OnRoomJoinFailed(std::string_view reason) {
     DeliverHeldReports();
-    Log::Info("match: room not joined ({})", reason);
+    Log::Info("match: room not joined ({})", Log::Escape(reason));
     isJoiningRoom = false;
     Flow().JoinRoomFaild();
 }

@@ -129,8 +129,8 @@ TEST_F(Waves, AManagerAskedForInABossBattleStaysIdle) {
 TEST_F(Waves, AWaveThatIsMissingOrUnreadableCountsAsClearedAndTheLevelGoesOn) {
     Run("start");
     // Missing, no JSON, and a field of the wrong kind.
-    const std::optional<std::string> waves[] = {
-        std::nullopt, R"({"enemies": )", R"({"enemies": {"table": 7}})"};
+    const std::optional<std::string> waves[] = {std::nullopt, R"({"enemies": )",
+                                                R"({"enemies": {"table": 7}})"};
     for (const std::optional<std::string>& wave : waves) {
         const bool unreadable = wave.has_value();
         WriteLevel(1, 3);

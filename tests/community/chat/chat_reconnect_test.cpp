@@ -119,7 +119,8 @@ protected:
 
     // Another player comes online and hears the world channel.
     void Join(Talker& talker, const std::string& world) {
-        talker.client.Connect(server->Url(), "vexmoor", "1.0", "OTHERXXXXXVega");
+        talker.client.Connect(server->Url(), "vexmoor", "1.0", "OTHERXXXXXVega",
+                              ProofOf("OTHERXXXXX"));
         ASSERT_TRUE(Await([&] { return talker.client.IsConnected(); }));
         ASSERT_TRUE(talker.client.Subscribe({world}, 0));
         ASSERT_TRUE(Await([&] { return talker.subscribed; }));

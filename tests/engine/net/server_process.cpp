@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +27,10 @@ std::string Program() {
 
 }  // namespace
 
+std::string ProofOf(std::string_view id) {
+    return fmt::format("the test proof of {}", id);
+}
+
 bool ServerProcess::IsAvailable() {
     return std::filesystem::exists(Program());
 }
@@ -34,7 +40,13 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return;
     }
-    std::vector<std::string> words = {Program(), "--port", "0"};
+    std::string folder =
+        fmt::format("{}/vexmoor-server-XXXXXX", std::filesystem::temp_directory_path().string());
+    if (mkdtemp(folder.data()) == nullptr) {
+        return;
+    }
+    dataFolder = folder;
+    std::vector<std::string> words = {Program(), "--port", "0", "--data", dataFolder};
     words.insert(words.end(), options.begin(), options.end());
     pid = fork();
     if (pid == 0) {
@@ -89,6 +101,10 @@ ServerProcess::~ServerProcess() {
     }
     if (output >= 0) {
         close(output);
+    }
+    if (!dataFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
 }
 

@@ -216,9 +216,8 @@ Player& Ship() {
 
 }  // namespace
 
-void StartCampaignBattle(Driver& driver, int level, int ship) {
-    Request request(ScriptWords(fmt::format("{} ship={}", level, ship)));
-    StartBattle(driver, KINDS[0], request);
+void StartCampaignBattle(Driver& driver, const ScriptWords& words) {
+    StartBattle(driver, KINDS[0], Request(words));
 }
 
 void AddBattleCommands(Driver& driver) {

@@ -2,6 +2,8 @@
 #pragma once
 
 class Driver;
+class ScriptWords;
 
-/// Closes the popups, hands over as the menu would and steps until the battle is Playing.
-void StartCampaignBattle(Driver& driver, int level, int ship);
+/// Takes the words that follow `battle campaign`. Closes the popups, hands over as the menu would
+/// and steps until the battle is Playing.
+void StartCampaignBattle(Driver& driver, const ScriptWords& words);

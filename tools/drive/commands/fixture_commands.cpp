@@ -1,23 +1,28 @@
-// battle fixture: a campaign battle whose waves and tables come from a file of the script's
+// battle fixture, and the condition "target": a campaign battle whose waves and tables come from
+// a file of the script's, and what its enemies, stones and eggs are like
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "battle/waves/containers.h"
 #include "battle/waves/wave_names.h"
 #include "battle/waves/wave_table.h"
-#include "core/profile/hangar.h"
 #include "core/save/sync_data_util.h"
 #include "drive/commands/battle_start.h"
 #include "drive/commands/families.h"
 #include "drive/commands/journey_files.h"
+#include "drive/commands/object_line.h"
 #include "drive/driver.h"
 #include "drive/temporary_folder.h"
+#include "enemies/basic/egg_controller.h"
+#include "enemies/basic/enemy.h"
+#include "enemies/stones/stone.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
-#include "engine/platform/parse_number.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "levels/stall_rules.h"
@@ -55,15 +60,18 @@ void Register(const std::string& name) {
     });
 }
 
+/// Keeps every table inside its folder, in the fixture's and in the data.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == name.npos && name.find("..") == name.npos;
+}
+
 bool IsTableName(std::string_view path) {
-    std::string_view name;
     for (const std::string_view folder : {PATH_TABLES, ENEMY_TABLES, STONE_TABLES}) {
         if (path.starts_with(folder)) {
-            name = path.substr(folder.size());
-            break;
+            return IsPlainName(path.substr(folder.size()));
         }
     }
-    return !name.empty() && name.find('/') == name.npos && name.find("..") == name.npos;
+    return false;
 }
 
 void WriteTables(const Json& tables, const TemporaryFolder& folder) {
@@ -100,8 +108,8 @@ Json RowsOf(const std::string& path) {
 
 std::string TableOf(const Json& container, const char* section) {
     const Json& table = container.at(section).at("table");
-    if (!table.is_string()) {
-        throw std::runtime_error(fmt::format("in \"{}\": the table is not a name", section));
+    if (!table.is_string() || !IsPlainName(table.get<std::string>())) {
+        throw std::runtime_error(fmt::format("in \"{}\": the table is not a plain name", section));
     }
     return table.get<std::string>();
 }
@@ -143,7 +151,12 @@ void CheckContainer(const TemplateBuilder& build) {
         trial.DestroyNow();
         throw;
     }
+    const bool unreadable = trial.Get<UnreadableWave>() != nullptr;
     trial.DestroyNow();
+    // The loader has logged why, and a battle would pass over the wave as if it had been cleared.
+    if (unreadable) {
+        throw std::runtime_error("it cannot be read, as the error above says");
+    }
 }
 
 int LevelOf(const Json& file) {
@@ -204,16 +217,9 @@ int Load(const Json& file) {
 }
 
 void StageFixture(Driver& driver, const ScriptWords& words) {
-    int ship = 1;
-    if (words.Count() == 2) {
-        const std::optional<int> number = words.Text(1).starts_with("ship=")
-                                              ? ParseNumber<int>(words.Text(1).substr(5))
-                                              : std::nullopt;
-        if (!number || *number < 1 || *number > Hangar::SHIP_COUNT) {
-            Fail("usage: battle fixture FILE [ship=1..{}]", Hangar::SHIP_COUNT);
-        }
-        ship = *number;
-    }
+    // What follows the file is read as `battle campaign` reads what follows its level.
+    const std::string options = words.Count() > 1 ? words.Text(1) : "";
+    const std::string more = words.Count() > 2 ? " " + words.Text(2) : "";
     if (Scenes::LoadCount() == 0) {
         Fail("the game is not running; \"start\" comes first");
     }
@@ -224,12 +230,44 @@ void StageFixture(Driver& driver, const ScriptWords& words) {
     } catch (const std::exception& error) {
         Fail("{}: {}", words.Text(0), error.what());
     }
-    StartCampaignBattle(driver, level, ship);
+    StartCampaignBattle(driver, ScriptWords(fmt::format("{} {}{}", level, options, more)));
+}
+
+/// What the ship can shoot at, each as a line of `objects`.
+std::vector<std::string> TargetLines(const Driver& driver) {
+    std::vector<SceneObject*> targets;
+    const auto collect = [&]<class Target>(std::type_identity<Target>) {
+        for (const Target* target : Scenes::FindAll<Target>()) {
+            targets.push_back(&target->Object());
+        }
+    };
+    collect(std::type_identity<Enemy>());
+    collect(std::type_identity<Stone>());
+    collect(std::type_identity<EggController>());
+    std::vector<std::string> lines;
+    for (SceneObject* target : targets) {
+        lines.push_back(ObjectLine(driver, *target));
+    }
+    return lines;
 }
 
 }  // namespace
 
 void AddFixtureCommands(Driver& driver) {
-    driver.Add("battle fixture", "FILE [ship=N]",
+    driver.Add("battle fixture", "FILE [0-2] [ship=N]",
                [&driver](const ScriptWords& words) { StageFixture(driver, words); });
+    driver.Add({.name = "target",
+                .holds =
+                    [&driver](const std::string& wanted) {
+                        return std::ranges::any_of(
+                            TargetLines(driver), [&](const std::string& line) {
+                                return line.find(wanted) != std::string::npos;
+                            });
+                    },
+                .actual =
+                    [&driver] {
+                        const std::vector<std::string> lines = TargetLines(driver);
+                        return lines.empty() ? std::string("no target")
+                                             : fmt::format("{}", fmt::join(lines, "; "));
+                    }});
 }

@@ -1,12 +1,17 @@
-// hit, pickup: what reaches the ship in play, delivered at a moment of the script's choosing
+// hit, pickup, and the condition "pickup": what reaches the ship in play, delivered at a moment of
+// the script's choosing
+#include <algorithm>
+
 #include "battle/items/bonus_controller.h"
 #include "battle/items/bonus_mini_controller.h"
+#include "battle/items/item_quest_controller.h"
 #include "core/pools/pool_utils.h"
 #include "core/profile/hangar.h"
 #include "drive/commands/families.h"
 #include "drive/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "kit/layers.h"
 #include "player/ship/player.h"
 
@@ -84,10 +89,57 @@ void TakePickup(Driver& driver, const ScriptWords& words) {
     }
 }
 
+struct Sighting {
+    std::string_view kind;
+    Vector2 at;
+};
+
+std::string_view KindOf(const BonusController& bonus) {
+    switch (bonus.type) {
+        case BonusController::BULLET_ITEM_INDEX:
+            return "power";
+        case BonusController::SUPER_ITEM_INDEX:
+            return "super";
+        default:
+            return "ship";
+    }
+}
+
+/// The pickups on the field: power, super, ship, mini or quest.
+std::vector<Sighting> PickupsInSight() {
+    std::vector<Sighting> sightings;
+    for (const BonusController* bonus : Scenes::FindAll<BonusController>()) {
+        sightings.push_back({KindOf(*bonus), bonus->Object().Position()});
+    }
+    for (const BonusMiniController* bonus : Scenes::FindAll<BonusMiniController>()) {
+        sightings.push_back({"mini", bonus->Object().Position()});
+    }
+    for (const ItemQuestController* item : Scenes::FindAll<ItemQuestController>()) {
+        sightings.push_back({"quest", item->Object().Position()});
+    }
+    return sightings;
+}
+
+bool IsPickupInSight(const std::string& kind) {
+    return std::ranges::any_of(PickupsInSight(), [&](const Sighting& sighting) {
+        return kind == "any" || sighting.kind == kind;
+    });
+}
+
+std::string DescribePickups() {
+    std::vector<std::string> lines;
+    for (const Sighting& sighting : PickupsInSight()) {
+        lines.push_back(
+            fmt::format("{} at {:.3f} {:.3f}", sighting.kind, sighting.at.x, sighting.at.y));
+    }
+    return lines.empty() ? "no pickup" : fmt::format("{}", fmt::join(lines, ", "));
+}
+
 }  // namespace
 
 void AddShipCommands(Driver& driver) {
     driver.Add("hit", "", [&driver](const ScriptWords&) { Hit(driver); });
     driver.Add("pickup", "power|super|quest|mini [N]",
                [&driver](const ScriptWords& words) { TakePickup(driver, words); });
+    driver.Add({.name = "pickup", .holds = IsPickupInSight, .actual = DescribePickups});
 }

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "battle/world_boss/world_boss_config.h"
+#include "core/download/service_address.h"
 #include "core/state/game_state.h"
 #include "core/time/asyn_date_time.h"
 #include "drive/commands/families.h"
@@ -9,7 +10,7 @@
 #include "drive/driver.h"
 #include "engine/net/http.h"
 #include "engine/platform/clock.h"
-#include "engine/platform/config.h"
+#include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "rewards/events/event_info.h"
 #include "social/cloud/cloud_records.h"
@@ -30,7 +31,7 @@ std::string HttpDate(DateTime date) {
 /// A tournament counts down on network time, so the time address answers with the driver's own
 /// clock, as a time server in step with it would. Nothing else is answered.
 void AnswerNetworkTime() {
-    const std::string timeUrl = Config::GetString("time.url");
+    const std::string timeUrl = ServiceAddress("time.url");
     Http::SetResponder([timeUrl](const HttpCall& call) {
         if (call.url != timeUrl) {
             return HttpReply{.error = "offline"};
