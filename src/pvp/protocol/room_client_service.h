@@ -7,5 +7,5 @@
 #include "pvp/protocol/match_service.h"
 #include "pvp/protocol/prop_translation.h"
 
-/// Connects to the address of the setting `services.url`; with none, nothing connects.
+/// Connects to the address of the setting `services.url`; with none, every connect fails.
 std::unique_ptr<MatchService> MakeRoomClientService();
