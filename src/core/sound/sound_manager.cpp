@@ -64,8 +64,8 @@ void SoundManager::OnCreate() {
     ApplyMusicSwitch();
 }
 
-void SoundManager::PlaySoundFx(std::string_view clipName) {
-    fxSource->PlayOneShot(clipName);
+void SoundManager::PlaySoundFx(std::string_view clipName, float volumeScale) {
+    fxSource->PlayOneShot(clipName, volumeScale);
 }
 
 void SoundManager::PlaySoundUI(std::string_view clipName, bool isLoop) {

@@ -141,6 +141,16 @@ int Mixer::AudibleVoices(const AudioClip* clip) const {
         voices, [&](const Voice& voice) { return voice.clip == clip && voice.audible; }));
 }
 
+float Mixer::LoudestGain(const AudioClip* clip) const {
+    float loudest = 0.0f;
+    for (const Voice& voice : voices) {
+        if (voice.clip == clip && voice.audible) {
+            loudest = std::max(loudest, SettingsOf(voice).gain);
+        }
+    }
+    return loudest;
+}
+
 ChannelSettings Mixer::SettingsOf(const Voice& voice) const {
     const AudioPlayer* player = voice.player;
     const MixerGroup group = player ? player->group : voice.group;
