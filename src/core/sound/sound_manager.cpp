@@ -59,6 +59,8 @@ void SoundManager::OnCreate() {
     Object().KeepAcrossScenes();
     fxSource = AddSource(Object(), "fxSource", MixerGroup::SFX);
     uiSource = AddSource(Object(), "uiSource", MixerGroup::SFX);
+    // The pause menu silences the battle, not its own buttons.
+    uiSource->ignoreListenerVolume = true;
     musicSource = AddSource(Object(), "musicSource", MixerGroup::BGM);
     ApplySoundSwitch();
     ApplyMusicSwitch();

@@ -42,7 +42,7 @@ public:
     static void SetGroupDecibels(MixerGroup group, float decibels);
     static float GroupDecibels(MixerGroup group);
 
-    // Scales everything, from 0 to 1. Sounds run on unheard at 0.
+    // Scales everything but the players that ignore it, from 0 to 1. Sounds run on unheard at 0.
     static void SetListenerVolume(float volume);
     static float ListenerVolume();
     // Holds every sound where it is.

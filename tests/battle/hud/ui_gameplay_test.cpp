@@ -7,6 +7,8 @@
 #include "battle/flow/game_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/state/clip_names.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "home/screen/event_back_button.h"
@@ -68,6 +70,22 @@ TEST_F(UIGameplayTest, OffersRotateAndShowASubscriptionOnce) {
     ItemManager::isShowedSub = false;
     SubscriptionManager::showSubscription = SubscriptionState::Nothing;
     EXPECT_EQ(nextOffer(), 4);
+}
+
+TEST_F(UIGameplayTest, ThePauseMenuSilencesTheBattleButNotItsOwnButtons) {
+    StartWith("set Level 2");
+    Enter("campaign 2");
+    SoundManager::Instance().PlayMusic(ClipNames::MUSIC_GAMEPLAY1);
+    Run("wait 1.5");
+    Tap("btnPause");
+    EXPECT_EQ(Audio::Gain(ClipNames::MUSIC_GAMEPLAY1), 0);
+    // The click follows the change: heard when the sound comes back on, not when it goes off.
+    for (const float heard : {0.0f, 1.0f}) {
+        Run("tap btnSound");
+        EXPECT_EQ(Audio::Gain(ClipNames::SOUND_CLICK), heard);
+    }
+    Tap("btnResume");
+    EXPECT_EQ(Audio::Gain(ClipNames::MUSIC_GAMEPLAY1), 1);
 }
 
 TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
