@@ -88,12 +88,16 @@ TEST_F(UIGameplayTest, ThePauseMenuSilencesTheBattleButNotItsOwnButtons) {
     EXPECT_EQ(Audio::Gain(ClipNames::MUSIC_GAMEPLAY1), 1);
 }
 
-TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
+void RegisterMatch() {
     Scenes::Register("Match", [](SceneObject& scene) {
         auto& manager = scene.AddChild("GameManager").Add<GameManager>();
         manager.multiPlayer = true;
         BuildBattle(scene, manager, BackType::BATTLE);
     });
+}
+
+TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
+    RegisterMatch();
     StartWith("set Level 9\nset TotalCrystal 4");
     Run("open Match\nwait 1\nback\nminimise\nrestore\nwait 0.5\nexpect no popup UIPause");
     PvPGameFlowHandler::Instance().Config().bet = 5;
@@ -102,6 +106,20 @@ TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
     Run("wait 0.5\nexpect layout");
     Tap("btnReplayPVPLose");
     Run("expect text \"enough crystals\"");
+}
+
+TEST_F(UIGameplayTest, AMatchsResultPlaysItsTuneOnce) {
+    RegisterMatch();
+    StartWith("set Level 9");
+    for (const bool won : {true, false}) {
+        Run("open Match\nwait 1");
+        const char* tune = won ? ClipNames::MUSIC_VICTORY2 : ClipNames::MUSIC_DEFEAT;
+        (won ? UIGameplay::instance->dialogWin : UIGameplay::instance->dialogLose)->SetActive(true);
+        Run("wait 0.5");
+        EXPECT_EQ(Audio::VoiceCount(tune), 1) << tune;
+        Run(fmt::format("wait {}", Audio::ClipSeconds(tune)));
+        EXPECT_EQ(Audio::VoiceCount(tune), 0) << tune;
+    }
 }
 
 TEST_F(ReviveTest, OnlyABeginnersFirstReviveIsFree) {
