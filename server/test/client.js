@@ -61,6 +61,7 @@ function freePort() {
   });
 }
 
+// A Redis of the test's own on a free loopback port, keeping nothing on disk.
 async function startRedis() {
   const port = await freePort();
   const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
@@ -109,7 +110,8 @@ function frame(type, message) {
 function toPlain(value) {
   if (value instanceof Map) {
     const result = {};
-    for (const [key, item] of value) result[key] = toPlain(item);
+    // Defined rather than assigned, so that a key "__proto__" stays a key.
+    for (const [key, item] of value) Object.defineProperty(result, key, { value: toPlain(item), enumerable: true, writable: true, configurable: true });
     return result;
   }
   if (Array.isArray(value)) return value.map(toPlain);
@@ -279,7 +281,7 @@ const value = {
     ...entries.flatMap(([key, item]) => [packType(key), item])]),
 };
 
-module.exports = { startServer, startRedis, hasRedis, post, frame, joinOrCreate, openSeat, Player, Connection, value, proofOf };
+module.exports = { startServer, startRedis, hasRedis, freePort, post, frame, joinOrCreate, openSeat, Player, Connection, value, proofOf };
 
 // The chat service: one connection per user.
 class Chatter {

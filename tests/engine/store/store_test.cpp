@@ -304,6 +304,85 @@ TEST_F(StoreTest, OtherKindsInAnIntegerKeyReadAsTheNearestAndAreKeptUntilChanged
     EXPECT_FALSE(Store::Has("Word"));
 }
 
+TEST_F(StoreTest, NoFlippedBitChangesAValueWithoutAWord) {
+    const auto fill = [](int round) {
+        for (int level = 0; level < 60; ++level) {
+            Store::SetInt(fmt::format("PassCampaign{}", level), level * round);
+        }
+        Store::SetString("lastDay", fmt::format("63{}811200000000000", round));
+        Store::SetFloat("Volume", 0.5f * round);
+    };
+    Store::Open(path);
+    fill(1);
+    Store::Open(path);
+    fill(2);
+    Store::Close();
+    const std::string profile = *Files::Read(path);
+    const std::string copy = *Files::Read(path + ".backup");
+    ASSERT_FALSE(Files::Exists(path + "-wal"));
+
+    // Every value as the game reads it.
+    const auto contents = [] {
+        std::vector<std::string> seen;
+        for (const std::string& key : Store::Keys()) {
+            seen.push_back(fmt::format("{:?} {} {} {}", key, Store::GetInt(key, -1),
+                                       Store::GetFloat(key, -1), Store::GetString(key, "-")));
+        }
+        return seen;
+    };
+    Store::Open(path);
+    const std::vector<std::string> sound = contents();
+    Store::Close();
+
+    std::uint64_t seed = 1;
+    int silent = 0;
+    for (int flip = 0; flip < 200; ++flip) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const std::size_t bit = (seed >> 20) % (profile.size() * 8);
+        std::string flipped = profile;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        fs::remove_all(fs::path(path).parent_path());
+        Files::Write(path, flipped);
+        Files::Write(path + ".backup", copy);
+        log.clear();
+        Store::Open(path);
+        const bool said = std::ranges::any_of(
+            log, [](const std::string& line) { return line.find("damaged") != line.npos; });
+        if (contents() != sound && !said) {
+            ADD_FAILURE() << "bit " << bit << " changed a value silently";
+            ++silent;
+        }
+        Store::Close();
+    }
+    EXPECT_EQ(silent, 0);
+}
+
+TEST_F(StoreTest, AValueThatFailsItsCheckIsMendedFromTheCopyAndTheRestKept) {
+    Store::Open(path);
+    Store::SetString("lastDay", "638000");
+    Store::SetInt("Gold", 1);
+    Store::Open(path);
+    Store::SetString("lastDay", "639000");
+    Store::SetInt("Gold", 2);
+    Store::SetInt("Stars1", 3);
+    Store::Close();
+    // A change that SQLite's own checks cannot see: a key renamed, and a value changed.
+    WriteBySql(
+        "UPDATE profile SET key = 'last\xc4"
+        "ay' WHERE key = 'lastDay';"
+        "UPDATE profile SET value = 9 WHERE key = 'Stars1'");
+    Store::Open(path);
+    // The renamed key's value is still the newer one, and passes its check under the old name.
+    EXPECT_EQ(Store::GetString("lastDay", ""), "639000");
+    EXPECT_FALSE(Store::Has("Stars1"));
+    EXPECT_EQ(Store::GetInt("Gold", 0), 2);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("2 of its values fail their checks")));
+    Store::Open(path);
+    EXPECT_EQ(Store::GetString("lastDay", ""), "639000");
+    EXPECT_TRUE(Files::Exists(path + ".damaged-1"));
+    EXPECT_THAT(log, testing::SizeIs(1));
+}
+
 TEST_F(StoreTest, ATableOfAnotherShapeIsSetAsideAndItsValuesSavedFromThenOn) {
     const std::string shapes[] = {
         "CREATE TABLE profile (key TEXT PRIMARY KEY, value, note NOT NULL DEFAULT '')",

@@ -60,15 +60,18 @@ void Register(const std::string& name) {
     });
 }
 
+/// Keeps every table inside its folder, in the fixture's and in the data.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == name.npos && name.find("..") == name.npos;
+}
+
 bool IsTableName(std::string_view path) {
-    std::string_view name;
     for (const std::string_view folder : {PATH_TABLES, ENEMY_TABLES, STONE_TABLES}) {
         if (path.starts_with(folder)) {
-            name = path.substr(folder.size());
-            break;
+            return IsPlainName(path.substr(folder.size()));
         }
     }
-    return !name.empty() && name.find('/') == name.npos && name.find("..") == name.npos;
+    return false;
 }
 
 void WriteTables(const Json& tables, const TemporaryFolder& folder) {
@@ -105,8 +108,8 @@ Json RowsOf(const std::string& path) {
 
 std::string TableOf(const Json& container, const char* section) {
     const Json& table = container.at(section).at("table");
-    if (!table.is_string()) {
-        throw std::runtime_error(fmt::format("in \"{}\": the table is not a name", section));
+    if (!table.is_string() || !IsPlainName(table.get<std::string>())) {
+        throw std::runtime_error(fmt::format("in \"{}\": the table is not a plain name", section));
     }
     return table.get<std::string>();
 }
@@ -148,7 +151,13 @@ void CheckContainer(const TemplateBuilder& build) {
         trial.DestroyNow();
         throw;
     }
+    // A battle would log why and pass over the wave as if it had been cleared.
+    const UnreadableWave* unreadable = trial.Get<UnreadableWave>();
+    const std::string reason = unreadable ? unreadable->reason : "";
     trial.DestroyNow();
+    if (unreadable) {
+        throw std::runtime_error(fmt::format("it cannot be read: {}", reason));
+    }
 }
 
 int LevelOf(const Json& file) {
