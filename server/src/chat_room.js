@@ -5,14 +5,15 @@
 // keys users by the first 10 characters of their identity and stamps every message with the
 // sender's identity as it logged in.
 //
-// A user counts as online only while the process holding them lives: each process renews a key of
-// its own every heartbeat, and a user's entry names its process. Once a process's key lapses (it
-// was killed, or lost Redis), the first living process to notice tells its users' friends that they
-// went offline and takes their entries out. A process that starts removes nothing of the others'.
+// A user counts as online only while the process holding them lives (see cluster.js), and a user's
+// entry names its process. Once a process is gone (killed, or cut off from Redis), the first
+// living process to notice tells its users' friends that they went offline and takes their entries
+// out. A process that starts removes nothing of the living others'.
 const { ServerError, ErrorCode, Protocol, getMessageBytes, matchMaker } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { isInt, isText, isTextList } = require('./frames');
 const { dropFrame } = require('./log');
+const { cluster } = require('./cluster');
 const identities = require('./identities');
 
 const HISTORY = 30;
@@ -22,9 +23,6 @@ const OFFLINE = 0;
 const MOST_CHANNELS = 100;
 const MOST_FRIENDS = 1000;
 const NAME_LENGTH = 200;
-const HEARTBEAT_MS = 3000;
-// Heartbeats a process may miss before its users are taken as gone.
-const MISSED_BEATS = 3;
 
 const idOf = (identity) => Array.from(identity).slice(0, 10).join('');
 const b64 = (text) => Buffer.from(text).toString('base64');
@@ -66,12 +64,8 @@ class ChatRoom extends GuardedRoom {
       seq: `vexmoor:chat-seq:${scope}`,
       history: (channel) => `vexmoor:chat-history:${scope}:${b64(channel)}`,
       processes: `vexmoor:chat-processes:${scope}`,
-      alive: (processId) => `vexmoor:chat-alive:${scope}:${processId}`,
     };
     this.processId = matchMaker.processId;
-    const heartbeatMs = options.heartbeatMs || HEARTBEAT_MS;
-    this.lapse = Math.max(1, Math.ceil((heartbeatMs * MISSED_BEATS) / 1000));
-    this.beats = 0;
     // A beat still waiting on Redis is not doubled by the next.
     this.beating = false;
     const beat = () => {
@@ -85,6 +79,10 @@ class ChatRoom extends GuardedRoom {
     this.subscribers = new Map();
     this.followers = new Map();
     this.heard = (note) => this.onNote(note);
+    // This process's key lapsed while it lived (Redis was out of reach, or the process stalled):
+    // its users may have been taken out by another process, so they are put back.
+    this.revived = () => this.restore().catch((error) => process.stderr.write(`chat: ${error.stack}\n`));
+    cluster().on('revived', this.revived);
     this.presence.setMaxListeners(0);
     this.presence.subscribe(this.keys.topic, this.heard);
 
@@ -95,27 +93,23 @@ class ChatRoom extends GuardedRoom {
     this.handlers.status = this.onStatus;
     this.handlers.add_friends = this.onAddFriends;
     this.handlers.remove_friends = this.onRemoveFriends;
+    // Beats just after the process's own, so that it never says it serves while its key is lapsed.
+    this.beatListener = beat;
+    cluster().on('beat', beat);
     beat();
-    this.heartbeat = setInterval(beat, heartbeatMs);
   }
 
   onDispose() {
-    clearInterval(this.heartbeat);
+    cluster().off('beat', this.beatListener);
+    cluster().off('revived', this.revived);
     this.presence.unsubscribe(this.keys.topic, this.heard);
   }
 
-  // Renews this process's key and looks for processes whose keys have lapsed.
+  // Says that this process serves users of this chat, and looks for processes that are gone.
   async beat() {
-    const alive = this.keys.alive(this.processId);
-    const lapsed = !(await this.presence.exists(alive));
-    await this.presence.setex(alive, '1', this.lapse);
     await this.presence.sadd(this.keys.processes, this.processId);
-    // Ours lapsed while we lived (Redis was out of reach, or the process stalled): our users may
-    // have been taken out by another process, so they are put back.
-    const first = this.beats++ === 0;
-    if (lapsed && !first) await this.restore();
     for (const processId of await this.presence.smembers(this.keys.processes)) {
-      if (processId === this.processId || (await this.presence.exists(this.keys.alive(processId)))) continue;
+      if (processId === this.processId || (await cluster().isAlive(processId))) continue;
       // Only the process whose removal took the id out of the set sweeps, so it is done once.
       if (await this.presence.srem(this.keys.processes, processId)) await this.sweep(processId);
     }
@@ -149,7 +143,7 @@ class ChatRoom extends GuardedRoom {
   // Whether the process an entry names still renews its key; entries written before entries named
   // their process count as before.
   async living(entry) {
-    return entry.process === undefined || this.presence.exists(this.keys.alive(entry.process));
+    return entry.process === undefined || cluster().isAlive(entry.process);
   }
 
   // Runs a member's requests one after the other, so that they take effect and are answered in
@@ -290,7 +284,9 @@ class ChatRoom extends GuardedRoom {
     // later sees when it was said.
     const time = Math.floor(Date.now() / 1000);
     this.queue(client, async () => {
-      const seq = await this.presence.hincrby(this.keys.seq, channel, 1);
+      // By the name's base64: without Redis the counters are fields of a plain object, where a
+      // channel called "constructor" or "__proto__" would count nothing.
+      const seq = await this.presence.hincrby(this.keys.seq, b64(channel), 1);
       this.presence.hset(this.keys.history(channel), String(seq % HISTORY), JSON.stringify({ seq, sender: member.user, text, time }));
       this.presence.publish(this.keys.topic, { t: 'msg', channel, seq, sender: member.user, text, time });
     });

@@ -5,7 +5,7 @@
 const { matchMaker, ServerError, ErrorCode, ClientState, generateId } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isInt, isText, isBool, isTextList } = require('./frames');
-const names = require('./names');
+const { cluster } = require('./cluster');
 const identities = require('./identities');
 
 const MAX_SIZE = 16;
@@ -56,9 +56,10 @@ function turnKey(version, size, lobby) {
 
 const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 
+// The match rooms of a version on the processes that live; a dead process's rooms are never offered.
 async function versionRooms(version) {
-  const rooms = await matchMaker.query({ name: 'match' });
-  return rooms.filter((room) => room.metadata && room.metadata.version === version);
+  const [rooms, living] = await Promise.all([matchMaker.query({ name: 'match' }), cluster().living()]);
+  return rooms.filter((room) => room.metadata && room.metadata.version === version && living.has(room.processId));
 }
 
 class HubRoom extends GuardedRoom {
@@ -182,7 +183,7 @@ class HubRoom extends GuardedRoom {
     if (!named) name = `~${generateId(12)}`;
     const version = client.userData.version;
     (async () => {
-      if (!(await names.claim(this.presence, version, name))) {
+      if (!(await cluster().claim(version, name))) {
         this.endTurns(client);
         return this.answer(client, 'create_failed', { req, reason: 'taken' });
       }
@@ -196,7 +197,7 @@ class HubRoom extends GuardedRoom {
         this.endTurns(client);
         this.answer(client, 'seat', { req, name, reservation: seatOf(reservation) });
       } catch {
-        if (!room) await names.release(this.presence, version, name);
+        if (!room) await cluster().release(version, name);
         this.endTurns(client);
         this.answer(client, 'create_failed', { req, reason: 'error' });
       }
@@ -209,7 +210,8 @@ class HubRoom extends GuardedRoom {
     const name = message.get('name');
     if (!isInt(req, 0, 0x7fffffff) || !isText(name, 128) || name === '') return false;
     (async () => {
-      const room = (await versionRooms(client.userData.version)).find((each) => each.metadata.name === name);
+      const held = await cluster().roomOf(client.userData.version, name);
+      const room = held?.roomId && (await matchMaker.getRoomById(held.roomId));
       if (!room) return this.answer(client, 'join_failed', { req, reason: 'absent' });
       if (!room.metadata.open) return this.answer(client, 'join_failed', { req, reason: 'closed' });
       try {

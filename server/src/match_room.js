@@ -6,7 +6,7 @@ const { ServerError, ErrorCode } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isBin, isInt, isBool } = require('./frames');
 const { log, quote } = require('./log');
-const names = require('./names');
+const { cluster } = require('./cluster');
 
 const KICKED = 4101;
 const EMPTY_TABLE = Buffer.from([0x80]);
@@ -30,7 +30,7 @@ class MatchRoom extends GuardedRoom {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'match rooms are reached through the hub');
   }
 
-  onCreate(options) {
+  async onCreate(options) {
     this.autoDispose = true;
     this.version = options.version;
     this.name = options.name;
@@ -52,6 +52,8 @@ class MatchRoom extends GuardedRoom {
     this.seatTimes = new Map();
     this.setSeatReservationTime(SEAT_SECONDS);
     this.setMetadata(this.listingData({ named: options.named }));
+    // The name, claimed by the hub that asked for the room, is held from now on by this process.
+    await cluster().adopt(this.version, this.name, this.roomId);
     log(`match ${this.roomId} ${quote(this.name)} made for version ${quote(this.version)}, size ${this.maxClients}`);
 
     this.handlers.player_props = this.onPlayerProps;
@@ -176,7 +178,7 @@ class MatchRoom extends GuardedRoom {
 
   onDispose() {
     log(`match ${this.roomId} ${quote(this.name)} closed`);
-    return names.release(this.presence, this.version, this.name);
+    return cluster().release(this.version, this.name);
   }
 
   member(actor) {

@@ -8,7 +8,9 @@ const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
 const { ChatRoom } = require('./chat_room');
-const { log, closeSocket } = require('./log');
+const { closeSocket } = require('./log');
+const { cluster, useRedis } = require('./cluster');
+const { SplitDriver } = require('./split_driver');
 const { MAX_FRAME } = require('./frames');
 const identities = require('./identities');
 const path = require('path');
@@ -184,20 +186,20 @@ async function start(options) {
     const { RedisPresence } = require('@colyseus/redis-presence');
     const { RedisDriver } = require('@colyseus/redis-driver');
     serverOptions.presence = new RedisPresence(options.redis);
-    serverOptions.driver = new RedisDriver(options.redis);
+    serverOptions.driver = new SplitDriver(new RedisDriver(options.redis), ['hub', 'chat']);
+    useRedis(options.redis, { address: publicAddress, heartbeatMs: options.heartbeatMs });
   }
-  // Hubs and chat rooms are made on the process the player knocked at; match rooms go where
-  // there are fewest rooms.
-  serverOptions.selectProcessIdToCreateRoom = async (roomName) => {
-    if (roomName !== 'match') return matchMaker.processId;
-    const all = await matchMaker.stats.fetchAll();
-    return all.sort((a, b) => a.roomCount - b.roomCount)[0]?.processId || matchMaker.processId;
-  };
+  // Hubs and chat rooms are made on the process the player knocked at; match rooms go to the
+  // living process with the fewest.
+  serverOptions.selectProcessIdToCreateRoom = async (roomName) => (roomName === 'match' ? cluster().pickProcess() : matchMaker.processId);
   const gameServer = new Server(serverOptions);
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
-  gameServer.define('match', MatchRoom);
-  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500, heartbeatMs: options.heartbeatMs }).filterBy(['appId', 'version']);
+  gameServer.define('match', MatchRoom)
+    .on('create', (room) => cluster().matchRoomMade(room))
+    .on('dispose', (room) => cluster().matchRoomClosed(room));
+  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
   limitBodies(httpServer);
+  await cluster().start();
   await matchMaker.accept();
   return { port, host, gameServer, httpServer };
 }

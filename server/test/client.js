@@ -61,6 +61,7 @@ function freePort() {
   });
 }
 
+// A Redis of the test's own on a free loopback port, keeping nothing on disk.
 async function startRedis() {
   const port = await freePort();
   const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
@@ -280,7 +281,7 @@ const value = {
     ...entries.flatMap(([key, item]) => [packType(key), item])]),
 };
 
-module.exports = { startServer, startRedis, hasRedis, post, frame, joinOrCreate, openSeat, Player, Connection, value, proofOf };
+module.exports = { startServer, startRedis, hasRedis, freePort, post, frame, joinOrCreate, openSeat, Player, Connection, value, proofOf };
 
 // The chat service: one connection per user.
 class Chatter {

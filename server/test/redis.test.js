@@ -1,5 +1,6 @@
 'use strict';
-// Two server processes on one Redis: one room registry, one set of names, and one chat.
+// Two server processes on one Redis: one room registry, one set of names, and one chat, while
+// each player's hub and chat connection stays on the process it knocked at.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startServer, startRedis, hasRedis, Player, Chatter, value } = require('./client');
@@ -14,8 +15,7 @@ let two;
 test.before(async () => {
   if (skip) return;
   redis = await startRedis();
-  // One player per hub and chat room, so that each player sits on the process it knocked at.
-  shared.push('--redis', redis.url, '--hub-size', '1', '--chat-size', '1', '--heartbeat-ms', '500');
+  shared.push('--redis', redis.url, '--heartbeat-ms', '500');
   [one, two] = await Promise.all([startServer(shared), startServer(shared)]);
 });
 test.after(async () => {

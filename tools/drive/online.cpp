@@ -5,7 +5,7 @@
 #include "core/download/service_address.h"
 #include "drive/driver.h"
 #include "engine/net/http.h"
-#include "engine/net/web_socket.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
@@ -23,17 +23,23 @@ std::string HttpDate(DateTime utc) {
                        utc.Year(), utc.Hour(), utc.Minute(), utc.Second());
 }
 
-// Only the server is reached over the network; the network time is the driver's own clock, and
-// every other address answers as if there were no connection, so that a run never depends on the
-// world outside.
-Http::Router RouteTo(const WebAddress& server) {
-    return [serverUrl = server.HttpUrl("/")](const HttpCall& call) -> std::optional<HttpReply> {
+// Only the server's processes are reached over the network; the network time is the driver's own
+// clock, and every other address answers as if there were no connection, so that a run never
+// depends on the world outside.
+Http::Router RouteTo(ServiceAddresses servers) {
+    std::vector<std::string> serverUrls;
+    for (std::size_t i = 0; i < servers.Size(); ++i, servers.Next()) {
+        serverUrls.push_back(servers.Current().HttpUrl("/"));
+    }
+    return [serverUrls](const HttpCall& call) -> std::optional<HttpReply> {
         // First, since the built-in time server is this server's own route.
         if (call.url == ServiceAddress("time.url")) {
             return HttpReply{.status = 200, .headers = {{"Date", HttpDate(Clock::UtcNow())}}};
         }
-        if (call.url.starts_with(serverUrl)) {
-            return std::nullopt;
+        for (const std::string& serverUrl : serverUrls) {
+            if (call.url.starts_with(serverUrl)) {
+                return std::nullopt;
+            }
         }
         return HttpReply{.error = "No network connection"};
     };
@@ -48,14 +54,15 @@ void GoOnline(const OnlineOptions& options, Driver& driver) {
     if (options.server.empty()) {
         return;
     }
-    WebAddress server;
-    if (!WebAddress::Parse(options.server, server)) {
+    // One address, or those of the service's processes apart by commas.
+    ServiceAddresses servers = ServiceAddresses::Parse(options.server);
+    if (servers.Empty()) {
         throw std::runtime_error("--server wants an address such as ws://127.0.0.1:2567");
     }
     Device::SetReachable(true);
     Config::Set("services.url", options.server);
     Http::UseNetwork(true);
-    installed = RouteTo(server);
+    installed = RouteTo(std::move(servers));
     Http::SetRouter(installed);
     driver.KeepToRealTime(options.pace);
 }

@@ -1,6 +1,6 @@
 #include "core/download/service_address.h"
 
-#include "engine/net/web_socket.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/config.h"
 
 std::string ServiceAddress(std::string_view setting) {
@@ -8,9 +8,10 @@ std::string ServiceAddress(std::string_view setting) {
     if (!address.starts_with('/')) {
         return address;
     }
-    WebAddress server;
-    if (!WebAddress::Parse(Config::GetString("services.url"), server)) {
+    // With several processes listed, the route is asked of the first.
+    const ServiceAddresses servers = ServiceAddresses::Parse(Config::GetString("services.url"));
+    if (servers.Empty()) {
         return {};
     }
-    return server.HttpUrl(address);
+    return servers.Current().HttpUrl(address);
 }
