@@ -156,3 +156,18 @@ test('seats handed out and never taken lapse, one a hub connection, and never ke
   const honest = await connect('honest');
   assert.equal((await honest.random(2, wanted)).name, made.name);
 });
+
+test('chat channels named after what every object has keep their counts and histories', async () => {
+  const ann = await Chatter.connect(server.port, 'ANNANNANN1Ann');
+  const channels = ['constructor', '__proto__', 'toString', 'hasOwnProperty'];
+  for (const channel of channels) for (const text of ['one', 'two', 'three']) ann.send('publish', { channel, text });
+  const bob = await Chatter.connect(server.port, 'BOBBOBBOB1Bob');
+  bob.send('subscribe', { channels, history: 30 });
+  await bob.next('subscribed');
+  const histories = new Map();
+  for (const _ of channels) {
+    const { channel, texts } = await bob.next('messages');
+    histories.set(channel, texts);
+  }
+  for (const channel of channels) assert.deepEqual(histories.get(channel), ['one', 'two', 'three'], channel);
+});

@@ -12,52 +12,29 @@
 
 namespace {
 
-// Takes connections into its backlog and never reads them.
-class SilentServer {
+// A loopback port of the test's own. One that listens takes connections into its backlog and
+// never reads them; one that does not refuses them.
+class LoopbackPort {
 public:
-    SilentServer() {
+    explicit LoopbackPort(bool listens) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-            listen(socket, BACKLOG) == 0 &&
+            (!listens || listen(socket, BACKLOG) == 0) &&
             getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
             port = ntohs(address.sin_port);
         }
     }
-    ~SilentServer() { close(socket); }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
+    ~LoopbackPort() { close(socket); }
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
 
     std::string Url() const { return fmt::format("ws://127.0.0.1:{}", port); }
 
 private:
     static constexpr int BACKLOG = 64;
-    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-};
-
-// A bound port that nobody listens on refuses every connection.
-class RefusingPort {
-public:
-    RefusingPort() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-            port = ntohs(address.sin_port);
-        }
-    }
-    ~RefusingPort() { close(socket); }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-
-    std::string Url() const { return fmt::format("ws://127.0.0.1:{}", port); }
-
-private:
     int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     int port = 0;
 };
@@ -77,8 +54,8 @@ protected:
         GameTest::TearDown();
     }
 
-    SilentServer silent;
-    RefusingPort refusing;
+    LoopbackPort silent{true};
+    LoopbackPort refusing{false};
 };
 
 class RefusedOrSilent : public UnreachableServiceTest, public testing::WithParamInterface<bool> {

@@ -178,8 +178,10 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
     forceDisconnect = false;
     CancelScheduled("keepAlive");
     chatClient = std::make_unique<ChatClient>(static_cast<ChatListener&>(*this));
-    chatClient->Connect(ServiceUrl(), AppId(), APP_VERSION, myInfo.SenderID(),
-                        OnlineIdentity::Proof());
+    // The secret is made only once there is a service to prove the id to.
+    const std::string url = ServiceUrl();
+    chatClient->Connect(url, AppId(), APP_VERSION, myInfo.SenderID(),
+                        url.empty() ? std::string() : OnlineIdentity::Proof());
 }
 
 void ChatHandler::Disconnected() {

@@ -6,7 +6,6 @@
 #include "core/dialogs/dialog_confirm.h"
 #include "core/localization/tr.h"
 #include "engine/platform/device.h"
-#include "engine/scene/time.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_player_data.h"
@@ -19,8 +18,6 @@ using K = PvPConst;
 
 constexpr std::string_view JOIN_SEQUENCE = "Join";
 constexpr std::string_view LEAVE_SEQUENCE = "LeaveRoom";
-/// As long as the service takes to report a connect that failed.
-constexpr double CONNECT_LIMIT_SECONDS = 10;
 
 /// Stands in when the game has no service: it never connects and holds no room.
 class NoMatchService final : public MatchService {
@@ -164,13 +161,8 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     if (!Service().IsConnectedAndReady()) {
         Connect();
     }
-    // The service reports a failed connect in this time; one with no address never reports.
-    const double givenUpAt = Time::PreciseRealNow() + CONNECT_LIMIT_SECONDS;
+    // A connect that fails is reported within 10 s, and ends this join (OnConnectFailed).
     while (!Service().IsConnectedAndReady()) {
-        if (Time::PreciseRealNow() > givenUpAt && !Service().IsConnected()) {
-            GiveUpJoining("no connection in time");
-            co_return;
-        }
         co_await NextFrame();
     }
     switch (request) {
