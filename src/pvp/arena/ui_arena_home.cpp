@@ -142,7 +142,7 @@ void UIArenaIntro::OnFirstFrame() {
     if (joinButton) {
         joinButton->onClick.Add(*this, &UIArenaIntro::OnClickJoin);
         Kit::SetLockedUntil(*joinButton, Progress::LEVEL.Get() <= ARENA_LEVEL, Tone::Amber,
-                            Words("title_level_with_value", ARENA_LEVEL));
+                            Words("title_level_with_value", ARENA_LEVEL + 1));
     }
 }
 
