@@ -92,6 +92,26 @@ TEST_F(UnreachableServiceTest, LeaveAndBackWorkWhileTheJoinStillWaits) {
     }
 }
 
+// At the service's own limits, a server that takes the connection and never answers is reported
+// inside 10 s of real time from the player's asking, by the match search and by the chat.
+class SilentAtItsLimits : public UnreachableServiceTest,
+                          public testing::WithParamInterface<std::pair<const char*, const char*>> {
+};
+
+TEST_P(SilentAtItsLimits, IsReportedWithinTenSeconds) {
+    Begin(silent.Url());
+    RoomLink::SetJoinLimit(RoomLink::JOIN_LIMIT);
+    const auto [ask, text] = GetParam();
+    const auto asked = std::chrono::steady_clock::now();
+    Run(fmt::format("{}\nuntil text \"{}\" 150", ask, text));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10)) << ask;
+}
+
+INSTANTIATE_TEST_SUITE_P(Service, SilentAtItsLimits,
+                         testing::Values(std::pair{"match quick 2 gold 2000", "cannot be reached"},
+                                         std::pair{"tap showButton",
+                                                   "The chat cannot be reached"}));
+
 // A server that let the player in and then stops answering, with a room asked for: leaving does
 // not wait for the answer, nor for the connection to be given up on, and nothing is charged.
 TEST_F(UnreachableServiceTest, LeaveAndBackWorkWhileARequestWaitsForItsAnswer) {

@@ -163,7 +163,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     if (!Service().IsConnectedAndReady()) {
         Connect();
     }
-    // A connect that fails is reported within 10 s, and ends this join (OnConnectFailed).
+    // A connect that fails is reported within 9 s, and ends this join (OnConnectFailed).
     while (!Service().IsConnectedAndReady()) {
         co_await NextFrame();
     }
