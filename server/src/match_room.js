@@ -50,7 +50,7 @@ class MatchRoom extends GuardedRoom {
     this.order = 0;
     this.masterSince = 0;
     this.creatorJoined = false;
-    // When each seat not yet taken was handed out, by session.
+    // When each seat not yet taken was handed out, by its sessionId.
     this.seatTimes = new Map();
     this.setSeatReservationTime(SEAT_SECONDS);
     this.setMetadata(this.listingData({ named: options.named }));
@@ -86,7 +86,7 @@ class MatchRoom extends GuardedRoom {
     return given;
   }
 
-  // Seats handed out and not taken, oldest first, as [session, when].
+  // Seats handed out and not taken, oldest first, as [sessionId, when].
   unusedSeats() {
     for (const sessionId of this.seatTimes.keys()) {
       const seat = this.reservedSeats[sessionId];
@@ -111,7 +111,7 @@ class MatchRoom extends GuardedRoom {
     }
   }
 
-  // Takes back a seat handed out to that session, unless its player has come (or is coming) in.
+  // Takes back the seat of that sessionId, unless its player has come (or is coming) in.
   async dropSeat(sessionId) {
     const seat = this.reservedSeats[sessionId];
     this.seatTimes.delete(sessionId);
