@@ -10,8 +10,10 @@ const { cluster } = require('./cluster');
 
 const KICKED = 4101;
 const EMPTY_TABLE = Buffer.from([0x80]);
-// A seat handed out lapses unless its socket comes within this time.
-const SEAT_SECONDS = 5;
+// A seat handed out lapses unless its socket comes within this time: long enough for a player on
+// a server swamped with joins, while a room that is full only through untaken seats gives them
+// away much sooner (SEAT_GRACE_MS).
+const SEAT_SECONDS = 10;
 // An unused seat younger than this is a player on the way, and is waited for; an older one, in a
 // room that is full only through seats nobody took, is given to the next who asks.
 const SEAT_GRACE_MS = 1000;
@@ -48,7 +50,7 @@ class MatchRoom extends GuardedRoom {
     this.order = 0;
     this.masterSince = 0;
     this.creatorJoined = false;
-    // When each seat not yet taken was handed out, by session.
+    // When each seat not yet taken was handed out, by its sessionId.
     this.seatTimes = new Map();
     this.setSeatReservationTime(SEAT_SECONDS);
     this.setMetadata(this.listingData({ named: options.named }));
@@ -84,7 +86,7 @@ class MatchRoom extends GuardedRoom {
     return given;
   }
 
-  // Seats handed out and not taken, oldest first, as [session, when].
+  // Seats handed out and not taken, oldest first, as [sessionId, when].
   unusedSeats() {
     for (const sessionId of this.seatTimes.keys()) {
       const seat = this.reservedSeats[sessionId];
@@ -109,7 +111,7 @@ class MatchRoom extends GuardedRoom {
     }
   }
 
-  // Takes back a seat handed out to that session, unless its player has come (or is coming) in.
+  // Takes back the seat of that sessionId, unless its player has come (or is coming) in.
   async dropSeat(sessionId) {
     const seat = this.reservedSeats[sessionId];
     this.seatTimes.delete(sessionId);

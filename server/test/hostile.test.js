@@ -142,9 +142,9 @@ test('seats handed out and never taken lapse, one a hub connection, and never ke
   for (const answer of squatted) await assert.rejects(openSeat(server.port, answer.reservation));
   await friend.leave();
 
-  // A seat that nobody takes lapses in a few seconds, even with nobody else asking.
+  // A seat that nobody takes lapses, even with nobody else asking.
   const lapsing = await squatter.request('join', { name: 'Pair' });
-  await new Promise((resolve) => setTimeout(resolve, 6000));
+  await new Promise((resolve) => setTimeout(resolve, 11000));
   await assert.rejects(openSeat(server.port, lapsing.reservation));
 
   // One unused seat in a random room does not turn the next random join away.

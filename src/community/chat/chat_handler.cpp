@@ -267,7 +267,7 @@ void ChatHandler::OnPublicMessages(const std::string& channelName,
     }
     const std::optional<ChannelData> channel = ChannelData::Parse(channelName);
     if (!channel) {
-        Log::Warn("chat: a report for the channel \"{}\" was dropped", channelName);
+        Log::Warn("chat: a report for the channel \"{}\" was dropped", Log::Escape(channelName));
         return;
     }
     std::vector<ChatUserData> users;
@@ -277,7 +277,7 @@ void ChatHandler::OnPublicMessages(const std::string& channelName,
         std::optional<ChatUserData> user = ChatUserData::Parse(senders[i]);
         std::optional<MessageData> record = MessageData::Parse(messages[i]);
         if (!user || !record) {
-            Log::Warn("chat: a message in {} was dropped", channelName);
+            Log::Warn("chat: a message in \"{}\" was dropped", Log::Escape(channelName));
             continue;
         }
         // A sender that does not cut its public texts is cut here.
@@ -309,7 +309,7 @@ void ChatHandler::OnPrivateMessage(const std::string& sender, const std::string&
     std::optional<ChatUserData> user = ChatUserData::Parse(sender);
     std::optional<MessageData> record = MessageData::Parse(message);
     if (!conversation || !user || !record) {
-        Log::Warn("chat: a private message in \"{}\" was dropped", channelName);
+        Log::Warn("chat: a private message in \"{}\" was dropped", Log::Escape(channelName));
         return;
     }
     if (record->cmd == MessageCmd::FriendRequest) {
@@ -347,7 +347,7 @@ void ChatHandler::OnStatusUpdate(const std::string& userName, int status, bool g
                                  const std::string& message) {
     const std::optional<ChatUserData> user = ChatUserData::Parse(userName);
     if (!user) {
-        Log::Warn("chat: a status of \"{}\" was dropped", userName);
+        Log::Warn("chat: a status of \"{}\" was dropped", Log::Escape(userName));
         return;
     }
     const auto friendUser =

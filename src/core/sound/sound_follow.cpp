@@ -1,7 +1,5 @@
 #include "core/sound/sound_follow.h"
 
-#include <utility>
-
 #include "core/utilities/collection_extensions.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
@@ -37,15 +35,19 @@ void SoundFollow::StopSound() {
 }
 
 void SoundFollow::PlayMusic() {
-    if (std::exchange(lastTold, Told::Play) != Told::Play) {
+    if (!checkMusic) {
         Source().Play();
     }
+    checkMusic = true;
+    checkMusic2 = false;
 }
 
 void SoundFollow::PauseMusic() {
-    if (std::exchange(lastTold, Told::Pause) != Told::Pause) {
+    if (!checkMusic2) {
         Source().Pause();
     }
+    checkMusic = false;
+    checkMusic2 = true;
 }
 
 AudioSource& SoundFollow::Source() const {

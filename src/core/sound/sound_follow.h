@@ -17,6 +17,9 @@ struct Context {
 
 class SoundFollow final : public Component {
 public:
+    /// The source was last told to play, or to pause; neither before the first telling.
+    bool checkMusic = false;
+    bool checkMusic2 = false;
     /// Plays and pauses with the music switch, checked each frame.
     bool musicNotSound = false;
     bool playOnAwake = false;
@@ -34,9 +37,5 @@ public:
     void OnFrame() override;
 
 private:
-    enum class Told { Nothing, Play, Pause };
-
     AudioSource& Source() const;
-
-    Told lastTold = Told::Nothing;
 };

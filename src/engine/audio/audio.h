@@ -35,7 +35,7 @@ public:
     // How many voices of the clip are sounding, whatever their volume.
     static int VoiceCount(std::string_view clip);
     // How loud the loudest of them is heard, from 0 to 1: its own and its player's volume, its
-    // fade, its group and the listener. 0 when none is sounding.
+    // fade, its group and the listener's volume where it counts. 0 when none is sounding.
     static float Gain(std::string_view clip);
 
     // 0 is full volume and SILENT_DECIBELS is off.

@@ -1,5 +1,7 @@
 #include "pvp/protocol/pvp_skein_event_handler.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include "engine/platform/log.h"
 
@@ -161,7 +163,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     if (!Service().IsConnectedAndReady()) {
         Connect();
     }
-    // A connect that fails is reported within 10 s, and ends this join (OnConnectFailed).
+    // A connect that fails is reported within 9 s, and ends this join (OnConnectFailed).
     while (!Service().IsConnectedAndReady()) {
         co_await NextFrame();
     }
@@ -192,11 +194,17 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     }
 }
 
-// A join that still waits for the connection holds nothing on the server, so leaving it needs
-// no answer from a server that may never give one.
+// A join that has no room yet holds nothing on the server that needs its answer, so leaving it
+// waits for no server that may never give one. A request still in flight is ended with the
+// connection, so that no room it may yet find is joined; a seat the server kept for it lapses.
 void PvPSkeinEventHandler::LeaveRoom(Action callback) {
-    if (!Device::IsReachable() || (isJoiningRoom && !Service().IsConnected())) {
+    if (!Device::IsReachable() || (isJoiningRoom && !Service().InRoom())) {
         // Offline there is nothing to wait for, and no join may fire at the next connect.
+        if (isJoiningRoom && Service().IsConnected()) {
+            Log::Info("match: leaving a join that has no answer yet");
+            droppedForLeave = true;
+            Service().Disconnect();
+        }
         StopJoinSequences();
         if (callback) {
             callback();
@@ -291,6 +299,11 @@ void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
 
 void PvPSkeinEventHandler::OnDisconnected() {
     DeliverHeldReports();
+    if (std::exchange(droppedForLeave, false)) {
+        // The player has already left, and a join started since is its own.
+        Log::Info("match: disconnected, as the join was left");
+        return;
+    }
     Log::Error("match: disconnected");
     // A join that waits for the connection must not fire at the next one.
     StopJoinSequences();

@@ -1,7 +1,9 @@
 #include "core/sound/sound_manager.h"
 
+#include "core/sound/sound_follow.h"
 #include "core/state/clip_names.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scene_object.h"
 #include "engine/store/store.h"
 #include "support/engine_test.h"
 
@@ -46,6 +48,26 @@ TEST_F(SoundManagerTest, ANewPieceStartsWhileTheOldOneDiesAway) {
     Wait(1);
     EXPECT_EQ(Audio::VoiceCount(ClipNames::MUSIC_MENU1), 0);
     EXPECT_EQ(Audio::VoiceCount(ClipNames::MUSIC_GAMEPLAY1), 1);
+}
+
+TEST_F(SoundManagerTest, AFollowerPausesAndResumesWithTheMusicSwitchOnlyWhenItChanges) {
+    SceneObject& radio = SceneObject::Create("radio");
+    AudioSource& source = radio.Add<AudioSource>();
+    source.clip = ClipNames::MUSIC_MENU1;
+    source.loop = true;
+    radio.Add<SoundFollow>().musicNotSound = true;
+    Wait(0.5);
+    EXPECT_TRUE(source.IsPlaying());
+    Context::musicSetting = 1;
+    Step();
+    EXPECT_FALSE(source.IsPlaying());
+    Context::musicSetting = 0;
+    Step();
+    EXPECT_TRUE(source.IsPlaying());
+    // Told once: a source stopped by someone else stays stopped.
+    source.Stop();
+    Wait(0.5);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

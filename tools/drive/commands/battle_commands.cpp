@@ -19,6 +19,8 @@
 #include "engine/platform/parse_number.h"
 #include "engine/scene/time.h"
 #include "player/ship/player.h"
+#include "pvp/protocol/pvp_game_flow_handler.h"
+#include "pvp/protocol/pvp_player_data.h"
 
 namespace {
 
@@ -41,8 +43,15 @@ bool IsInState(const std::string& name) {
     return StateName() == name;
 }
 
+// A match shows the own wave on the own row, from the record the others are sent, which
+// `players` prints too; any other battle shows the wave it is on.
 std::string WaveNumber() {
     const LevelManager* waves = LevelManager::Existing();
+    if (waves && ItemManager::PlayMode == GamePlayMode::PVP) {
+        if (const PvPPlayerData* own = PvPGameFlowHandler::Instance().LocalPlayer()) {
+            return std::to_string(own->wave);
+        }
+    }
     return std::to_string(waves ? waves->GetWave() : 1);
 }
 

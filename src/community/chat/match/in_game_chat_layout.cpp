@@ -54,8 +54,9 @@ void BuildInGameChat(SceneObject& root) {
     auto& chat = root.Add<InGameChatManager>();
     chat.myChatMood = AddBubble(root, "myChatMood",
                                 Spot::BottomLeft(Theme::MARGIN, 300, BUBBLE_WIDTH, BUBBLE_HEIGHT));
+    // The other's words stand above the open panel, so that they can be read while answering.
     chat.optChatMood = AddBubble(root, "optChatMood",
-                                 Spot::TopLeft(Theme::MARGIN, -250, BUBBLE_WIDTH, BUBBLE_HEIGHT));
+                                 Spot::TopLeft(Theme::MARGIN, -140, BUBBLE_WIDTH, BUBBLE_HEIGHT));
 
     Button& control = Kit::AddIconButton(
         root, "controlButton", Spot::Right(-Theme::MARGIN, -120, 88, 88), "chat/chat", Tone::Blue);
@@ -64,7 +65,7 @@ void BuildInGameChat(SceneObject& root) {
 
     SceneObject& panel =
         Kit::AddPanel(root, "controlPanel",
-                      Spot::Right(-Theme::MARGIN, 200, PANEL_WIDTH, PANEL_HEIGHT), Surface::Frame);
+                      Spot::Right(-Theme::MARGIN, 170, PANEL_WIDTH, PANEL_HEIGHT), Surface::Frame);
     SceneObject& emotions =
         Kit::AddRow(panel, "emotions", Spot::Top(0, -20, PANEL_WIDTH - 40, EMOTION_SIZE), 8);
     for (int i = 0; i < InGameChatManager::EMOTION_BUTTONS; ++i) {
