@@ -33,8 +33,11 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// What a change of parent leaves as it was.
 enum class Keep { World, Local };
 
-class SceneObject final : public Referable {
+class alignas(64) SceneObject final : public Referable {
 public:
+    /// What a step reads of a moving object lies in this much from its start, on cache lines.
+    static constexpr std::size_t HOT_BYTES = 128;
+
     /// Makes an active object at the top of the scene.
     static SceneObject& Create(std::string_view name);
     /// Makes a last child, with its own flag on, at this object's origin.
@@ -51,13 +54,8 @@ public:
     /// Makes the top-level object that holds this one survive scene loads.
     void KeepAcrossScenes();
 
-    std::string name;
-    std::string tag;
+    // `name`, `tag`, `layer` and `drawOrder` are declared below, with the rest of the fields.
     bool HasTag(std::string_view wanted) const { return tag == wanted; }
-    /// The overlap layer, 0 to 31, of this object's own shapes.
-    int layer = 0;
-    /// When empty, the parent's holds.
-    std::optional<DrawOrder> drawOrder;
 
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
@@ -191,6 +189,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Overlaps;
     friend class Pool;
     friend class Scenes;
     friend class TweenRunner;
@@ -250,6 +249,8 @@ private:
     void MarkWorldStale();
     void RefreshWorld() const;
 
+    // The fields up to `firstTween` are the `HOT_BYTES`: the transform, the flags and the layer in
+    // the first cache line, the parent and children in the second.
     mutable Affine world;
     mutable bool worldIsStale = true;
     bool activeSelf = true;
@@ -257,19 +258,31 @@ private:
     bool survives = false;
     bool dying = false;
     bool inPool = false;
+
+public:
+    /// The overlap layer, 0 to 31, of this object's own shapes.
+    int layer = 0;
+
+private:
+    float localAngle = 0;
     Vector2 localPosition{0, 0};
     Vector2 localScale{1, 1};
     Vector2 localHeading{0, 1};
-    float localAngle = 0;
-    Ref<Pool> pool;
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    /// How many of the components are draw modifiers.
+    int drawModifiers = 0;
     int poolShelf = -1;
     std::uint32_t spawnCount = 0;
     int firstTween = -1;
-    SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
-    /// How many of the components are draw modifiers.
-    int drawModifiers = 0;
+    Ref<Pool> pool;
     /// Position in the lifecycle's list of all objects, which owns this one.
     std::size_t ownerIndex = 0;
+
+public:
+    /// When empty, the parent's holds.
+    std::optional<DrawOrder> drawOrder;
+    std::string name;
+    std::string tag;
 };
