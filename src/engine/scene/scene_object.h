@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/math/affine.h"
@@ -82,7 +83,10 @@ public:
     void BringToFront();
 
     Vector2 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector2 position);
+    void SetLocalPosition(Vector2 position) {
+        localPosition = position;
+        MarkWorldStale();
+    }
     Vector2 LocalScale() const { return localScale; }
     void SetLocalScale(Vector2 scale);
     void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
@@ -91,20 +95,30 @@ public:
     void SetLocalAngle(float degrees);
 
     Vector2 Position() const { return WorldTransform().origin; }
-    void SetPosition(Vector2 position);
+    void SetPosition(Vector2 position) {
+        SetLocalPosition(parent ? parent->ToLocal(position) : position);
+    }
     /// In [0, 360).
     float Angle() const;
     void SetAngle(float degrees);
     /// The product of the scales from the top of the scene down.
     Vector2 WorldScale() const;
     /// The unit vectors that the object's own axes point along in the world.
-    Vector2 Up() const;
+    Vector2 Up() const {
+        return !parent || KeepsDirections(parent->WorldTransform()) ? localHeading : TurnedUp();
+    }
     Vector2 Right() const;
     /// Moves by a world offset.
     void Translate(Vector2 offset) { SetPosition(Position() + offset); }
     void Rotate(float degrees) { SetLocalAngle(localAngle + degrees); }
     Vector2 ToWorld(Vector2 localPoint) const { return WorldTransform().Point(localPoint); }
-    Vector2 ToLocal(Vector2 worldPoint) const;
+    Vector2 ToLocal(Vector2 worldPoint) const {
+        const Affine& transform = WorldTransform();
+        if (KeepsDirections(transform)) {
+            return (worldPoint - transform.origin) / transform.xAxis.x;
+        }
+        return ToLocalTurned(worldPoint);
+    }
     const Affine& WorldTransform() const {
         if (worldIsStale) {
             RefreshWorld();
@@ -246,7 +260,20 @@ private:
     void Attach(std::unique_ptr<Component> component, std::uint8_t phases,
                 const DrawModifier* modifier);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
-    void MarkWorldStale();
+    /// Neither turned nor stretched, nor mirrored: scaled alike on both axes at most.
+    static bool KeepsDirections(const Affine& transform) {
+        return transform.xAxis.y == 0 && transform.yAxis.x == 0 && transform.xAxis.x > 0 &&
+               transform.xAxis.x == transform.yAxis.y;
+    }
+    Vector2 TurnedUp() const;
+    Vector2 ToLocalTurned(Vector2 worldPoint) const;
+    void MarkWorldStale() {
+        // Whatever lies below a stale object is stale already.
+        if (!std::exchange(worldIsStale, true) && !children.empty()) {
+            MarkChildrenStale();
+        }
+    }
+    void MarkChildrenStale();
     void RefreshWorld() const;
 
     // The fields up to `firstTween` are the `HOT_BYTES`: the transform, the flags and the layer in
