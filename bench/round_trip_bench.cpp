@@ -27,7 +27,7 @@ struct Member : RoomListener {
 };
 
 bool Seat(Member& member, const ServerProcess& server) {
-    member.client.Connect(server.Url(), "bench", "bench");
+    member.client.Connect(server.Url(), "bench", "bench", "the bench's own proof");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     bool asked = false;
     while (!member.client.InRoom() && std::chrono::steady_clock::now() < deadline) {

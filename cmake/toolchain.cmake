@@ -20,6 +20,13 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Every program of a sanitizer build carries the defaults of its checks.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" VEXMOOR_BUILD_TYPE)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${VEXMOOR_BUILD_TYPE}}" MATCHES "-fsanitize=[a-z,]*address")
+    add_library(vexmoor_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+    link_libraries(vexmoor_sanitizer_defaults)
+endif()
+
 # Lists the C++ sources in and below the given folders.
 function(vexmoor_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

@@ -5,14 +5,16 @@
 // keys users by the first 10 characters of their identity and stamps every message with the
 // sender's identity as it logged in.
 //
-// A user counts as online only while the process holding them lives: each process renews a key of
-// its own every heartbeat, and a user's entry names its process. Once a process's key lapses (it
-// was killed, or lost Redis), the first living process to notice tells its users' friends that they
-// went offline and takes their entries out. A process that starts removes nothing of the others'.
+// A user counts as online only while the process holding them lives (see cluster.js), and a user's
+// entry names its process. Once a process is gone (killed, or cut off from Redis), the first
+// living process to notice tells its users' friends that they went offline and takes their entries
+// out. A process that starts removes nothing of the living others'.
 const { ServerError, ErrorCode, Protocol, getMessageBytes, matchMaker } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { isInt, isText, isTextList } = require('./frames');
 const { dropFrame } = require('./log');
+const { cluster } = require('./cluster');
+const identities = require('./identities');
 
 const HISTORY = 30;
 const REPLACED = 4102;
@@ -21,21 +23,22 @@ const OFFLINE = 0;
 const MOST_CHANNELS = 100;
 const MOST_FRIENDS = 1000;
 const NAME_LENGTH = 200;
-const HEARTBEAT_MS = 3000;
-// Heartbeats a process may miss before its users are taken as gone.
-const MISSED_BEATS = 3;
 
 const idOf = (identity) => Array.from(identity).slice(0, 10).join('');
 const b64 = (text) => Buffer.from(text).toString('base64');
 // Seconds since 1970 when a message came in; 0 for one kept from before messages carried it.
 const timeOf = (entry) => (Number.isInteger(entry.time) && entry.time >= 0 ? entry.time : 0);
 
-function checkLogin(options) {
-  const { appId, version, user } = options || {};
+// The id is taken only with the secret bound to it (`proof`): whoever merely knows an id cannot
+// replace its player's login, hear its private messages or speak in its name.
+async function checkLogin(options) {
+  const { appId, version, user, proof } = options || {};
   if (!isText(appId, 64) || !isText(version, 64) || !isText(user, 128) || Array.from(user).length < 10) {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'an app id, a version and an identity of at least 10 characters are needed');
   }
-  return { appId, version, user, id: idOf(user) };
+  const id = idOf(user);
+  await identities.prove(id, proof);
+  return { appId, version, user, id };
 }
 
 function parse(text) {
@@ -61,12 +64,8 @@ class ChatRoom extends GuardedRoom {
       seq: `vexmoor:chat-seq:${scope}`,
       history: (channel) => `vexmoor:chat-history:${scope}:${b64(channel)}`,
       processes: `vexmoor:chat-processes:${scope}`,
-      alive: (processId) => `vexmoor:chat-alive:${scope}:${processId}`,
     };
     this.processId = matchMaker.processId;
-    const heartbeatMs = options.heartbeatMs || HEARTBEAT_MS;
-    this.lapse = Math.max(1, Math.ceil((heartbeatMs * MISSED_BEATS) / 1000));
-    this.beats = 0;
     // A beat still waiting on Redis is not doubled by the next.
     this.beating = false;
     const beat = () => {
@@ -80,6 +79,10 @@ class ChatRoom extends GuardedRoom {
     this.subscribers = new Map();
     this.followers = new Map();
     this.heard = (note) => this.onNote(note);
+    // This process's key lapsed while it lived (Redis was out of reach, or the process stalled):
+    // its users may have been taken out by another process, so they are put back.
+    this.revived = () => this.restore().catch((error) => process.stderr.write(`chat: ${error.stack}\n`));
+    cluster().on('revived', this.revived);
     this.presence.setMaxListeners(0);
     this.presence.subscribe(this.keys.topic, this.heard);
 
@@ -90,27 +93,23 @@ class ChatRoom extends GuardedRoom {
     this.handlers.status = this.onStatus;
     this.handlers.add_friends = this.onAddFriends;
     this.handlers.remove_friends = this.onRemoveFriends;
+    // Beats just after the process's own, so that it never says it serves while its key is lapsed.
+    this.beatListener = beat;
+    cluster().on('beat', beat);
     beat();
-    this.heartbeat = setInterval(beat, heartbeatMs);
   }
 
   onDispose() {
-    clearInterval(this.heartbeat);
+    cluster().off('beat', this.beatListener);
+    cluster().off('revived', this.revived);
     this.presence.unsubscribe(this.keys.topic, this.heard);
   }
 
-  // Renews this process's key and looks for processes whose keys have lapsed.
+  // Says that this process serves users of this chat, and looks for processes that are gone.
   async beat() {
-    const alive = this.keys.alive(this.processId);
-    const lapsed = !(await this.presence.exists(alive));
-    await this.presence.setex(alive, '1', this.lapse);
     await this.presence.sadd(this.keys.processes, this.processId);
-    // Ours lapsed while we lived (Redis was out of reach, or the process stalled): our users may
-    // have been taken out by another process, so they are put back.
-    const first = this.beats++ === 0;
-    if (lapsed && !first) await this.restore();
     for (const processId of await this.presence.smembers(this.keys.processes)) {
-      if (processId === this.processId || (await this.presence.exists(this.keys.alive(processId)))) continue;
+      if (processId === this.processId || (await cluster().isAlive(processId))) continue;
       // Only the process whose removal took the id out of the set sweeps, so it is done once.
       if (await this.presence.srem(this.keys.processes, processId)) await this.sweep(processId);
     }
@@ -144,7 +143,7 @@ class ChatRoom extends GuardedRoom {
   // Whether the process an entry names still renews its key; entries written before entries named
   // their process count as before.
   async living(entry) {
-    return entry.process === undefined || this.presence.exists(this.keys.alive(entry.process));
+    return entry.process === undefined || cluster().isAlive(entry.process);
   }
 
   // Runs a member's requests one after the other, so that they take effect and are answered in

@@ -8,6 +8,36 @@ const ROOM_DATA = 13;
 
 // Maps come out as Map, so that every key, "__proto__" included, stays what the peer sent.
 const unpackr = new Unpackr({ mapsAsObjects: false, useRecords: false });
+// The deepest a message's maps and arrays go that the server reads; anything deeper is refused.
+const MOST_DEPTH = 8;
+
+// The stock client's packer writes an object as a "record" (a MessagePack extension that names
+// its keys once), which the decoder reads as a plain object whatever it is told: such objects,
+// at any depth, are taken as maps of their own keys. Null when a message goes deeper than
+// MOST_DEPTH or holds an object of another kind.
+function asMaps(value, depth = 0) {
+  if (value === null || typeof value !== 'object' || value instanceof Uint8Array) return value;
+  if (depth > MOST_DEPTH) return undefined;
+  if (Array.isArray(value)) {
+    const items = value.map((item) => asMaps(item, depth + 1));
+    return items.includes(undefined) ? undefined : items;
+  }
+  const entries = value instanceof Map ? [...value] : recordEntries(value);
+  if (!entries) return undefined;
+  const result = new Map();
+  for (const [key, item] of entries) {
+    const taken = asMaps(item, depth + 1);
+    if (taken === undefined) return undefined;
+    result.set(key, taken);
+  }
+  return result;
+}
+
+function recordEntries(value) {
+  const prototype = Object.getPrototypeOf(value);
+  if (prototype !== Object.prototype && prototype !== null) return null;
+  return Object.keys(value).map((key) => [key, value[key]]);
+}
 
 // Reads one MessagePack string header at `at`; returns [text, next] or null.
 function readType(buffer, at) {
@@ -41,6 +71,8 @@ function readRoomMessage(buffer) {
   } catch {
     return null;
   }
+  if (message === null || typeof message !== 'object' || Array.isArray(message) || message instanceof Uint8Array) return null;
+  message = asMaps(message);
   if (!(message instanceof Map)) return null;
   return { type: type[0], message };
 }

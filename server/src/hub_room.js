@@ -5,7 +5,8 @@
 const { matchMaker, ServerError, ErrorCode, ClientState, generateId } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isInt, isText, isBool, isTextList } = require('./frames');
-const names = require('./names');
+const { cluster } = require('./cluster');
+const identities = require('./identities');
 
 const MAX_SIZE = 16;
 
@@ -17,20 +18,27 @@ const MAX_SIZE = 16;
 const TURN_SECONDS = 5;
 const TURN_POLL_MS = 40;
 
-function checkIdentity(options) {
-  const { version, userId } = options || {};
-  if (!isText(version, 64) || version === '' || !isText(userId, 128)) {
+// The user id is taken only with the secret bound to it (`proof`), so that a seat's id is proved.
+async function checkIdentity(options) {
+  const { version, userId, proof } = options || {};
+  if (!isText(version, 64) || version === '' || !isText(userId, 128) || userId === '') {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'a version and a user id are needed');
   }
+  await identities.prove(userId, proof);
   return { version, userId };
 }
 
+// A room's lobby-visible values are listed as [key, base64] pairs: keys come from a client, and
+// an object keyed by them would lose "__proto__".
 function sameLobby(room, wanted) {
-  const lobby = room.metadata.lobby || {};
-  const keys = Object.keys(lobby);
-  if (keys.length !== wanted.size) return false;
-  return keys.every((key) => wanted.has(key) && wanted.get(key).toString('base64') === lobby[key]);
+  const lobby = Array.isArray(room.metadata.lobby) ? room.metadata.lobby : [];
+  if (lobby.length !== wanted.size) return false;
+  return lobby.every(([key, value]) => wanted.has(key) && wanted.get(key).toString('base64') === value);
 }
+
+// Players in the room; seats handed out but not taken do not count, as the room gives them away
+// once they have waited long enough.
+const seatedIn = (room) => (Number.isInteger(room.metadata.seated) ? room.metadata.seated : room.clients);
 
 // What a client needs to open the room's socket.
 function seatOf(reservation) {
@@ -48,9 +56,10 @@ function turnKey(version, size, lobby) {
 
 const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 
+// The match rooms of a version on the processes that live; a dead process's rooms are never offered.
 async function versionRooms(version) {
-  const rooms = await matchMaker.query({ name: 'match' });
-  return rooms.filter((room) => room.metadata && room.metadata.version === version);
+  const [rooms, living] = await Promise.all([matchMaker.query({ name: 'match' }), cluster().living()]);
+  return rooms.filter((room) => room.metadata && room.metadata.version === version && living.has(room.processId));
 }
 
 class HubRoom extends GuardedRoom {
@@ -73,8 +82,13 @@ class HubRoom extends GuardedRoom {
     if (client.state !== ClientState.LEAVING) client.send(type, fields);
   }
 
-  reserve(room, client, creator) {
-    return matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+  // A hub connection holds at most one seat it has not taken: a new one takes back the one before.
+  async reserve(room, client, creator) {
+    const reservation = await matchMaker.reserveSeatFor(room, {}, { userId: client.userData.userId, creator });
+    const before = client.userData.unusedSeat;
+    client.userData.unusedSeat = { roomId: room.roomId, sessionId: reservation.sessionId };
+    if (before) matchMaker.remoteRoomCall(before.roomId, 'dropSeat', [before.sessionId]).catch(() => {});
+    return reservation;
   }
 
   onRandom(client, message) {
@@ -120,7 +134,7 @@ class HubRoom extends GuardedRoom {
   async takeMatching(client, size, wanted, lookOnly = false) {
     const rooms = (await versionRooms(client.userData.version))
       .filter((room) => !room.metadata.named && room.metadata.open && room.metadata.visible &&
-        room.maxClients === size && !room.locked && room.clients < room.maxClients && sameLobby(room, wanted))
+        room.maxClients === size && seatedIn(room) < room.maxClients && sameLobby(room, wanted))
       .sort((a, b) => new Date(a.createdAt) - new Date(b.createdAt));
     if (lookOnly || client.state === ClientState.LEAVING) return { seat: null, matching: rooms.length };
     for (const room of rooms) {
@@ -169,14 +183,13 @@ class HubRoom extends GuardedRoom {
     if (!named) name = `~${generateId(12)}`;
     const version = client.userData.version;
     (async () => {
-      if (!(await names.claim(this.presence, version, name))) {
+      if (!(await cluster().claim(version, name))) {
         this.endTurns(client);
         return this.answer(client, 'create_failed', { req, reason: 'taken' });
       }
       let room;
       try {
-        const encoded = {};
-        for (const [key, value] of props) encoded[key] = value.toString('base64');
+        const encoded = [...props].map(([key, value]) => [key, value.toString('base64')]);
         room = await matchMaker.createRoom('match', {
           version, name, named, size, props: encoded, lobby, publishUserIds, open, visible,
         });
@@ -184,7 +197,7 @@ class HubRoom extends GuardedRoom {
         this.endTurns(client);
         this.answer(client, 'seat', { req, name, reservation: seatOf(reservation) });
       } catch {
-        if (!room) await names.release(this.presence, version, name);
+        if (!room) await cluster().release(version, name);
         this.endTurns(client);
         this.answer(client, 'create_failed', { req, reason: 'error' });
       }
@@ -197,7 +210,8 @@ class HubRoom extends GuardedRoom {
     const name = message.get('name');
     if (!isInt(req, 0, 0x7fffffff) || !isText(name, 128) || name === '') return false;
     (async () => {
-      const room = (await versionRooms(client.userData.version)).find((each) => each.metadata.name === name);
+      const held = await cluster().roomOf(client.userData.version, name);
+      const room = held?.roomId && (await matchMaker.getRoomById(held.roomId));
       if (!room) return this.answer(client, 'join_failed', { req, reason: 'absent' });
       if (!room.metadata.open) return this.answer(client, 'join_failed', { req, reason: 'closed' });
       try {

@@ -6,6 +6,19 @@
 let dropped = 0;
 let timer = null;
 
+// A text from outside (a peer's room name, an error about what it sent) as it goes into a line:
+// in double quotes, with control characters, and characters that break or turn lines, escaped,
+// and cut at MAX_QUOTED characters.
+const MAX_QUOTED = 200;
+const TURNING = /[\u007f-\u009f\u2028\u2029\u202a-\u202e\u2066-\u2069]/g;
+
+function quote(text) {
+  const whole = String(text);
+  const shown = JSON.stringify(whole.slice(0, MAX_QUOTED))
+    .replace(TURNING, (found) => `\\u${found.charCodeAt(0).toString(16).padStart(4, '0')}`);
+  return whole.length > MAX_QUOTED ? `${shown}...` : shown;
+}
+
 function log(text) {
   process.stdout.write(`${new Date().toISOString()} ${text}\n`);
 }
@@ -30,7 +43,7 @@ let closeTimer = null;
 function closeSocket(error) {
   if (closeTimer === null) {
     const reason = String(error?.message || error).split('\n')[0].slice(0, 80);
-    log(`closed a socket: ${reason}`);
+    log(`closed a socket: ${quote(reason)}`);
     closeTimer = setTimeout(() => {
       closeTimer = null;
       if (closed > 0) log(`closed ${closed} more socket${closed === 1 ? '' : 's'} for what they sent`);
@@ -42,4 +55,4 @@ function closeSocket(error) {
   closed++;
 }
 
-module.exports = { log, dropFrame, closeSocket };
+module.exports = { log, quote, dropFrame, closeSocket };

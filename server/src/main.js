@@ -1,17 +1,17 @@
 'use strict';
-// main.js [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT] [--hub-size N]
-//         [--chat-size N] [--ping-ms N] [--silence-ms N] [--heartbeat-ms N]
+// main.js [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT] [--data FOLDER]
+//         [--hub-size N] [--chat-size N] [--ping-ms N] [--silence-ms N] [--heartbeat-ms N]
 // Runs the match and chat server in the foreground until it is stopped (docs/online.md).
 const { start } = require('./server');
 const { log } = require('./log');
 
-const usage = 'usage: server [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT]\n' +
+const usage = 'usage: server [--port N] [--host ADDRESS] [--redis URL] [--public HOST:PORT] [--data FOLDER]\n' +
   '              [--hub-size N] [--chat-size N] [--ping-ms N] [--silence-ms N] [--heartbeat-ms N]';
 
 function parse(argv) {
   const options = {};
   const numbers = { '--port': 'port', '--hub-size': 'hubSize', '--chat-size': 'chatSize', '--ping-ms': 'pingMs', '--silence-ms': 'silenceMs', '--heartbeat-ms': 'heartbeatMs' };
-  const texts = { '--host': 'host', '--redis': 'redis', '--public': 'publicAddress' };
+  const texts = { '--host': 'host', '--redis': 'redis', '--public': 'publicAddress', '--data': 'dataFolder' };
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i];
     const value = argv[i + 1];

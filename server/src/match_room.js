@@ -5,16 +5,23 @@
 const { ServerError, ErrorCode } = require('@colyseus/core');
 const { GuardedRoom } = require('./guarded_room');
 const { readBinMap, isBin, isInt, isBool } = require('./frames');
-const { log } = require('./log');
-const names = require('./names');
+const { log, quote } = require('./log');
+const { cluster } = require('./cluster');
 
 const KICKED = 4101;
 const EMPTY_TABLE = Buffer.from([0x80]);
+// A seat handed out lapses unless its socket comes within this time.
+const SEAT_SECONDS = 5;
+// An unused seat younger than this is a player on the way, and is waited for; an older one, in a
+// room that is full only through seats nobody took, is given to the next who asks.
+const SEAT_GRACE_MS = 1000;
+const SEAT_POLL_MS = 50;
 
-function binsFromBase64(object) {
-  const result = new Map();
-  for (const [key, value] of Object.entries(object || {})) result.set(key, Buffer.from(value, 'base64'));
-  return result;
+const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
+
+// The room's properties come from the hub as [key, base64] pairs, in the creator's order.
+function binsFromBase64(pairs) {
+  return new Map((Array.isArray(pairs) ? pairs : []).map(([key, value]) => [key, Buffer.from(value, 'base64')]));
 }
 
 class MatchRoom extends GuardedRoom {
@@ -23,7 +30,7 @@ class MatchRoom extends GuardedRoom {
     throw new ServerError(ErrorCode.AUTH_FAILED, 'match rooms are reached through the hub');
   }
 
-  onCreate(options) {
+  async onCreate(options) {
     this.autoDispose = true;
     this.version = options.version;
     this.name = options.name;
@@ -36,9 +43,18 @@ class MatchRoom extends GuardedRoom {
     this.players = [];
     this.nextActor = 1;
     this.master = 0;
+    // Joins and claims of mastership in order: the master may throw out only members who joined
+    // after its standing as master began (see onKick).
+    this.order = 0;
+    this.masterSince = 0;
     this.creatorJoined = false;
+    // When each seat not yet taken was handed out, by session.
+    this.seatTimes = new Map();
+    this.setSeatReservationTime(SEAT_SECONDS);
     this.setMetadata(this.listingData({ named: options.named }));
-    log(`match ${this.roomId} ${JSON.stringify(this.name)} made for version ${JSON.stringify(this.version)}, size ${this.maxClients}`);
+    // The name, claimed by the hub that asked for the room, is held from now on by this process.
+    await cluster().adopt(this.version, this.name, this.roomId);
+    log(`match ${this.roomId} ${quote(this.name)} made for version ${quote(this.version)}, size ${this.maxClients}`);
 
     this.handlers.player_props = this.onPlayerProps;
     this.handlers.room_props = this.onRoomProps;
@@ -49,18 +65,60 @@ class MatchRoom extends GuardedRoom {
 
   // What the hub sees of the room when it matches and joins: lobby-visible values in base64.
   listingData(extra) {
-    const lobby = {};
-    for (const key of this.lobbyKeys) {
+    const lobby = [];
+    for (const key of new Set(this.lobbyKeys)) {
       const value = this.props.get(key);
-      if (value) lobby[key] = value.toString('base64');
+      if (value) lobby.push([key, value.toString('base64')]);
     }
-    return { version: this.version, name: this.name, open: this.open, visible: this.visible, lobby, ...extra };
+    return {
+      version: this.version, name: this.name, open: this.open, visible: this.visible, lobby, seated: this.players.length, ...extra,
+    };
   }
 
   // A seat is held for the creator alone until it has come in, and no other is given while closed.
-  _reserveSeat(sessionId, joinOptions, authData, ...rest) {
+  async _reserveSeat(sessionId, joinOptions, authData, seconds, allowReconnection, ...rest) {
     if (!authData?.creator && (!this.open || !this.creatorJoined)) return false;
-    return super._reserveSeat(sessionId, joinOptions, authData, ...rest);
+    if (!allowReconnection) await this.freeUnusedSeat();
+    const given = await super._reserveSeat(sessionId, joinOptions, authData, seconds, allowReconnection, ...rest);
+    if (given) this.seatTimes.set(sessionId, Date.now());
+    return given;
+  }
+
+  // Seats handed out and not taken, oldest first, as [session, when].
+  unusedSeats() {
+    for (const sessionId of this.seatTimes.keys()) {
+      const seat = this.reservedSeats[sessionId];
+      if (!seat || seat[2]) this.seatTimes.delete(sessionId);
+    }
+    return [...this.seatTimes];
+  }
+
+  // While the room is full only through seats nobody took, the oldest of them that has waited past
+  // the grace goes; a younger one is waited for, as long as the grace.
+  async freeUnusedSeat() {
+    const deadline = Date.now() + SEAT_GRACE_MS;
+    while (this.hasReachedMaxClients() && this.clients.length < this.maxClients) {
+      const [oldest] = this.unusedSeats();
+      if (!oldest) return;
+      if (Date.now() - oldest[1] >= SEAT_GRACE_MS) {
+        await this.dropSeat(oldest[0]);
+        return;
+      }
+      if (Date.now() >= deadline) return;
+      await pause(SEAT_POLL_MS);
+    }
+  }
+
+  // Takes back a seat handed out to that session, unless its player has come (or is coming) in.
+  async dropSeat(sessionId) {
+    const seat = this.reservedSeats[sessionId];
+    this.seatTimes.delete(sessionId);
+    if (!seat || seat[2]) return false;
+    clearTimeout(this.reservedSeatTimeouts[sessionId]);
+    delete this.reservedSeatTimeouts[sessionId];
+    delete this.reservedSeats[sessionId];
+    await this._decrementClientCount();
+    return true;
   }
 
   playerView(player, viewer) {
@@ -69,11 +127,16 @@ class MatchRoom extends GuardedRoom {
   }
 
   onJoin(client, _options, auth) {
-    const player = { actor: this.nextActor++, userId: auth.userId, client, props: EMPTY_TABLE };
+    const player = {
+      actor: this.nextActor++, userId: auth.userId, client, props: EMPTY_TABLE, creator: Boolean(auth.creator), joinedAt: ++this.order,
+    };
     client.userData = player;
     if (auth.creator) this.creatorJoined = true;
     this.players.push(player);
-    if (this.master === 0 || auth.creator) this.master = player.actor;
+    if (this.master === 0 || auth.creator) {
+      this.master = player.actor;
+      this.masterSince = player.joinedAt;
+    }
     client.send('joined', {
       actor: player.actor,
       master: this.master,
@@ -88,6 +151,7 @@ class MatchRoom extends GuardedRoom {
       if (other === player) continue;
       other.client.send('entered', { ...this.playerView(player, other), count: this.players.length });
     }
+    this.setMetadata({ seated: this.players.length });
   }
 
   // The server going down closes the members' sockets one by one. None of them left the match,
@@ -103,13 +167,18 @@ class MatchRoom extends GuardedRoom {
     if (at < 0) return;
     this.players.splice(at, 1);
     if (this.goingDown) return;
-    if (this.master === player.actor) this.master = this.players.length ? this.players[0].actor : 0;
+    if (this.master === player.actor) {
+      const next = this.players[0];
+      this.master = next ? next.actor : 0;
+      if (next?.creator) this.masterSince = next.joinedAt;
+    }
     this.broadcast('left', { actor: player.actor, master: this.master, count: this.players.length });
+    this.setMetadata({ seated: this.players.length });
   }
 
   onDispose() {
-    log(`match ${this.roomId} ${JSON.stringify(this.name)} closed`);
-    return names.release(this.presence, this.version, this.name);
+    log(`match ${this.roomId} ${quote(this.name)} closed`);
+    return cluster().release(this.version, this.name);
   }
 
   member(actor) {
@@ -160,19 +229,26 @@ class MatchRoom extends GuardedRoom {
     return true;
   }
 
-  // A member may claim mastership for itself; only the master hands it to another.
+  // A member may claim mastership for itself; only the master hands it to another. Mastership
+  // handed over, or passed on when the master leaves, keeps the standing it had; a claim starts
+  // a new one, except the creator's, whose standing is always its join.
   onMaster(client, message) {
     const target = this.member(message.get('actor'));
     const asker = client.userData.actor;
     if (!target || (target.actor !== asker && asker !== this.master)) return false;
+    if (target.creator) this.masterSince = target.joinedAt;
+    else if (target.actor === asker && asker !== this.master) this.masterSince = ++this.order;
     this.master = target.actor;
     this.broadcast('master', { actor: target.actor });
     return true;
   }
 
+  // The master throws out only a member who joined after its standing began: a member that has
+  // just claimed mastership cannot throw out the creator, or anyone who was there before it.
   onKick(client, message) {
     const target = this.member(message.get('actor'));
     if (!target || client.userData.actor !== this.master || target.client === client) return false;
+    if (target.joinedAt < this.masterSince) return false;
     target.client.leave(KICKED);
     return true;
   }

@@ -8,8 +8,12 @@ const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
 const { ChatRoom } = require('./chat_room');
-const { log, closeSocket } = require('./log');
+const { closeSocket } = require('./log');
+const { cluster, useRedis } = require('./cluster');
+const { SplitDriver } = require('./split_driver');
 const { MAX_FRAME } = require('./frames');
+const identities = require('./identities');
+const path = require('path');
 
 // A frame larger than this closes the socket; one between MAX_FRAME and this is only dropped.
 const MAX_SOCKET_FRAME = 1024 * 1024;
@@ -18,6 +22,24 @@ const MAX_SOCKET_FRAME = 1024 * 1024;
 // `pingMs`. Each socket's pings fall at its own moment in the interval, and the sockets are looked
 // at every few tens of milliseconds, so that a round pings a small slice of them, never all at once.
 const WATCH_SLICES = 60;
+// A socket whose output waiting to be sent stays past MAX_UNSENT while none of it moves for
+// STALL_MS reads nothing of what it is sent, and one past MOST_UNSENT reads too slowly to keep up:
+// either is closed, rather than let the server's memory grow with what it will never read. A
+// reader that only fell behind in a burst goes on reading, and is left alone.
+const MAX_UNSENT = 4 * 1024 * 1024;
+const MOST_UNSENT = 8 * MAX_UNSENT;
+const STALL_MS = 1000;
+
+function readsNothing(socket, now) {
+  const unsent = socket.bufferedAmount;
+  if (unsent <= MAX_UNSENT) {
+    socket.stall = null;
+    return false;
+  }
+  const written = socket._socket?.bytesWritten ?? 0;
+  if (!socket.stall || socket.stall.written !== written) socket.stall = { written, since: now };
+  return unsent > MOST_UNSENT || now - socket.stall.since >= STALL_MS;
+}
 
 function watchSilence(wss, pingMs, silenceMs) {
   wss.on('connection', (socket) => {
@@ -31,7 +53,10 @@ function watchSilence(wss, pingMs, silenceMs) {
   const timer = setInterval(() => {
     const now = Date.now();
     for (const socket of wss.clients) {
-      if (now - socket.lastHeard >= silenceMs) {
+      if (readsNothing(socket, now)) {
+        closeSocket(`it left over ${MAX_UNSENT >> 20} MB unread`);
+        socket.terminate();
+      } else if (now - socket.lastHeard >= silenceMs) {
         socket.terminate();
       } else if (now - socket.lastPinged >= pingMs) {
         socket.lastPinged = now;
@@ -74,8 +99,11 @@ function answerTime(res) {
   res.end(body);
 }
 
+const MATCHMAKING_METHODS = new Set(['GET', 'POST', 'OPTIONS']);
+
 // Refuses matchmaking requests whose body is larger than a frame, answers the time, and answers
-// any other request with 404 at once rather than leaving it open.
+// any other request with 404, or 405 for a method the matchmaking does not take, at once rather
+// than leaving it open.
 function limitBodies(httpServer) {
   const listeners = httpServer.listeners('request');
   httpServer.removeAllListeners('request');
@@ -83,6 +111,12 @@ function limitBodies(httpServer) {
     if (req.method === 'GET' && req.url === '/time') return answerTime(res);
     if (!req.url.startsWith('/matchmake/')) {
       res.writeHead(404);
+      res.end();
+      return;
+    }
+    // The matchmaking routes would leave any other method unanswered, holding its socket.
+    if (!MATCHMAKING_METHODS.has(req.method)) {
+      res.writeHead(405, { Allow: [...MATCHMAKING_METHODS].join(', '), Connection: 'close' });
       res.end();
       return;
     }
@@ -116,8 +150,15 @@ async function reachRedis(url) {
   }
 }
 
+// Where the server keeps what must outlive it when it runs alone: the players' id bindings.
+function defaultDataFolder() {
+  const base = process.env.XDG_DATA_HOME || path.join(os.homedir(), '.local', 'share');
+  return path.join(base, 'vexmoor', 'server');
+}
+
 async function start(options) {
   if (options.redis) await reachRedis(options.redis);
+  identities.open({ redis: options.redis, dataFolder: options.dataFolder || defaultDataFolder() });
   const host = options.host || '127.0.0.1';
   const pingMs = options.pingMs || 3000;
   const silenceMs = options.silenceMs || 10000;
@@ -145,20 +186,20 @@ async function start(options) {
     const { RedisPresence } = require('@colyseus/redis-presence');
     const { RedisDriver } = require('@colyseus/redis-driver');
     serverOptions.presence = new RedisPresence(options.redis);
-    serverOptions.driver = new RedisDriver(options.redis);
+    serverOptions.driver = new SplitDriver(new RedisDriver(options.redis), ['hub', 'chat']);
+    useRedis(options.redis, { address: publicAddress, heartbeatMs: options.heartbeatMs });
   }
-  // Hubs and chat rooms are made on the process the player knocked at; match rooms go where
-  // there are fewest rooms.
-  serverOptions.selectProcessIdToCreateRoom = async (roomName) => {
-    if (roomName !== 'match') return matchMaker.processId;
-    const all = await matchMaker.stats.fetchAll();
-    return all.sort((a, b) => a.roomCount - b.roomCount)[0]?.processId || matchMaker.processId;
-  };
+  // Hubs and chat rooms are made on the process the player knocked at; match rooms go to the
+  // living process with the fewest.
+  serverOptions.selectProcessIdToCreateRoom = async (roomName) => (roomName === 'match' ? cluster().pickProcess() : matchMaker.processId);
   const gameServer = new Server(serverOptions);
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
-  gameServer.define('match', MatchRoom);
-  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500, heartbeatMs: options.heartbeatMs }).filterBy(['appId', 'version']);
+  gameServer.define('match', MatchRoom)
+    .on('create', (room) => cluster().matchRoomMade(room))
+    .on('dispose', (room) => cluster().matchRoomClosed(room));
+  gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
   limitBodies(httpServer);
+  await cluster().start();
   await matchMaker.accept();
   return { port, host, gameServer, httpServer };
 }

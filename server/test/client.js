@@ -1,7 +1,10 @@
 'use strict';
 // A small client of the server's protocol for the tests: it starts a real server process on a
 // free port, asks the HTTP matchmaking routes for seats and speaks to rooms over WebSockets.
-const { spawn } = require('child_process');
+const net = require('net');
+const { spawn, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const http = require('http');
 const WebSocket = require('ws');
@@ -13,10 +16,15 @@ const MAIN = path.join(__dirname, '..', 'src', 'main.js');
 // Generous, so that a busy machine never fails a test; a message that never comes still fails it.
 const WAIT_MS = 30000;
 
-// Starts `node src/main.js --port 0 ARGS...`; resolves once it prints where it listens.
+// The secret a test player proves its id with, unless the test names another.
+const proofOf = (id) => `secret of ${Array.from(id).slice(0, 10).join('')} for the tests`;
+
+// Starts `node src/main.js --port 0 ARGS...`, with a data folder of its own unless ARGS name one;
+// resolves once it prints where it listens.
 function startServer(args = []) {
+  const own = args.includes('--data') ? [] : ['--data', fs.mkdtempSync(path.join(os.tmpdir(), 'vexmoor-server-'))];
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [MAIN, '--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(process.execPath, [MAIN, '--port', '0', ...own, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
     let out = '';
     let err = '';
     child.stdout.on('data', (chunk) => {
@@ -40,6 +48,36 @@ function startServer(args = []) {
     child.stderr.on('data', (chunk) => { err += chunk; });
     child.once('exit', (code) => { if (!child.port) reject(new Error(`server exited ${code}: ${err}`)); });
   });
+}
+
+const hasRedis = spawnSync('redis-server', ['--version']).status === 0;
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// A Redis of the test's own on a free loopback port, keeping nothing on disk.
+async function startRedis() {
+  const port = await freePort();
+  const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
+  await new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      if (out.includes('Ready to accept connections')) resolve();
+    });
+    child.once('exit', (code) => reject(new Error(`redis-server exited ${code}: ${out}`)));
+  });
+  return {
+    url: `redis://127.0.0.1:${port}`,
+    stop: () => new Promise((done) => { child.once('exit', done); process.kill(child.pid, 'SIGKILL'); }),
+  };
 }
 
 function post(port, route, body) {
@@ -72,7 +110,8 @@ function frame(type, message) {
 function toPlain(value) {
   if (value instanceof Map) {
     const result = {};
-    for (const [key, item] of value) result[key] = toPlain(item);
+    // Defined rather than assigned, so that a key "__proto__" stays a key.
+    for (const [key, item] of value) Object.defineProperty(result, key, { value: toPlain(item), enumerable: true, writable: true, configurable: true });
     return result;
   }
   if (Array.isArray(value)) return value.map(toPlain);
@@ -187,8 +226,8 @@ class Player {
     this.room = null;
   }
 
-  static async connect(port, version, userId, socketOptions) {
-    return new Player(port, await joinOrCreate(port, 'hub', { version, userId }, socketOptions), userId);
+  static async connect(port, version, userId, socketOptions, proof = proofOf(userId)) {
+    return new Player(port, await joinOrCreate(port, 'hub', { version, userId, proof }, socketOptions), userId);
   }
 
   async request(type, fields) {
@@ -242,7 +281,7 @@ const value = {
     ...entries.flatMap(([key, item]) => [packType(key), item])]),
 };
 
-module.exports = { startServer, post, frame, joinOrCreate, openSeat, Player, Connection, value };
+module.exports = { startServer, startRedis, hasRedis, freePort, post, frame, joinOrCreate, openSeat, Player, Connection, value, proofOf };
 
 // The chat service: one connection per user.
 class Chatter {
@@ -251,8 +290,8 @@ class Chatter {
     this.user = user;
   }
 
-  static async connect(port, user, { appId = 'vexmoor', version = '1.0' } = {}) {
-    return new Chatter(await joinOrCreate(port, 'chat', { appId, version, user }), user);
+  static async connect(port, user, { appId = 'vexmoor', version = '1.0', proof = proofOf(user) } = {}) {
+    return new Chatter(await joinOrCreate(port, 'chat', { appId, version, user, proof }), user);
   }
 
   send(type, message) {

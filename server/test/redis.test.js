@@ -1,40 +1,11 @@
 'use strict';
-// Two server processes on one Redis: one room registry, one set of names, and one chat.
+// Two server processes on one Redis: one room registry, one set of names, and one chat, while
+// each player's hub and chat connection stays on the process it knocked at.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const net = require('net');
-const { spawn, spawnSync } = require('child_process');
-const { startServer, Player, Chatter, value } = require('./client');
+const { startServer, startRedis, hasRedis, Player, Chatter, value } = require('./client');
 
-const hasRedis = spawnSync('redis-server', ['--version']).status === 0;
 const skip = hasRedis ? false : 'redis-server is not installed (tools/set-up installs it): the two-process case is not run';
-
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function startRedis() {
-  const port = await freePort();
-  const child = spawn('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
-  await new Promise((resolve, reject) => {
-    let out = '';
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      if (out.includes('Ready to accept connections')) resolve();
-    });
-    child.once('exit', (code) => reject(new Error(`redis-server exited ${code}: ${out}`)));
-  });
-  return {
-    url: `redis://127.0.0.1:${port}`,
-    stop: () => new Promise((done) => { child.once('exit', done); process.kill(child.pid, 'SIGKILL'); }),
-  };
-}
 
 // Chat processes renew their keys twice a second here, so that a dead one lapses soon.
 const shared = [];
@@ -44,8 +15,7 @@ let two;
 test.before(async () => {
   if (skip) return;
   redis = await startRedis();
-  // One player per hub and chat room, so that each player sits on the process it knocked at.
-  shared.push('--redis', redis.url, '--hub-size', '1', '--chat-size', '1', '--heartbeat-ms', '500');
+  shared.push('--redis', redis.url, '--heartbeat-ms', '500');
   [one, two] = await Promise.all([startServer(shared), startServer(shared)]);
 });
 test.after(async () => {

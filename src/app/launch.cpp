@@ -10,6 +10,7 @@
 #include "battle/waves/level_manifest.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/config.h"
+#include "engine/platform/files.h"
 #include "engine/platform/parse_number.h"
 
 namespace {
@@ -39,18 +40,26 @@ void TuneHeap() {
 }
 
 void CheckVitalData() {
-    if (!std::ranges::all_of(VITAL_DATA, Assets::Exists)) {
+    const auto missing = std::ranges::find_if_not(VITAL_DATA, Assets::Exists);
+    if (missing == std::end(VITAL_DATA)) {
+        return;
+    }
+    if (!Files::Exists(Assets::Root())) {
         throw std::runtime_error(fmt::format(
             "The game's data is missing from {}; run ./play to build it, or install again.",
             Assets::Root()));
     }
+    throw std::runtime_error(
+        fmt::format("The game's data in {} lacks {}; run ./play to build it again, or install "
+                    "again.",
+                    Assets::Root(), *missing));
 }
 
 void CheckLevelFilesAhead() {
     missingLevelFiles = std::async(std::launch::async, MissingLevelFiles);
 }
 
-void LoadSettings(const std::string& ownFile) {
+void LoadSettings(const std::vector<std::string>& ownFiles) {
     CheckVitalData();
     const std::vector<std::string> missing =
         missingLevelFiles.valid() ? missingLevelFiles.get() : MissingLevelFiles();
@@ -61,8 +70,8 @@ void LoadSettings(const std::string& ownFile) {
             Assets::Root(), missing.size(), missing.front()));
     }
     Config::Load(Assets::PathOf(SETTINGS_FILE));
-    if (!ownFile.empty()) {
-        Config::Load(ownFile);
+    for (const std::string& file : ownFiles) {
+        Config::Load(file);
     }
 }
 

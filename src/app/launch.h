@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Looks as the start-up scene does, and needs nothing but the atlas.
 inline constexpr std::string_view SPLASH_SCENE = "Splash";
@@ -23,9 +24,9 @@ void CheckVitalData();
 /// Starts listing the level files on a thread of its own, for the next `LoadSettings` to check.
 void CheckLevelFilesAhead();
 
-/// Checks the game's data and loads the built-in settings and then, when one is named, the player's
-/// file over them.
-void LoadSettings(const std::string& ownFile);
+/// Checks the game's data and loads the built-in settings and then the player's files over them,
+/// each over those before it.
+void LoadSettings(const std::vector<std::string>& ownFiles);
 
 /// Reads a size in pixels, as in "720x1280".
 glm::ivec2 ParseScreenSize(std::string_view text);

@@ -31,7 +31,7 @@ constexpr double BACKGROUND_POLL_SECONDS = 0.05;
 struct Options {
     std::string profile = Files::PersistentFolder() + "/profile.db";
     std::string size;
-    std::string config;
+    std::vector<std::string> config;
     bool verbose = false;
     bool developer = false;
 };
@@ -137,8 +137,10 @@ int main(int argc, char** argv) {
                    "Where progress is kept, if not in " + options.profile)
         ->type_name("FILE");
     app.add_option("--size", options.size, "The window's size in pixels")->type_name("WxH");
-    app.add_option("--config", options.config, "Settings to lay over the built-in config.json")
-        ->type_name("FILE");
+    app.add_option("--config", options.config,
+                   "Settings to lay over the built-in config.json; a later file over an earlier")
+        ->type_name("FILE")
+        ->allow_extra_args(false);
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only what went wrong");
     app.add_flag("--dev", options.developer,
                  "Start on the developer's set-up screen, with the developer's overlay");

@@ -19,6 +19,12 @@ constexpr float LOCK_MARGIN = 16;
 /// A lock in the corner is smaller, and sits this far in from both edges.
 constexpr float CORNER_LOCK_SHARE = 0.29f;
 constexpr float CORNER_LOCK_MARGIN = 7;
+/// The tag that says what opens a locked button: its height, its width, and its lock's side. On a
+/// button narrower than the tag it is a little narrower, and it hangs out to the left.
+constexpr float OPENS_HEIGHT = 36;
+constexpr float OPENS_WIDTH = 168;
+constexpr float OPENS_NARROW_WIDTH = 160;
+constexpr float OPENS_LOCK = 22;
 /// Words on a waiting face are quiet, as on a locked one, yet light enough to read on its flat
 /// blue.
 constexpr Color LABEL_COLORS[] = {Theme::INK,  Theme::TEXT,  Theme::TEXT,
@@ -183,6 +189,31 @@ void Kit::SetLocked(Button& button, bool locked, Tone openTone, LockPlace place)
     }
     if (lock) {
         lock->SetActive(locked);
+    }
+    if (locked && button.Object().Find("label")) {
+        LabelOf(button).color = Theme::MUTED;
+    }
+}
+
+void Kit::SetLockedUntil(Button& button, bool locked, Tone openTone, const Caption& opens) {
+    SetTone(button, locked ? Tone::Locked : openTone);
+    SceneObject* tag = button.Object().Find("opens");
+    if (!tag && locked) {
+        const bool narrow = SizeOf(button).x - 8 < OPENS_WIDTH;
+        const Spot spot =
+            narrow ? Spot::TopRight(0, OPENS_HEIGHT / 2, OPENS_NARROW_WIDTH, OPENS_HEIGHT)
+                   : Spot::Top(0, OPENS_HEIGHT / 2, OPENS_WIDTH, OPENS_HEIGHT);
+        // A decoration, so that a tap on it is the button's.
+        Image& plate = AddPlate(button.Object(), "opens", spot, "ui/row");
+        tag = &plate.Object();
+        AddPicture(*tag, "lock", Spot::Left(8, 0, OPENS_LOCK, OPENS_LOCK), "icons/lock");
+        Text& words =
+            AddLabel(*tag, "words", Spot::Fill({OPENS_LOCK + 10, 2, 6, 2}), opens, Voice::Value);
+        words.size = Theme::SMALL_TYPE;
+        words.color = Theme::GOLD;
+    }
+    if (tag) {
+        tag->SetActive(locked);
     }
     if (locked && button.Object().Find("label")) {
         LabelOf(button).color = Theme::MUTED;

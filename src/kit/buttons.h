@@ -59,5 +59,8 @@ enum class LockPlace { BeforeWords, Corner };
 /// It stays tappable, so that a tap can say what opens it.
 void SetLocked(Button& button, bool locked, Tone openTone,
                LockPlace place = LockPlace::BeforeWords);
+/// The locked look that also says what opens the button, before anyone taps it: a tag astride its
+/// top edge with a lock and the words (such as "Level 4"). The tap still says it in full.
+void SetLockedUntil(Button& button, bool locked, Tone openTone, const Caption& opens);
 
 }  // namespace Kit

@@ -73,6 +73,8 @@ TEST_F(CommandLineTest, WhatCannotWorkIsRefusedInOneLine) {
     ExpectRefusal({}, "lacks 1 of its level files, waves/Level5-2.json among them; run ./play");
     fs::remove(copy / "levels.manifest");
     ExpectRefusal({}, "levels.manifest among them");
+    fs::remove(copy / "config.json");
+    ExpectRefusal({}, "lacks config.json; run ./play");
 }
 
 TEST_F(CommandLineTest, TheDriverKeepsItsProfileAndStopsAtTheFirstFailure) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +36,7 @@ void BuildBench(SceneObject& scene) {
     Widget::Create(canvas, "lid").Place(Anchor::CENTRE, {}, {400, 200}).Object().Add<Image>();
     AddButton(canvas, "astray", {2000, 0});
     AddButton(canvas, "quit", {0, -400}).onClick.Add(canvas, Device::RequestQuit);
+    AddButton(canvas, "greyed", {0, 200}).interactable = false;
     scene.AddChild("rock", {1, -2}).tag = "stone";
 }
 
@@ -90,16 +93,30 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
         {"tap nothing", "no visible control"},
         {"tap hidden", "is covered"},
         {"tap astray", "is off screen"},
+        {"tap greyed", "is disabled"},
+        {"tap \"Press greyed\"", "is disabled"},
         {"open Nowhere", "no screen"},
         {"until scene Home 0.5", "found \"Bench\""},
         {"expect text Farewell", "Press plain"},
         {"expect no text plain", "expected no text"},
         {"expect layout", "astray"},
         {"expect quit", "not asked to quit"},
+        {"set A 5\nexpect no A 5", "expected A not to be 5"},
+        {"expect no A", "usage: expect no KEY VALUE"},
+        {"hit", "there is no battle"},
+        {"pickup mini 2", "there is no battle"},
+        {"roll dice 3", "there is no roll \"dice\""},
+        {"roll drop 3 x", "not an integer"},
+        {"tap quit\nexpect no quit", "line 2: the game has asked to quit"},
     };
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT(FailureOf(script), HasSubstr(reason)) << script;
     }
+}
+
+TEST_F(DriverTest, EachExpectationHasItsOpposite) {
+    Run("set A 5\nexpect no A 4\nexpect no A \"5 \"\nexpect no quit\nexpect no layout");
+    Run("expect no text Farewell\nexpect no scene Home");
 }
 
 TEST_F(DriverTest, AFaultInTheGameStopsTheScript) {
@@ -116,6 +133,13 @@ TEST_F(DriverTest, AGameThatAsksForWhatItLacksStopsTheScript) {
     button.onClick.Add(button, [] { Scenes::Load("Nowhere"); });
     driver.FailOnMissingContent();
     EXPECT_THAT(FailureOf("tap plain\nwait 0.1"), HasSubstr("There is no scene named 'Nowhere'"));
+}
+
+TEST_F(DriverTest, AClanServerKeepsTheStepsToRealTimeAfterOnlineToo) {
+    Run("online\nclan-server http://127.0.0.1:1\noffline");
+    const auto begun = std::chrono::steady_clock::now();
+    Run("wait 0.5");
+    EXPECT_GE(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(450));
 }
 
 TEST_F(DriverTest, LayoutSeesFaintWordsAndTheHeadsUpDisplayInEnemyColours) {
@@ -152,6 +176,46 @@ TEST_F(DriverGameTest, OpenGivesScreensWhatTheirMenuWould) {
     Run("set firstTutorialPass 1\nstart\nopen Gift\nexpect text 5000\nopen LoadingBoss");
     Run("until scene BossCampaign\nwait 1\nopen BossCampaign\nwait 1\nexpect text Easy");
     EXPECT_THAT(FailureOf("open NoSuchScreen"), HasSubstr("there is no screen"));
+}
+
+TEST_F(DriverGameTest, AFixtureIsCheckedAsBakedWavesAreBeforeItIsPlayed) {
+    const std::string row = R"({"Hp": 2, "point": 1, "isDrop": true, "percentDrop": 5,
+        "isFire": false, "isLoop": false, "timeLoop": 1, "delayStartFire": 1, "speedBullet": 3,
+        "typeEnemy": 1})";
+    const std::string path = R"({"isCuver": false, "loopPath": false, "delayTimeStart": 0,
+        "durationMove": 1, "hitToFly": false, "durationHit": 1, "jumpToChar": false,
+        "delayJump": 0, "moveToChar": false, "durationMoveToChar": 0, "newType": false,
+        "totalPaths": 2, "x0": 0, "y0": 9, "x1": 0, "y1": Y})";
+    const auto withTables = [&](const std::string& enemy, const std::string& y) {
+        std::string flight = path;
+        flight.replace(flight.find('Y'), 1, y);
+        return R"({"waves": [{"enemies": {"table": "t"}}], "tables": {"DataEnemy/t": [)" + enemy +
+               R"(], "DataEnemy/Paths/t": [)" + flight + "]}}";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"{", "is not JSON"},
+        {"[1]", "a fixture is an object"},
+        {R"({"waves": [], "level": 3})", "\"waves\" is not a list of one wave or more"},
+        {R"({"waves": [{}], "level": 0})", "\"level\" is not a campaign level"},
+        {R"({"waves": [{"enemies": {"tabel": "t"}}]})", "wave 1: in \"enemies\": the field"},
+        {R"({"waves": [{"stones": {"table": "none"}}]})", "DataRockWave/none is missing"},
+        {R"({"waves": [{"stones": {"table": "../x"}}]})", "the table is not a plain name"},
+        {R"({"waves": [{"stones": {"table": "t", "x": "left"}}]})", "wave 1: it cannot be read"},
+        {R"({"waves": [{"placed": [{"template": "WebTrap"}]}]})", "nothing would ever end"},
+        {R"({"waves": [{"boss": {"name": "boss01"}}], "tables": {"../t": []}})", "is not in"},
+        {withTables(R"({"Hp": 2})", "3"), "DataEnemy/t, row 0: \"point\" is missing"},
+        {withTables(row, "9"), "wave 1: row 0: a path must end within reach"},
+        {withTables(row + "," + row, "3"), "the two enemy tables differ in length"},
+    };
+    Run("set firstTutorialPass 1\nstart");
+    for (const auto& [text, reason] : cases) {
+        Files::Write(scratch.PathOf("fixture.json"), text);
+        EXPECT_THAT(FailureOf("battle fixture " + scratch.PathOf("fixture.json")),
+                    HasSubstr(reason))
+            << text;
+    }
+    Files::Write(scratch.PathOf("fixture.json"), withTables(row, "3"));
+    Run("battle fixture " + scratch.PathOf("fixture.json") + " 1\nuntil target hp=2 10");
 }
 
 TEST_F(DriverGameTest, DieRefusesTheGhost) {

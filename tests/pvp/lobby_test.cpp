@@ -4,6 +4,7 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 #include "engine/ui/widget.h"
@@ -67,6 +68,24 @@ TEST_F(PvPLobbyTest, ANameTooLongForTheRoomCardEndsInAnEllipsis) {
     }
     card->SetData(PvPPlayerData{.name = "Ann"});
     EXPECT_EQ(name.GetText(), "Ann");
+}
+
+// A card shows the flag of a known country, and none, rather than a question mark, for a player
+// whose country is not known or a seat that is still empty.
+TEST_F(PvPLobbyTest, AnUnknownCountryShowsNoFlagOnTheCard) {
+    Run("set firstTutorialPass 1\nset Level 20\nstart\nopen FindMatchMulti\nuntil scene "
+        "FindMatchMulti\nwait 0.5");
+    PvPPlayerProfile* card = Scenes::FindFirst<PvPPlayerProfile>();
+    ASSERT_TRUE(card && card->flagCountry);
+    const SceneObject& flag = card->flagCountry->Object();
+    for (const char* country : {"unknown", "", "xx"}) {
+        card->SetData(PvPPlayerData{.name = "Ann", .countryCode = country});
+        EXPECT_FALSE(flag.IsActiveSelf()) << country;
+    }
+    card->SetData(PvPPlayerData{.name = "Ann", .countryCode = "de"});
+    EXPECT_TRUE(flag.IsActiveSelf());
+    card->ClearData();
+    EXPECT_FALSE(flag.IsActiveSelf());
 }
 
 }  // namespace

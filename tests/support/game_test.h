@@ -14,7 +14,7 @@
 class GameTest : public EngineTest {
 protected:
     GameTest() {
-        LoadSettings("");
+        LoadSettings({});
         RegisterCatalog();
     }
 

@@ -19,3 +19,10 @@ loudness() { calculate "$(statistic "$1" 'RMS lev dB' "${K_WEIGHTING[@]}") + 6 +
 # The weighted level at the loudest moment, which is how loud a short sound seems. The padding
 # lets sox's meter settle before the sound begins.
 burst_level() { calculate "$(statistic "$1" 'RMS Pk dB' "${K_WEIGHTING[@]}" pad 0.3 0.1) + 6"; }
+
+# How much quieter a stereo sound is when its two sides are summed onto each speaker: 0 for a sound
+# in the middle, 3 for two unrelated sides, and more when the sides work against each other.
+mono_loss() {
+    calculate "$(statistic "$1" 'RMS lev dB' "${K_WEIGHTING[@]}") - \
+        ($(statistic "$1" 'RMS lev dB' remix 1,2 "${K_WEIGHTING[@]}"))"
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/platform/log.h"
 #include "engine/render/display.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -149,6 +151,22 @@ void Driver::Step() {
     const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - begun;
     stepMilliseconds.push_back(took.count());
     FailOnFault();
+}
+
+void Driver::KeepToRealTime(int given) {
+    if (pace > 0) {
+        return;
+    }
+    pace = given;
+    // A stall longer than this is not made up for with a burst of steps.
+    static constexpr auto MOST_LAG = std::chrono::milliseconds(100);
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / (Time::STEPS_PER_SECOND * pace)));
+    beforeStep.push_back([step, due = Clock::now()]() mutable {
+        due = std::max(due + step, Clock::now() - MOST_LAG);
+        std::this_thread::sleep_until(due);
+    });
 }
 
 void Driver::Wait(double seconds) {

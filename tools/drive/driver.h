@@ -64,6 +64,11 @@ public:
     /// False when the time ran out first.
     bool StepUntil(const std::function<bool()>& done, double limitSeconds = DEFAULT_LIMIT_SECONDS);
 
+    /// From now on each step waits for its share of real time, at `pace` times its speed. Only the
+    /// first call sets the pace: players that keep in step with each other must not change it.
+    void KeepToRealTime(int pace);
+    bool KeepsToRealTime() const { return pace > 0; }
+
     /// One item of a query's answer, on one line.
     void Print(std::string_view item) const;
     static std::string OnOneLine(std::string_view text);
@@ -97,4 +102,5 @@ private:
     void Execute(const ScriptWords& words);
 
     std::vector<Command> commands;
+    int pace = 0;
 };

@@ -10,6 +10,7 @@
 #include "drive/online.h"
 #include "drive/simulation.h"
 #include "drive/temporary_folder.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
@@ -24,10 +25,11 @@ struct Options {
     std::string size = "720x1280";
     std::string date = simulation.date.ToIso();
     std::string locale = "en";
-    std::string config;
+    std::vector<std::string> config;
     std::string script;
     bool verbose = false;
     bool draw = false;
+    bool sound = false;
     OnlineOptions online;
 };
 
@@ -40,9 +42,14 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "The screen in pixels");
     app.add_option("--date", options.date, "When the run begins, in UTC");
     app.add_option("--locale", options.locale, "The device's language");
-    app.add_option("--config", options.config, "Settings to lay over the built-in config.json");
+    app.add_option("--config", options.config,
+                   "Settings to lay over the built-in config.json; a later file over an earlier")
+        ->allow_extra_args(false);
     app.add_flag("--verbose", options.verbose, "Print the whole log");
     app.add_flag("--draw", options.draw, "Draw every step unseen, and count it in the step's time");
+    app.add_flag(
+        "--sound", options.sound,
+        "Open the sound device and step at real time, so that it can be heard or recorded");
     app.add_option("--server", options.online.server, "Go online with this match and chat server");
     app.add_option("--pace", options.online.pace,
                    "With --server, step at this many times real time")
@@ -76,6 +83,11 @@ void Play(std::istream& script, const Options& options) {
                   options.simulation.seed);
     driver.FailOnMissingContent();
     GoOnline(options.online, driver);
+    if (options.sound) {
+        Audio::Open();
+        // Online already keeps to its own pace; a second call changes nothing.
+        driver.KeepToRealTime(1);
+    }
     if (options.draw) {
         Display::Open({.offscreen = true});
         driver.drawsEachStep = true;
@@ -102,6 +114,7 @@ bool Run(const Options& options) {
         passed = false;
     }
     Engine::Shutdown();
+    Audio::Close();
     Store::Close();
     Display::Close();
     return passed && Log::Faults().empty();

@@ -1,21 +1,18 @@
 #include "drive/online.h"
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
+#include "core/download/service_address.h"
 #include "drive/driver.h"
 #include "engine/net/http.h"
-#include "engine/net/web_socket.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
-#include "engine/scene/time.h"
 
 namespace {
 
-// A stall longer than this is not made up for with a burst of steps.
-constexpr auto MOST_LAG = std::chrono::milliseconds(100);
+Http::Router installed;
 
 std::string HttpDate(DateTime utc) {
     constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -26,16 +23,23 @@ std::string HttpDate(DateTime utc) {
                        utc.Year(), utc.Hour(), utc.Minute(), utc.Second());
 }
 
-// Only the server is reached over the network; the network time is the driver's own clock, and
-// every other address answers as if there were no connection, so that a run never depends on the
-// world outside.
-Http::Router RouteTo(const WebAddress& server) {
-    return [serverUrl = server.HttpUrl("/")](const HttpCall& call) -> std::optional<HttpReply> {
-        if (call.url.starts_with(serverUrl)) {
-            return std::nullopt;
-        }
-        if (call.url == Config::GetString("time.url")) {
+// Only the server's processes are reached over the network; the network time is the driver's own
+// clock, and every other address answers as if there were no connection, so that a run never
+// depends on the world outside.
+Http::Router RouteTo(ServiceAddresses servers) {
+    std::vector<std::string> serverUrls;
+    for (std::size_t i = 0; i < servers.Size(); ++i, servers.Next()) {
+        serverUrls.push_back(servers.Current().HttpUrl("/"));
+    }
+    return [serverUrls](const HttpCall& call) -> std::optional<HttpReply> {
+        // First, since the built-in time server is this server's own route.
+        if (call.url == ServiceAddress("time.url")) {
             return HttpReply{.status = 200, .headers = {{"Date", HttpDate(Clock::UtcNow())}}};
+        }
+        for (const std::string& serverUrl : serverUrls) {
+            if (call.url.starts_with(serverUrl)) {
+                return std::nullopt;
+            }
         }
         return HttpReply{.error = "No network connection"};
     };
@@ -50,20 +54,19 @@ void GoOnline(const OnlineOptions& options, Driver& driver) {
     if (options.server.empty()) {
         return;
     }
-    WebAddress server;
-    if (!WebAddress::Parse(options.server, server)) {
+    // One address, or those of the service's processes apart by commas.
+    ServiceAddresses servers = ServiceAddresses::Parse(options.server);
+    if (servers.Empty()) {
         throw std::runtime_error("--server wants an address such as ws://127.0.0.1:2567");
     }
     Device::SetReachable(true);
     Config::Set("services.url", options.server);
     Http::UseNetwork(true);
-    Http::SetRouter(RouteTo(server));
+    installed = RouteTo(std::move(servers));
+    Http::SetRouter(installed);
+    driver.KeepToRealTime(options.pace);
+}
 
-    using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / (Time::STEPS_PER_SECOND * options.pace)));
-    driver.beforeStep.push_back([step, due = Clock::now()]() mutable {
-        due = std::max(due + step, Clock::now() - MOST_LAG);
-        std::this_thread::sleep_until(due);
-    });
+Http::Router OnlineRouter() {
+    return installed;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/net/http.h"
+
 class Driver;
 
 struct OnlineOptions {
@@ -16,3 +18,6 @@ struct OnlineOptions {
 
 // Throws std::runtime_error when the address or the pace is not usable.
 void GoOnline(const OnlineOptions& options, Driver& driver);
+
+// How the online mode answers the addresses other than the server's; empty when it is off.
+Http::Router OnlineRouter();

@@ -18,7 +18,8 @@ ChatPeer::ChatPeer(const WebAddress& server, std::string identity, std::string c
     : identity(std::move(identity)), channel(std::move(channel)) {
     const Json options = {{"appId", std::string(APP_ID)},
                           {"version", std::string(APP_VERSION)},
-                          {"user", this->identity}};
+                          {"user", this->identity},
+                          {"proof", "hostile proof of " + this->identity.substr(0, 10)}};
     link = RoomLink::JoinOrCreate(server, "chat", options.dump());
 }
 

@@ -85,7 +85,9 @@ double Seconds() {
 
 MatchPeer::MatchPeer(WebAddress server, std::string userId, std::string name)
     : server(std::move(server)), userId(std::move(userId)), name(std::move(name)) {
-    const Json options = {{"version", std::string(K::version)}, {"userId", this->userId}};
+    const Json options = {{"version", std::string(K::version)},
+                          {"userId", this->userId},
+                          {"proof", "hostile proof of " + this->userId}};
     hub = RoomLink::JoinOrCreate(this->server, "hub", options.dump());
 }
 

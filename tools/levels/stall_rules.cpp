@@ -71,7 +71,7 @@ void CheckWave(const BakedWave& wave) {
     const Json placed = container.value("placed", Json::array());
     const int endings =
         !wave.enemies.empty() + !wave.stones.empty() + container.contains("boss") +
-        std::ranges::any_of(placed, [](const Json& each) -> bool { return each.at("endsWave"); });
+        std::ranges::any_of(placed, [](const Json& each) { return each.value("endsWave", false); });
     Require(endings == 1, "a wave is ended by enemies, stones, a boss or a set piece: exactly one");
     Require(wave.enemies.size() == wave.paths.size(), "the two enemy tables differ in length");
 
@@ -80,7 +80,7 @@ void CheckWave(const BakedWave& wave) {
     }
     for (std::size_t row = 0; row < wave.stones.size(); ++row) {
         const Json& stone = wave.stones[row];
-        const float slant = std::abs(container.at("stones").at("angle").get<float>());
+        const float slant = std::abs(container.at("stones").value("angle", 0.0f));
         RequireOfRow(row, stone.at("type") >= 1 && stone.at("type") <= 3, "stone types are 1 to 3");
         RequireOfRow(row, stone.at("speed") > 0 && slant <= STEEPEST_SLANT_DEGREES,
                      "stones must fall downward");

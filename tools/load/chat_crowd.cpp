@@ -24,6 +24,7 @@
 #include "load_players.h"
 #include "load_run.h"
 #include "server_memory.h"
+#include "server_restart.h"
 
 namespace {
 
@@ -157,7 +158,8 @@ private:
         // Like the game, each connection is a new client.
         ++connections;
         client = std::make_unique<ChatClient>(*this);
-        client->Connect(server, APP_ID, VERSION, fmt::format("C{:09}crowd {}", number, number));
+        client->Connect(server, APP_ID, VERSION, fmt::format("C{:09}crowd {}", number, number),
+                        fmt::format("crowd proof of C{:09}", number));
     }
 
     void Take(const std::string& text, std::int32_t now) {
@@ -366,74 +368,6 @@ private:
     _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-// A server process as it was started, so that it can be started again the same way.
-struct Started {
-    int pid = -1;
-    std::vector<std::string> arguments;
-    std::filesystem::path folder;
-};
-
-std::optional<Started> Inspect(const std::string& server) {
-    const std::vector<int> found = ServerProcesses({server});
-    if (found.size() != 1) {
-        fmt::print(stderr, "no single process here listens at {}\n", server);
-        return std::nullopt;
-    }
-    Started process{.pid = found.front()};
-    const std::filesystem::path proc = "/proc/" + std::to_string(process.pid);
-    std::ifstream commandLine(proc / "cmdline", std::ios::binary);
-    for (std::string argument; std::getline(commandLine, argument, '\0');) {
-        process.arguments.push_back(argument);
-    }
-    std::error_code error;
-    process.folder = std::filesystem::read_symlink(proc / "cwd", error);
-    WebAddress address;
-    WebAddress::Parse(server, address);
-    const auto port = std::ranges::find(process.arguments, std::string("--port"));
-    if (error || port == process.arguments.end() || std::next(port) == process.arguments.end() ||
-        *std::next(port) != std::to_string(address.port)) {
-        fmt::print(stderr, "the server at {} must be started with --port {} to be started again\n",
-                   server, address.port);
-        return std::nullopt;
-    }
-    return process;
-}
-
-bool Gone(int pid) {
-    return !std::filesystem::exists("/proc/" + std::to_string(pid));
-}
-
-// Starts it again in its own session, so that it outlives this tool; its id, or -1.
-int StartAgain(const Started& process, const std::string& log, const std::string& server) {
-    const pid_t child = fork();
-    if (child == 0) {
-        setsid();
-        if (chdir(process.folder.c_str()) != 0) {
-            _exit(EXIT_FAILURE);
-        }
-        FILE* output = std::fopen(log.c_str(), "a");
-        if (output != nullptr) {
-            dup2(fileno(output), STDOUT_FILENO);
-            dup2(fileno(output), STDERR_FILENO);
-        }
-        std::vector<char*> argv;
-        for (const std::string& argument : process.arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(EXIT_FAILURE);
-    }
-    for (int tries = 0; tries < 300 && child > 0; ++tries) {
-        const std::vector<int> listening = ServerProcesses({server});
-        if (!listening.empty()) {
-            return listening.front();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-}
-
 struct Spreads {
     float p50 = 0;
     float p99 = 0;
@@ -503,17 +437,13 @@ bool RunCrowd(const CrowdOptions& given) {
             nextLook = now + MEMORY_EVERY_SECONDS;
         }
         if (victim && killedAt < 0 && now - opened >= options.killAt) {
-            kill(victim->pid, SIGKILL);
-            killedAt = LoadClock::Seconds();
-            while (!Gone(victim->pid)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            std::this_thread::sleep_for(std::chrono::duration<double>(options.downSeconds));
-            const int again = StartAgain(*victim, options.restartLog, options.servers.front());
-            backAt = LoadClock::Seconds();
+            const Restart restart = KillAndRestart(*victim, options.downSeconds, options.restartLog,
+                                                   options.servers.front());
+            killedAt = restart.killedAt;
+            backAt = restart.backAt;
             fmt::print(stderr,
                        "killed server {} at {:.1f} s, listening again as {} {:.2f} s later\n",
-                       victim->pid, killedAt - opened, again, backAt - killedAt);
+                       victim->pid, killedAt - opened, restart.pid, backAt - killedAt);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -1,13 +1,15 @@
-// vexmoor-load --server URL [--server URL] --clients N --seconds S [--chat-rate R]
+// vexmoor-load --server URL [--server URL...] --clients N --seconds S [--chat-rate R] [--kill-at S]
 // vexmoor-load --capacity --server URL [--server URL]
 // vexmoor-load --chat-crowd --server URL [--server URL] [--users N] [--groups G] [--kill-at S]
 // Opens simulated players against running servers, on the game's own online clients: pairs meet
 // in rooms of two and exchange property tables twice a second and an event once a second, while
 // chatters keep a world channel busy at R messages a second. It then prints what was owed and what
 // arrived, and how long deliveries took. Given two servers on one Redis, the two players of each
-// room come in through different ones. With --capacity it runs more and more matches until their
-// deliveries grow too slow, and says how many the servers held. With --chat-crowd it fills world
-// channels with chat users instead, and may kill a server and start it again under them.
+// room come in through different ones; with --kill-at, the process at the first address is killed
+// under them and started again, and the tool says what became of its players. With --capacity it
+// runs more and more matches until their deliveries grow too slow, and says how many the servers
+// held. With --chat-crowd it fills world channels with chat users instead, and may kill a server
+// and start it again under them.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -41,6 +43,20 @@ int ReportLoad(const LoadOptions& options) {
     if (outcome.failures > 0) {
         fmt::print(stderr, "{} connections or rooms failed\n", outcome.failures);
     }
+    if (options.killAt >= 0) {
+        fmt::print(stderr,
+                   "killed the first server at {:.1f} s; it listened again {:.2f} s later\n",
+                   outcome.killedAt, outcome.downFor);
+        fmt::print(
+            "kill: cut={} reconnected={} away={} reconnect_p50_ms={:.0f} reconnect_p99_ms={:.0f} "
+            "reconnect_max_ms={:.0f} refunds={} paid_twice={} stakes_lost={} failed_tries={} "
+            "others_owed={} others_lost={} others_p50_ms={:.2f} others_p99_ms={:.2f}\n",
+            outcome.cuts, outcome.reconnected, outcome.away, outcome.reconnect.p50,
+            outcome.reconnect.p99, outcome.reconnectMost, outcome.refunds, outcome.paidTwice,
+            outcome.stuck, outcome.failedTries, outcome.othersOwed,
+            outcome.othersOwed - outcome.othersReceived, outcome.othersDelivery.p50,
+            outcome.othersDelivery.p99);
+    }
     return outcome.complete ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -71,15 +87,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     app.add_option("--groups", crowd.groups, "With --chat-crowd: world groups, one channel each")
         ->check(CLI::Range(1, 1000));
-    app.add_option("--kill-at", crowd.killAt,
-                   "With --chat-crowd: seconds into the window at which the first server is "
-                   "killed and started again (it must have been started with --port)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--down-seconds", crowd.downSeconds,
-                   "With --kill-at: how long the server stays down")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--restart-log", crowd.restartLog,
-                   "With --kill-at: where the restarted server writes");
+    auto* killAt = app.add_option("--kill-at", options.killAt,
+                                  "Seconds into the window at which the first server is killed "
+                                  "and started again (it must have been started with --port)")
+                       ->check(CLI::NonNegativeNumber);
+    auto* downSeconds = app.add_option("--down-seconds", options.downSeconds,
+                                       "With --kill-at: how long the server stays down")
+                            ->check(CLI::NonNegativeNumber);
+    auto* restartLog = app.add_option("--restart-log", options.restartLog,
+                                      "With --kill-at: where the restarted server writes");
     app.add_option("--clients", options.clients, "Players, two to a room")
         ->check(CLI::Range(2, 100000));
     auto* seconds = app.add_option("--seconds", options.seconds, "How long traffic is counted")
@@ -101,6 +117,15 @@ int main(int argc, char** argv) {
     Log::SetLevel(Log::Level::Error);
     if (chatCrowd) {
         crowd.servers = options.servers;
+        if (killAt->count() > 0) {
+            crowd.killAt = options.killAt;
+        }
+        if (downSeconds->count() > 0) {
+            crowd.downSeconds = options.downSeconds;
+        }
+        if (restartLog->count() > 0) {
+            crowd.restartLog = options.restartLog;
+        }
         crowd.rampPerSecond = options.rampPerSecond;
         if (seconds->count() > 0) {
             crowd.seconds = options.seconds;

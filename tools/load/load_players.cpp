@@ -38,12 +38,28 @@ LoadPlayer::LoadPlayer(int number, std::string server, LoadTally& tally)
       tally(tally) {}
 
 void LoadPlayer::Start() {
-    client.Connect(server, VERSION, fmt::format("player{}", number));
+    justLost = false;
+    const std::string id = fmt::format("player{}", number);
+    client.Connect(server, VERSION, id, "load proof of " + id);
 }
 
-void LoadPlayer::Advance(double now, bool inWindow, const LoadPlayer& partner) {
+void LoadPlayer::Advance(double now, bool inWindow, LoadPlayer& partner) {
     if (!client.IsConnected()) {
+        // Back to whichever process answers, as the game's next request would be.
+        if (recovering && now >= 0 && now >= nextTry) {
+            nextTry = now + RETRY_SECONDS;
+            Start();
+        }
         return;
+    }
+    if (IsPlaying() && !staked) {
+        staked = true;
+        lastHeard = now;
+        if (recovering) {
+            recovering = false;
+            ++tally.reconnected;
+            tally.reconnectMilliseconds.push_back(static_cast<float>((now - cutAt) * 1000));
+        }
     }
     if (!client.InRoom()) {
         if (!client.IsConnectedAndReady() || now < nextTry) {
@@ -64,23 +80,45 @@ void LoadPlayer::Advance(double now, bool inWindow, const LoadPlayer& partner) {
         nextTable = std::max(nextTable + TABLE_SECONDS, now);
         client.SetLocalProperties(Stamped(inWindow, ++counter));
         tally.owed += inWindow ? 1 : 0;
+        partner.owedToMe += inWindow ? 1 : 0;
     }
     if (now >= nextEvent) {
         nextEvent = std::max(nextEvent + EVENT_SECONDS, now);
         client.RaiseEvent(EVENT_CODE, NetValue(Stamped(inWindow, ++counter)));
         tally.owed += inWindow ? 1 : 0;
+        partner.owedToMe += inWindow ? 1 : 0;
     }
+}
+
+void LoadPlayer::CountIfNeverCut() const {
+    if (everCut) {
+        return;
+    }
+    tally.othersOwed += owedToMe;
+    tally.othersReceived += heardByMe;
+    tally.othersMilliseconds.insert(tally.othersMilliseconds.end(), myMilliseconds.begin(),
+                                    myMilliseconds.end());
+}
+
+bool LoadPlayer::IsStuck(double now, double seconds) const {
+    return staked && IsPlaying() && now - lastHeard > seconds;
 }
 
 void LoadPlayer::Heard(const NetValue* sentAt) {
     if (sentAt == nullptr || sentAt->Kind() != NetKind::Int) {
         return;
     }
+    const float milliseconds = static_cast<float>(LoadClock::Now() - sentAt->AsInt()) / 1000.0f;
     ++tally.received;
-    tally.milliseconds.push_back(static_cast<float>(LoadClock::Now() - sentAt->AsInt()) / 1000.0f);
+    tally.milliseconds.push_back(milliseconds);
+    ++heardByMe;
+    myMilliseconds.push_back(milliseconds);
 }
 
 void LoadPlayer::OnPlayerPropertiesChanged(const RoomPlayer& player, const NetTable& properties) {
+    if (!player.isLocal) {
+        lastHeard = LoadClock::Seconds();
+    }
     const NetValue* window = properties.Find("w");
     if (!player.isLocal && window != nullptr && window->AsBool()) {
         Heard(properties.Find("t"));
@@ -88,22 +126,49 @@ void LoadPlayer::OnPlayerPropertiesChanged(const RoomPlayer& player, const NetTa
 }
 
 void LoadPlayer::OnEvent(std::uint8_t, const NetValue& content, int) {
+    lastHeard = LoadClock::Seconds();
     const NetValue* window = content.AsTable().Find("w");
     if (window != nullptr && window->AsBool()) {
         Heard(content.AsTable().Find("t"));
     }
 }
 
+// A failure on the way back from a cut is a try that failed; any other is the run's failure.
+void LoadPlayer::CountFailure() {
+    if (recovering) {
+        ++tally.failedTries;
+    } else {
+        ++tally.failures;
+    }
+}
+
 void LoadPlayer::OnConnectFailed(RoomCause) {
-    ++tally.failures;
+    CountFailure();
 }
 
 void LoadPlayer::OnConnectionFailed(RoomCause) {
-    ++tally.failures;
+    // A match under way that lost its line: the stake comes back, once.
+    if (staked) {
+        staked = false;
+        ++tally.refunds;
+        ++tally.cuts;
+        everCut = true;
+        recovering = true;
+        justLost = true;
+        cutAt = LoadClock::Seconds();
+        nextTry = cutAt;
+        return;
+    }
+    if (justLost) {
+        ++tally.paidTwice;
+        return;
+    }
+    CountFailure();
 }
 
 void LoadPlayer::OnRoomCreateFailed(const std::string&) {
-    ++tally.failures;
+    // The lost room's name stays taken until its process is known to be gone.
+    CountFailure();
 }
 
 void LoadPlayer::OnRoomJoinFailed(const std::string&) {
@@ -114,8 +179,8 @@ LoadChatter::LoadChatter(int number, std::string server, std::string channel, Lo
     : number(number), server(std::move(server)), channel(std::move(channel)), tally(tally) {}
 
 void LoadChatter::Start() {
-    client.Connect(server, "vexmoor-load", VERSION,
-                   fmt::format("L{:09}chatter {}", number, number));
+    client.Connect(server, "vexmoor-load", VERSION, fmt::format("L{:09}chatter {}", number, number),
+                   fmt::format("load proof of L{:09}", number));
 }
 
 void LoadChatter::OnConnected() {

@@ -1,6 +1,8 @@
 // The simulated players of a load run: pairs that meet in a named room of two and exchange their
 // property tables twice a second and an event once a second, and chatters who keep one world
-// channel busy. Every message carries the moment it was sent, so that each delivery is timed.
+// channel busy. Every message carries the moment it was sent, so that each delivery is timed. A
+// player whose match was lost with its server process does what the game does: takes its stake
+// back once, connects again to whichever process answers and meets its partner again.
 #pragma once
 
 #include <chrono>
@@ -20,6 +22,18 @@ struct LoadTally {
     std::int64_t chatOwed = 0;  // Of the above, what the world channel owes and delivered.
     std::int64_t chatReceived = 0;
     std::vector<float> chatMilliseconds;  // The world channel's deliveries, apart from the rooms'.
+
+    // Matches lost with their process, and what became of their players.
+    std::int64_t cuts = 0;
+    std::int64_t reconnected = 0;
+    std::vector<float> reconnectMilliseconds;  // From the loss to the match found again.
+    std::int64_t refunds = 0;
+    std::int64_t paidTwice = 0;    // A lost match's loss reported, and its stake paid, again.
+    std::int64_t failedTries = 0;  // Tries that failed on the way back.
+    // The room deliveries owed to and received by players who were never cut, and their times.
+    std::int64_t othersOwed = 0;
+    std::int64_t othersReceived = 0;
+    std::vector<float> othersMilliseconds;
 };
 
 class LoadClock {
@@ -31,14 +45,20 @@ public:
 
 class LoadPlayer : public RoomListener {
 public:
-    LoadPlayer(int number, std::string server, LoadTally& tally);
+    // servers: the addresses the client is given, apart by commas.
+    LoadPlayer(int number, std::string servers, LoadTally& tally);
 
     void Start();
     // Meets its partner, then sends what is due; only what is sent in the window is owed.
-    void Advance(double now, bool inWindow, const LoadPlayer& partner);
+    void Advance(double now, bool inWindow, LoadPlayer& partner);
     bool IsPlaying() const { return client.InRoom() && client.PlayerCount() == 2; }
     bool IsCreator() const { return number % 2 == 0; }
     const std::string& RoomName() const { return roomName; }
+    // Adds what this player was owed and heard to the tally of the players never cut.
+    void CountIfNeverCut() const;
+    // In a match that has heard nothing from the partner for that long: a loss never reported.
+    bool IsStuck(double now, double seconds) const;
+    bool IsAway() const { return everCut && recovering; }
 
     void OnConnectFailed(RoomCause cause) override;
     void OnConnectionFailed(RoomCause cause) override;
@@ -49,6 +69,7 @@ public:
 
 private:
     void Heard(const NetValue* sentAt);
+    void CountFailure();
 
     int number;
     std::string server;
@@ -59,6 +80,16 @@ private:
     double nextEvent = 0;
     double nextTry = 0;
     std::int32_t counter = 0;
+    // The game's stake: paid when a match starts, given back once when its line is lost.
+    bool staked = false;
+    bool everCut = false;
+    bool recovering = false;
+    bool justLost = false;  // Until it connects again: a second loss report would be the same loss.
+    double cutAt = 0;
+    double lastHeard = 0;
+    std::int64_t owedToMe = 0;
+    std::int64_t heardByMe = 0;
+    std::vector<float> myMilliseconds;
 };
 
 class LoadChatter : public ChatListener {

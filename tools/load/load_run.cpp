@@ -14,11 +14,14 @@
 #include "engine/net/net_clients.h"
 #include "load_players.h"
 #include "server_memory.h"
+#include "server_restart.h"
 
 namespace {
 
 // What arrives after the window is still counted for this long.
 constexpr double DRAIN_SECONDS = 3;
+// A match that heard nothing of the partner for this long at the end lost its line unseen.
+constexpr double STUCK_SECONDS = 5;
 constexpr auto LOOP_PAUSE = std::chrono::microseconds(500);
 
 class Run {
@@ -59,18 +62,35 @@ public:
         while (LoadClock::Seconds() - started < options.seconds) {
             Turn(true);
         }
+        const double ended = LoadClock::Seconds();
+        stuck = std::ranges::count_if(
+            players, [ended](const auto& each) { return each->IsStuck(ended, STUCK_SECONDS); });
+        away = std::ranges::count_if(players, [](const auto& each) { return each->IsAway(); });
         started = LoadClock::Seconds();
         while (LoadClock::Seconds() - started < DRAIN_SECONDS && tally.received < tally.owed) {
             Turn(false, false);
+        }
+        for (const auto& each : players) {
+            each->CountIfNeverCut();
         }
     }
 
     LoadTally& Tally() { return tally; }
     int Rooms() const { return rooms; }
+    std::int64_t Stuck() const { return stuck; }
+    std::int64_t Away() const { return away; }
 
 private:
-    const std::string& Server(int number) const {
-        return options.servers[static_cast<std::size_t>(number) % options.servers.size()];
+    // Every address, starting from the player's own, so that one whose process dies goes on to
+    // the next.
+    std::string Server(int number) const {
+        const std::size_t count = options.servers.size();
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i) {
+            list += (i == 0 ? "" : ",") +
+                    options.servers[(static_cast<std::size_t>(number) + i) % count];
+        }
+        return list;
     }
 
     bool AllReady() const {
@@ -141,6 +161,8 @@ private:
     double lastChat = -1;
     double chatOwed = 0;
     int rooms = 0;
+    std::int64_t stuck = 0;
+    std::int64_t away = 0;
 };
 
 // What a process sends back: its counts, then each delivery's time.
@@ -153,6 +175,17 @@ struct Share {
     std::int64_t chatReceived = 0;
     std::int64_t timings = 0;
     std::int64_t chatTimings = 0;
+    std::int64_t cuts = 0;
+    std::int64_t reconnected = 0;
+    std::int64_t refunds = 0;
+    std::int64_t paidTwice = 0;
+    std::int64_t stuck = 0;
+    std::int64_t away = 0;
+    std::int64_t failedTries = 0;
+    std::int64_t othersOwed = 0;
+    std::int64_t othersReceived = 0;
+    std::int64_t reconnectTimings = 0;
+    std::int64_t othersTimings = 0;
 };
 
 [[noreturn]] void PlayShare(LoadOptions options, const std::string& channel, int fd, int goFd) {
@@ -167,11 +200,25 @@ struct Share {
                       tally.chatOwed,
                       tally.chatReceived,
                       static_cast<std::int64_t>(tally.milliseconds.size()),
-                      static_cast<std::int64_t>(tally.chatMilliseconds.size())};
-    const bool sent =
-        WriteAll(fd, &share, sizeof share) &&
-        WriteAll(fd, tally.milliseconds.data(), tally.milliseconds.size() * sizeof(float)) &&
-        WriteAll(fd, tally.chatMilliseconds.data(), tally.chatMilliseconds.size() * sizeof(float));
+                      static_cast<std::int64_t>(tally.chatMilliseconds.size()),
+                      tally.cuts,
+                      tally.reconnected,
+                      tally.refunds,
+                      tally.paidTwice,
+                      run.Stuck(),
+                      run.Away(),
+                      tally.failedTries,
+                      tally.othersOwed,
+                      tally.othersReceived,
+                      static_cast<std::int64_t>(tally.reconnectMilliseconds.size()),
+                      static_cast<std::int64_t>(tally.othersMilliseconds.size())};
+    const auto writeFloats = [fd](const std::vector<float>& values) {
+        return WriteAll(fd, values.data(), values.size() * sizeof(float));
+    };
+    const bool sent = WriteAll(fd, &share, sizeof share) && writeFloats(tally.milliseconds) &&
+                      writeFloats(tally.chatMilliseconds) &&
+                      writeFloats(tally.reconnectMilliseconds) &&
+                      writeFloats(tally.othersMilliseconds);
     _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
@@ -259,9 +306,29 @@ LoadOutcome RunLoad(const LoadOptions& given) {
         WriteAll(go, "g", 1);
         close(go);
     }
-    // Halfway through the window every room is held and busy.
-    std::this_thread::sleep_for(std::chrono::duration<double>(options.seconds / 2));
-    outcome.serverMegabytes = ServerMegabytes(options.servers);
+    // Halfway through the window every room is held and busy; the kill comes when it is due.
+    std::optional<Started> victim;
+    if (options.killAt >= 0) {
+        victim = Inspect(options.servers.front());
+        outcome.complete = outcome.complete && victim.has_value();
+    }
+    const double opened = LoadClock::Seconds();
+    bool measured = false;
+    while (LoadClock::Seconds() - opened < options.seconds) {
+        const double now = LoadClock::Seconds() - opened;
+        if (!measured && now >= options.seconds / 2) {
+            outcome.serverMegabytes = ServerMegabytes(options.servers);
+            measured = true;
+        }
+        if (victim && outcome.killedAt < 0 && now >= options.killAt) {
+            const Restart restart = KillAndRestart(*victim, options.downSeconds, options.restartLog,
+                                                   options.servers.front());
+            outcome.killedAt = restart.killedAt - opened;
+            outcome.downFor = restart.backAt - restart.killedAt;
+            outcome.complete = outcome.complete && restart.pid > 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 
     LoadTally total;
     for (const auto& [child, fd] : shares) {
@@ -274,9 +341,27 @@ LoadOutcome RunLoad(const LoadOptions& given) {
         }
         std::vector<float> timings(static_cast<std::size_t>(share.timings));
         std::vector<float> chatTimings(static_cast<std::size_t>(share.chatTimings));
-        outcome.complete = ReadAll(fd, timings.data(), timings.size() * sizeof(float)) &&
-                           ReadAll(fd, chatTimings.data(), chatTimings.size() * sizeof(float)) &&
+        std::vector<float> reconnectTimings(static_cast<std::size_t>(share.reconnectTimings));
+        std::vector<float> othersTimings(static_cast<std::size_t>(share.othersTimings));
+        const auto readFloats = [fd](std::vector<float>& values) {
+            return ReadAll(fd, values.data(), values.size() * sizeof(float));
+        };
+        outcome.complete = readFloats(timings) && readFloats(chatTimings) &&
+                           readFloats(reconnectTimings) && readFloats(othersTimings) &&
                            outcome.complete;
+        total.reconnectMilliseconds.insert(total.reconnectMilliseconds.end(),
+                                           reconnectTimings.begin(), reconnectTimings.end());
+        total.othersMilliseconds.insert(total.othersMilliseconds.end(), othersTimings.begin(),
+                                        othersTimings.end());
+        outcome.cuts += share.cuts;
+        outcome.reconnected += share.reconnected;
+        outcome.refunds += share.refunds;
+        outcome.paidTwice += share.paidTwice;
+        outcome.stuck += share.stuck;
+        outcome.away += share.away;
+        outcome.failedTries += share.failedTries;
+        outcome.othersOwed += share.othersOwed;
+        outcome.othersReceived += share.othersReceived;
         total.chatMilliseconds.insert(total.chatMilliseconds.end(), chatTimings.begin(),
                                       chatTimings.end());
         total.milliseconds.insert(total.milliseconds.end(), timings.begin(), timings.end());
@@ -292,6 +377,11 @@ LoadOutcome RunLoad(const LoadOptions& given) {
     // The rooms' figures alone, then the world channel's, then all of them together.
     outcome.roomDelivery = {Percentile(total.milliseconds, 0.5),
                             Percentile(total.milliseconds, 0.99)};
+    outcome.reconnect = {Percentile(total.reconnectMilliseconds, 0.5),
+                         Percentile(total.reconnectMilliseconds, 0.99)};
+    outcome.reconnectMost = Percentile(total.reconnectMilliseconds, 1.0);
+    outcome.othersDelivery = {Percentile(total.othersMilliseconds, 0.5),
+                              Percentile(total.othersMilliseconds, 0.99)};
     outcome.chatDelivery = {Percentile(total.chatMilliseconds, 0.5),
                             Percentile(total.chatMilliseconds, 0.99)};
     std::vector<float>& all = total.milliseconds;

@@ -19,6 +19,11 @@ struct LoadOptions {
     // these, each room's two to one process.
     int processes = 4;
     int share = 0;  // Which of them this one is.
+    // Seconds into the window at which the process at the first address is killed, and started
+    // again after downSeconds; negative: none is.
+    double killAt = -1;
+    double downSeconds = 1;
+    std::string restartLog = "server-restarted.log";
 };
 
 struct Spread {
@@ -40,6 +45,22 @@ struct LoadOutcome {
     // The servers' resident memory in the middle of the window, while every room is held.
     double serverMegabytes = 0;
     bool complete = true;
+
+    // With a kill: the matches it cut, how their players came back, and the others' deliveries.
+    std::int64_t cuts = 0;
+    std::int64_t reconnected = 0;
+    std::int64_t refunds = 0;
+    std::int64_t paidTwice = 0;
+    std::int64_t stuck = 0;  // Left in a silent match: a loss never reported, a stake never back.
+    std::int64_t away = 0;   // Cut and not back by the end.
+    std::int64_t failedTries = 0;
+    Spread reconnect;
+    float reconnectMost = 0;
+    std::int64_t othersOwed = 0;
+    std::int64_t othersReceived = 0;
+    Spread othersDelivery;
+    double killedAt = -1;  // Seconds into the window.
+    double downFor = 0;    // From the kill until it listened again.
 
     std::int64_t Lost() const { return owed - received; }
 };

@@ -11,12 +11,16 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 export here DRIVE scratch
 
-# play NAME [DRIVER OPTIONS] < SCRIPT: silent unless the script fails, crashes or hangs.
+# play NAME [DRIVER OPTIONS] < SCRIPT: silent unless the script fails, crashes or hangs, or its
+# log (with --verbose) shows that it reached anything outside loopback.
 play() {
     local script=$scratch/$1.drive errors status=0
     shift
     cat >"$script"
     errors=$(timeout "${HANG_SECONDS:-300}" "$DRIVE" "$@" "$script" 2>&1 >/dev/null) || status=$?
+    if ((status == 0)) && ! errors=$("$here/../loopback/check" /dev/stdin 2>&1 <<<"$errors"); then
+        status=1
+    fi
     if ((status != 0)); then
         echo "FAILED ($status): $* $script: $(tail -n 1 <<<"$errors")"
         return 1

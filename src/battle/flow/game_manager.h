@@ -2,6 +2,7 @@
 // hand a battle its level and difficulty in the static fields, which outlive every scene.
 #pragma once
 
+#include "battle/flow/hostile_sounds.h"
 #include "core/scenes/game_play_mode.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/sequence.h"
@@ -201,4 +202,5 @@ private:
     float sec = 0;
     /// A resumed run has its wave, ship and items back, so saving it again loses nothing.
     bool endlessRunStarted = false;
+    HostileSounds hostileSounds;
 };

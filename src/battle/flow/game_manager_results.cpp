@@ -86,6 +86,7 @@ void GameManager::GameOver() {
     }
     Time::SetScale(1);
     VornTimer::Instance().Pause();
+    hostileSounds.HoldDown();
     ++countSave;
     UIGameplay& screen = *uiGameplayController;
     const int allowed = RevivesAllowed();
@@ -125,6 +126,7 @@ void GameManager::Relife() {
     }
     relifeInlevel = true;
     VornTimer::Instance().Resume();
+    hostileSounds.Release();
     checkDelay = false;
     checkGameOver = false;
 }

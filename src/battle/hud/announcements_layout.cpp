@@ -60,8 +60,9 @@ void AddWaveTitle(SceneObject& canvas) {
         Kit::AddLabel(root, "loadStatus", Spot::Centre(0, 250, 560, 48), {}, Voice::Heading);
     SceneObject& loading = display.loadStatusText->Object();
     loading.SetActive(false);
+    // It breathes, yet never fades below what reads on the battle's dark sky.
     Animate(loading, 1.2f, true,
-            {Track("", Animated::Alpha, {{0, 0.4f}, {0.6f, 1}, {1.2f, 0.4f}})});
+            {Track("", Animated::Alpha, {{0, 0.75f}, {0.6f, 1}, {1.2f, 0.75f}})});
 }
 
 void AddBossBanner(SceneObject& canvas) {

@@ -9,7 +9,7 @@
 #include "core/profile/hangar.h"
 #include "core/scenes/game_context.h"
 #include "core/state/game_state.h"
-#include "engine/math/random.h"
+#include "core/utilities/reward_rolls.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "player/ship/player.h"
@@ -29,7 +29,7 @@ constexpr float OUT_OF_REACH_X = 3.7f;
 constexpr float SCREEN_EDGE_X = 3.6f;
 
 int RollPercent() {
-    return Random::Int(0, 100);
+    return RewardRolls::Int(RewardRoll::Drop, 0, 100);
 }
 
 /// A power-up if the roll allows one and the ship can use it; else a ship, if it is time for one.
@@ -82,7 +82,8 @@ int BonusController::GetRandomTypeForStone(int typeBullet, int levelBullet, floa
 
 void BonusController::SetType(int typeBonus) {
     const bool isOpen = typeBonus <= SHIP_10_INDEX || typeBonus >= POWER_UP_DROP;
-    type = isOpen ? Random::Int(BULLET_ITEM_INDEX, SUPER_ITEM_INDEX + 1) : typeBonus;
+    type = isOpen ? RewardRolls::Int(RewardRoll::Drop, BULLET_ITEM_INDEX, SUPER_ITEM_INDEX + 1)
+                  : typeBonus;
     ShowType();
     const Vector2 position = Object().Position();
     if (std::abs(position.x) >= OUT_OF_REACH_X) {

@@ -174,7 +174,8 @@ void AddMatchResult(SceneObject& canvas, UIGameplay& screen, bool won) {
     sheet.AddHeading("mode", Words("btn_multiplayer"));
     auto& result = sheet.root.Add<MultiDialogWinLose>();
     result.isWin = won;
-    result.wave = sheet.AddLine("wave", Words("msg_wave"), "icons/endless");
+    result.cause = sheet.AddSubheading("cause");
+    result.wave = sheet.AddLine("wave", Words("msg_wave"), "icons/waves");
     result.gold = AddTime(sheet);
     result.award = sheet.AddLine("award", Words("pvp_pot"), GOLD);
     Image& icon = result.award->Object().Parent()->Find("icon")->Require<Image>();
@@ -185,13 +186,13 @@ void AddMatchResult(SceneObject& canvas, UIGameplay& screen, bool won) {
     result.bonusPoint = sheet.AddLine("bonusPoint", Words("pvp_points"), "ui/star_on");
     result.totalPoint = sheet.AddTotal("totalPoint", Words("pvp_total_points"), "pvp/badge1");
     (won ? screen.btnHomeWin : screen.btnHomeLose) =
-        sheet.AddButton(won ? "btnHomeWin" : "btnHomeLose", Words("result_home"));
+        sheet.AddButton(won ? "btnHomeWin" : "btnHomeLose", Words("pvp_lobby"));
     (won ? screen.btnRefindWin : screen.btnRefindLose) =
         sheet.AddButton(won ? "btnRefindWin" : "btnRefindLose", Words("result_new_rival"));
     (won ? screen.btnReplayPVPWin : screen.btnReplayPVPLose) = sheet.AddButton(
         won ? "btnReplayPVPWin" : "btnReplayPVPLose", Words("result_rematch"), Tone::Amber);
-    result.normalGroup =
-        (won ? screen.btnReplayPVPWin : screen.btnReplayPVPLose)->Object().Parent();
+    result.rematch = (won ? screen.btnReplayPVPWin : screen.btnReplayPVPLose)->Object();
+    result.normalGroup = result.rematch->Parent();
     if (won) {
         result.btnShareWin = Kit::AddIconButton(sheet.panel, "btnShareWin",
                                                 Spot::TopRight(-14, -14, 72, 72), "icons/share");

@@ -18,6 +18,12 @@
 
 namespace {
 
+// A field of the wrong kind, which the JSON library reports: the file says nothing that can be
+// played, as when it is no JSON at all.
+struct UnreadableField : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 void AllowOnly(const Json& object, std::initializer_list<std::string_view> fields) {
     if (!object.is_object()) {
         throw std::runtime_error("an object is expected");
@@ -146,6 +152,8 @@ void Fill(SceneObject& root, const Json& data) {
         leaders += section.leads ? 1 : 0;
         try {
             section.add(root, data[section.field]);
+        } catch (const Json::exception& error) {
+            throw UnreadableField(fmt::format("in \"{}\": {}", section.field, error.what()));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("in \"{}\": {}", section.field, error.what()));
         }
@@ -160,23 +168,40 @@ void Fill(SceneObject& root, const Json& data) {
 
 }  // namespace
 
+namespace {
+
+void Build(SceneObject& root, const std::string& name, const std::string& text) {
+    // A file that cannot be read leaves the container empty, which the level passes over.
+    const Json data = Json::parse(text, nullptr, false);
+    if (data.is_discarded()) {
+        Log::Error("{} cannot be read.", name);
+        root.Add<UnreadableWave>();
+        return;
+    }
+    try {
+        Fill(root, data);
+    } catch (const UnreadableField& error) {
+        Log::Error("{} cannot be read: {}.", name, error.what());
+        root.Add<UnreadableWave>();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
+    }
+}
+
+}  // namespace
+
 TemplateBuilder FindContainer(std::string_view name) {
     std::string path = fmt::format("waves/{}.json", name);
     if (!Assets::Exists(path)) {
         return {};
     }
     return [path = std::move(path)](SceneObject& root) {
-        // A file that cannot be read leaves the container empty, which the level passes over.
-        const Json data = Json::parse(Assets::ReadText(path).value_or(""), nullptr, false);
-        if (data.is_discarded()) {
-            Log::Error("{} cannot be read.", path);
-            root.Add<UnreadableWave>();
-            return;
-        }
-        try {
-            Fill(root, data);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
-        }
+        Build(root, path, Assets::ReadText(path).value_or(""));
+    };
+}
+
+TemplateBuilder ContainerFrom(std::string name, std::string text) {
+    return [name = std::move(name), text = std::move(text)](SceneObject& root) {
+        Build(root, name, text);
     };
 }

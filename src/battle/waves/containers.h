@@ -2,6 +2,7 @@
 // folder; docs/battle.md has the format.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -14,3 +15,6 @@ class UnreadableWave final : public Component {};
 /// field, for anything unknown or malformed and for a wave that could never end. A file that is not
 /// JSON at all is logged instead.
 TemplateBuilder FindContainer(std::string_view name);
+/// The same for a container that is not among the files, such as one that a test wrote. `name`
+/// stands for the file in its messages.
+TemplateBuilder ContainerFrom(std::string name, std::string text);

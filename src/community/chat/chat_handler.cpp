@@ -10,6 +10,7 @@
 #include "core/dialogs/dialog_confirm.h"
 #include "core/inventory/item_manager.h"
 #include "core/localization/tr.h"
+#include "core/profile/online_identity.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
 #include "core/state/game_state.h"
@@ -177,7 +178,10 @@ void ChatHandler::Connect(const std::string& userName, const std::string& accoun
     forceDisconnect = false;
     CancelScheduled("keepAlive");
     chatClient = std::make_unique<ChatClient>(static_cast<ChatListener&>(*this));
-    chatClient->Connect(ServiceUrl(), AppId(), APP_VERSION, myInfo.SenderID());
+    // The secret is made only once there is a service to prove the id to.
+    const std::string url = ServiceUrl();
+    chatClient->Connect(url, AppId(), APP_VERSION, myInfo.SenderID(),
+                        url.empty() ? std::string() : OnlineIdentity::Proof());
 }
 
 void ChatHandler::Disconnected() {
@@ -214,23 +218,36 @@ void ChatHandler::OnConnected() {
 
 void ChatHandler::OnDisconnected() {
     CancelScheduled("keepAlive");
-    isConnected = false;
+    // A client that never connected reports so in the same way as one that lost its connection.
+    const bool wasConnected = std::exchange(isConnected, false);
     WaitScene::Instance().HideLoading();
     if (std::exchange(forceDisconnect, false)) {
         return;
     }
+    if (!wasConnected) {
+        if (ConnectCallback failed = std::exchange(mConnectSuccessCallback, nullptr)) {
+            failed(false);
+        }
+    }
+    if (std::exchange(idRefused, false)) {
+        DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
+        return;
+    }
     if (ItemManager::isHome || ItemManager::isChatScene) {
-        AskToReconnect();
+        AskToReconnect(wasConnected ? "text_disconnect_chat_msg" : "text_unreachable_chat_msg");
     }
 }
 
-void ChatHandler::AskToReconnect() {
-    DialogConfirm::Instance().Show(
-        Tr("text_disconnect_chat_msg"), BoundTo(*this, [this] { QuickConnect(true); }), [] {
-            if (const Ref<ChatPanelManager> panel = ChatPanelManager::Instance()) {
-                panel->OnHideClick();
-            }
-        });
+void ChatHandler::OnIdRefused() {
+    idRefused = true;
+}
+
+void ChatHandler::AskToReconnect(std::string_view why) {
+    DialogConfirm::Instance().Show(Tr(why), BoundTo(*this, [this] { QuickConnect(true); }), [] {
+        if (const Ref<ChatPanelManager> panel = ChatPanelManager::Instance()) {
+            panel->OnHideClick();
+        }
+    });
 }
 
 void ChatHandler::OnDebug(int level, const std::string& text) {

@@ -93,6 +93,7 @@ public:
     void OnDebug(int level, const std::string& text) override;
     void OnConnected() override;
     void OnDisconnected() override;
+    void OnIdRefused() override;
     void OnPublicMessages(const std::string& channel, const std::vector<std::string>& senders,
                           const std::vector<std::string>& messages,
                           const std::vector<std::int64_t>& sentAt = {}) override;
@@ -111,7 +112,7 @@ private:
     void SaveFriendList() const;
     void Stamp(MessageData& message) const;
     void RemoveWaiting(const ChatUserData& user);
-    void AskToReconnect();
+    void AskToReconnect(std::string_view why);
     Sequence ReportStatusLater(StatusData report);
 
     std::unique_ptr<ChatClient> chatClient;
@@ -126,6 +127,8 @@ private:
     std::string myClanChannel;
     bool isConnected = false;
     bool forceDisconnect = false;
+    // The server said the chat id is another player's: asking to reconnect would only fail again.
+    bool idRefused = false;
 
     static inline Ref<ChatHandler> instance;
 };

@@ -34,7 +34,8 @@ constexpr float BOTTOM_MARGIN = 24;
 constexpr float SLIDE_SECONDS = 0.28f;
 constexpr float SHOW_BUTTON = 96;
 constexpr float EMOTION_BUTTON = 96;
-constexpr float HEAD_WIDTH = 330;
+/// Room for a name of ten letters beside its two buttons.
+constexpr float HEAD_WIDTH = 410;
 constexpr float TALL_SCREEN_FOOT = 40;
 
 AnimationTrack Glide(Animated property, float from, float to, Ease ease) {
@@ -101,8 +102,11 @@ Toggle& AddTabToggle(SceneObject& parent, std::string_view name, const Spot& spo
     return toggle;
 }
 
-FriendNotification& AddBadge(SceneObject& parent, bool countsRequests) {
-    SceneObject& badge = Kit::AddBox(parent, "notification", Spot::TopRight(10, 10, 40, 40));
+constexpr float BADGE_SIDE = 40;
+
+FriendNotification& AddBadge(SceneObject& parent, bool countsRequests,
+                             const Spot& spot = Spot::TopRight(10, 10, BADGE_SIDE, BADGE_SIDE)) {
+    SceneObject& badge = Kit::AddBox(parent, "notification", spot);
     badge.Require<Widget>().ignoresLayout = true;
     auto& notice = badge.Add<FriendNotification>();
     notice.isFriendNotification = countsRequests;
@@ -383,15 +387,16 @@ void BuildChatHead(SceneObject& root) {
     toggle.SetMarks(&on.Object(), &off.Object());
     head.toggle = toggle;
     head.avarta = Kit::AddPicture(tab, "avarta", Spot::Left(8, 0, 56, 56), "icons/user");
-    head.nickNameText = Kit::AddLabel(tab, "nickNameText", Spot::TopLeft(70, -6, 100, 34), {},
+    head.nickNameText = Kit::AddLabel(tab, "nickNameText", Spot::TopLeft(70, -6, 170, 34), {},
                                       Voice::Value, Anchor::LEFT);
-    head.onlineStateText = Kit::AddLabel(tab, "onlineStateText", Spot::BottomLeft(70, 6, 100, 28),
+    head.onlineStateText = Kit::AddLabel(tab, "onlineStateText", Spot::BottomLeft(70, 6, 170, 28),
                                          {}, Voice::Note, Anchor::LEFT);
     head.addFriendButton = Kit::AddIconButton(root, "addFriendButton", Spot::Right(-80, 0, 72, 72),
                                               "chat/add_friend", Tone::Blue);
     head.deleteButton =
         Kit::AddIconButton(root, "deleteButton", Spot::Right(-2, 0, 72, 72), "icons/close");
-    head.notification = AddBadge(root, false);
+    // On the tab's own corner, clear of the close button.
+    head.notification = AddBadge(tab, false, Spot::TopLeft(2, -2, BADGE_SIDE, BADGE_SIDE));
 }
 
 void BuildFriendRow(SceneObject& root) {

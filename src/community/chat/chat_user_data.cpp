@@ -38,7 +38,7 @@ std::optional<ChatUserData> ChatUserData::Parse(std::string_view sender) {
 ChatUserData ChatUserData::Create(std::string_view name) {
     std::string id = ChatKeys::CHAT_ID.Get();
     if (id.empty()) {
-        id = StringUtils::RandomString(static_cast<int>(ID_LENGTH));
+        id = StringUtils::UniqueString(static_cast<int>(ID_LENGTH));
         ChatKeys::CHAT_ID.Set(id);
     }
     ChatUserData user;

@@ -3,9 +3,9 @@
 #include <istream>
 #include <iterator>
 
+#include "core/download/service_address.h"
 #include "engine/net/http.h"
 #include "engine/platform/clock.h"
-#include "engine/platform/config.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
@@ -23,7 +23,7 @@ Sequence Completion(HttpRequest request) {
 
 Sequence CallWebPage() {
     const DateTime started = Clock::Now();
-    const HttpRequest request = Http::Get(Config::GetString("connectivity.speedTestUrl"));
+    const HttpRequest request = Http::Get(ServiceAddress("connectivity.speedTestUrl"));
     co_await Completion(request);
     Log::Info("the speed test took {:.0f} ms", (Clock::Now() - started).TotalMilliseconds());
 }
@@ -91,7 +91,7 @@ Sequence CheckInternetConnection(std::function<void(bool)> action) {
         co_await Seconds(STAGGER_SECONDS);
     }
     isChecking = true;
-    const HttpRequest request = Http::Get(Config::GetString("connectivity.url"));
+    const HttpRequest request = Http::Get(ServiceAddress("connectivity.url"));
     co_await Completion(request);
     action(request.Succeeded());
     isChecking = false;

@@ -1,6 +1,7 @@
 #include "core/localization/localization_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/profile/settings.h"
 #include "engine/platform/assets.h"
@@ -38,20 +39,43 @@ constexpr std::array<Language, LANGUAGE_COUNT> LANGUAGES = {{
 using Table = std::map<std::string, std::string, std::less<>>;
 
 // Entries are taken as the parser meets them: a parsed object would keep the last of two equal
-// keys, and here the first one wins.
-void AddEntries(const std::string& path, Table& table) {
+// keys, and here the first one wins. Answers whether the file is a table of texts throughout.
+bool AddEntries(const std::string& path, Table& table) {
     using Parsed = nlohmann::json;
+    using Event = Parsed::parse_event_t;
     std::string key;
-    const auto take = [&](int depth, Parsed::parse_event_t event, const Parsed& token) {
-        if (event == Parsed::parse_event_t::key) {
+    bool allTexts = true;
+    const auto take = [&](int depth, Event event, const Parsed& token) {
+        if (event == Event::key) {
             key = token.get<std::string>();
         } else if (depth == 1 && token.is_string()) {
             table.try_emplace(key, token.get<std::string>());
+        } else if (depth == 1 && event != Event::object_end && event != Event::array_end) {
+            allTexts = false;
         }
         return true;
     };
-    if (!Parsed::parse(Assets::ReadText(path).value_or(""), take, false).is_object()) {
-        Log::Fault(fmt::format("{} is not a text table", path));
+    const std::optional<std::string> text = Assets::ReadText(path);
+    return text && Parsed::parse(*text, take, false).is_object() && allTexts;
+}
+
+constexpr std::string_view FALLBACK_FOLDER = "text/en";
+
+std::vector<std::string> TableFilesIn(std::string_view folder) {
+    std::vector<std::string> files = Assets::List(std::string(folder));
+    std::erase_if(files, [](const std::string& file) { return !file.ends_with(".json"); });
+    return files;
+}
+
+// A table that was lost or spoilt in one language must not leave its buttons blank, so whatever
+// it lacks is taken from the English one, key by key.
+void AddFallbacks(std::string_view folder, const std::set<std::string, std::less<>>& sound,
+                  Table& table) {
+    for (const std::string& file : TableFilesIn(FALLBACK_FOLDER)) {
+        if (!sound.contains(file)) {
+            Log::Error("{}/{} is missing or spoilt; its texts are shown in English.", folder, file);
+        }
+        AddEntries(fmt::format("{}/{}", FALLBACK_FOLDER, file), table);
     }
 }
 
@@ -145,10 +169,17 @@ bool LocalizationManager::ReadTable(std::string_view language) {
     Log::Info("A:{}", language);
     UseTurkishCapitals(match->code == "tr");
     const std::string folder = fmt::format("text/{}", match->code);
-    std::vector<std::string> files = Assets::List(folder);
-    std::erase_if(files, [](const std::string& file) { return !file.ends_with(".json"); });
+    const std::vector<std::string> files = TableFilesIn(folder);
+    std::set<std::string, std::less<>> sound;
     for (const std::string& file : files) {
-        AddEntries(folder + "/" + file, localizedText);
+        if (AddEntries(folder + "/" + file, localizedText)) {
+            sound.insert(file);
+        } else {
+            Log::Error("{}/{} is not a table of texts.", folder, file);
+        }
+    }
+    if (folder != FALLBACK_FOLDER) {
+        AddFallbacks(folder, sound, localizedText);
     }
     return !files.empty();
 }

@@ -6,6 +6,11 @@
 
 namespace {
 
+// A change of music lets the old piece die away while the new one rises, rather than cutting it
+// off mid-phrase. A piece played once starts whole: its first note is the point of it.
+constexpr float MUSIC_FADE_OUT_SECONDS = 1.0f;
+constexpr float MUSIC_FADE_IN_SECONDS = 0.5f;
+
 AudioSource& AddSource(SceneObject& owner, std::string_view name, MixerGroup group) {
     AudioSource& source = owner.AddChild(name).Add<AudioSource>();
     source.group = group;
@@ -33,6 +38,17 @@ void Switch(AudioSource& source, bool on) {
     Audio::SetGroupDecibels(source.group, on ? 0 : Audio::SILENT_DECIBELS);
 }
 
+void PlayFadingOver(AudioSource& source, std::string_view clipName, bool isLoop) {
+    if (!Audio::HasClip(clipName) || !source.IsPlaying()) {
+        Play(source, clipName, isLoop);
+        return;
+    }
+    source.FadeOut(MUSIC_FADE_OUT_SECONDS);
+    source.clip = clipName;
+    source.loop = isLoop;
+    source.PlayFadingIn(isLoop ? MUSIC_FADE_IN_SECONDS : 0.0f);
+}
+
 }  // namespace
 
 void PlayClick() {
@@ -57,7 +73,7 @@ void SoundManager::PlaySoundUI(std::string_view clipName, bool isLoop) {
 }
 
 void SoundManager::PlayMusic(std::string_view clipName, bool isLoop) {
-    Play(*musicSource, clipName, isLoop);
+    PlayFadingOver(*musicSource, clipName, isLoop);
 }
 
 void SoundManager::StopSoundFx() {

@@ -1,6 +1,7 @@
 #include "core/time/network_time.h"
 
-#include "engine/net/web_socket.h"
+#include "core/download/service_address.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/config.h"
 #include "engine/platform/json.h"
 
@@ -18,8 +19,8 @@ const DateTime LATEST_SERVER_TIME{2200, 1, 1, 0, 0, 0, DateTimeKind::Utc};
 
 HttpRequest RequestNetworkTime() {
     // A cached reply would carry the date on which it was first sent.
-    return Http::Get(Config::GetString("time.url"), {.headers = {{"Cache-Control", "no-cache"}},
-                                                     .timeoutSeconds = TIMEOUT_SECONDS});
+    return Http::Get(ServiceAddress("time.url"), {.headers = {{"Cache-Control", "no-cache"}},
+                                                  .timeoutSeconds = TIMEOUT_SECONDS});
 }
 
 std::optional<DateTime> NetworkTimeOf(const HttpRequest& reply) {
@@ -27,13 +28,15 @@ std::optional<DateTime> NetworkTimeOf(const HttpRequest& reply) {
 }
 
 std::optional<HttpRequest> RequestServerTime() {
-    WebAddress server;
-    if (!WebAddress::Parse(Config::GetString("services.url"), server)) {
+    // With several processes listed, the first one is asked.
+    const ServiceAddresses servers = ServiceAddresses::Parse(Config::GetString("services.url"));
+    if (servers.Empty()) {
         return std::nullopt;
     }
-    return Http::Get(server.HttpUrl("/time"), {.headers = {{"Cache-Control", "no-cache"}},
-                                               .timeoutSeconds = TIMEOUT_SECONDS,
-                                               .maxReplyBytes = MOST_SERVER_TIME_BYTES});
+    return Http::Get(servers.Current().HttpUrl("/time"),
+                     {.headers = {{"Cache-Control", "no-cache"}},
+                      .timeoutSeconds = TIMEOUT_SECONDS,
+                      .maxReplyBytes = MOST_SERVER_TIME_BYTES});
 }
 
 std::optional<DateTime> ServerTimeOf(const HttpRequest& reply) {

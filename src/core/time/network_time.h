@@ -1,6 +1,7 @@
 // Network time is the date header of any reply from the web server named by the setting
-// "time.url". Both clocks ask for it in the same way. When that server cannot be reached, the
-// shared clock asks our own game server (the setting "services.url") for its time instead.
+// "time.url", which is built in as our own game server's time route. Both clocks ask for it in the
+// same way. When a time server laid over it cannot be reached, the shared clock asks our own game
+// server (the setting "services.url") for its time instead.
 #pragma once
 
 #include <optional>

@@ -11,6 +11,7 @@
 #include "core/utilities/zel_utils.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
+#include "engine/platform/entropy.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ std::string GroupMark() {
 
 std::string Grouped(std::int64_t number) {
     return Grouped(number, GroupMark());
+}
+
+std::string SignedPoints(std::int64_t points, char sign) {
+    return points == 0 ? "0" : sign + Grouped(points);
 }
 
 std::string Grouped(std::int64_t number, std::string_view mark) {
@@ -155,11 +160,20 @@ Color ToColor(std::string_view hexColor) {
 
 }  // namespace ZelExtensionMethods
 
+namespace {
+
+constexpr std::string_view RANDOM_ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTabcdefghijklmnopqrst";
+
+}  // namespace
+
+std::string StringUtils::UniqueString(int length) {
+    return Entropy::Text(RANDOM_ALPHABET, static_cast<std::size_t>(std::max(length, 0)));
+}
+
 std::string StringUtils::RandomString(int length) {
-    constexpr std::string_view ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTabcdefghijklmnopqrst";
     std::string text;
     for (int i = 0; i < length; ++i) {
-        text += ALPHABET[Random::Int(0, static_cast<int>(ALPHABET.size()))];
+        text += RANDOM_ALPHABET[Random::Int(0, static_cast<int>(RANDOM_ALPHABET.size()))];
     }
     return text;
 }

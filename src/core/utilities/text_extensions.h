@@ -14,6 +14,8 @@
 /// "1.234.567" in German.
 std::string Grouped(std::int64_t number);
 std::string Grouped(std::int64_t number, std::string_view mark);
+/// Points won or lost, grouped: "+1,200" and "-15" with the sign given, and 0 plainly, as "0".
+std::string SignedPoints(std::int64_t points, char sign);
 /// A battle's clock: 113 seconds are "1:53", and an hour is "60:00".
 std::string ToMinutesSeconds(int seconds);
 
@@ -52,5 +54,8 @@ namespace StringUtils {
 
 /// Digits and the letters A to T in both cases.
 std::string RandomString(int length);
+/// The same letters drawn from the machine's entropy, for the ids by which the online services
+/// know a player: two profiles never draw the same one, whatever seed the game runs with.
+std::string UniqueString(int length);
 
 }  // namespace StringUtils

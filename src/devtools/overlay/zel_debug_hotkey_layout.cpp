@@ -15,6 +15,9 @@
 
 namespace {
 
+/// Up from the middle of the screen to the switch's middle.
+constexpr float SWITCH_Y = -230;
+
 constexpr float PANEL_WIDTH = 340;
 constexpr float INNER_WIDTH = PANEL_WIDTH - 2 * Theme::MARGIN;
 // Below the menus' titles and the battle's score line.
@@ -133,8 +136,10 @@ void BuildZelDebugHotkey(SceneObject& root) {
     meter.label = Kit::AddLabel(fps, "rate", Spot::Fill(), {}, Voice::Tag, Anchor::RIGHT);
     overlay.fps = fps;
 
+    // On the left edge above the home screen's chat button, where the menus have the least to
+    // say: the bottom corner would cover the first tile's words.
     Toggle& show =
-        DevControls::AddSwitch(canvas, "btnDebug", Spot::BottomLeft(8, 4, 112, Theme::TOUCH_SIZE));
+        DevControls::AddSwitch(canvas, "btnDebug", Spot::Left(8, SWITCH_Y, 112, Theme::TOUCH_SIZE));
     show.onValueChanged.Add(overlay, &ZelDebugHotkey::ShowDebug);
     overlay.ShowDebug(false);
 }

@@ -109,6 +109,11 @@ void ZelDebugSetup::OnSave() {
             return;
         }
         Store::SetInt(field.key, *value);
+        // A profile that has never played is put back to level 1 at every start until it passes
+        // the tutorial, so a level set here passes it.
+        if (field.input == &ifLevelUnlock && *value > 1) {
+            Progress::TUTORIAL_PASSED.Set();
+        }
     }
     ClanKeys::SERVER_TEST.Set(tServerTest->IsOn() ? 1 : 0);
     Store::Commit();

@@ -10,6 +10,7 @@
 #include "core/scenes/game_context.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "core/utilities/reward_rolls.h"
 #include "enemies/basic/attack_odds.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/basic/hits.h"
@@ -130,14 +131,14 @@ void Enemy::Drop() {
         Loot::StampDrop();
         return;
     }
-    if (Random::Int(0, 100) >= percentBonus) {
+    if (RewardRolls::Int(RewardRoll::Drop, 0, 100) >= percentBonus) {
         return;
     }
     const Vector2 position = Object().Position();
     if (percentBonus < CARRIER_PERCENT) {
         Loot::StampDrop();
         Loot::DropBonus(position, code);
-    } else if (Random::Int(0, 100) >= 50) {
+    } else if (RewardRolls::Int(RewardRoll::Drop, 0, 100) >= 50) {
         Loot::DropBonus(position, BonusController::BULLET_ITEM_INDEX);
     } else if (auto* bonus = PoolUtils::Spawn<BonusController>("Bonus", position)) {
         bonus->SuperPower();

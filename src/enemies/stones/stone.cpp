@@ -8,6 +8,7 @@
 #include "core/pools/pool_utils.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "core/utilities/reward_rolls.h"
 #include "enemies/basic/attack_odds.h"
 #include "enemies/basic/hits.h"
 #include "enemies/effects/hit_flash.h"
@@ -58,7 +59,7 @@ void Stone::OnEnable() {
 }
 
 void Stone::Init() {
-    if (dropBonus && percentBonus < Random::Int(0, 100)) {
+    if (dropBonus && percentBonus < RewardRolls::Int(RewardRoll::Drop, 0, 100)) {
         dropBonus = false;
     }
     maxFireSpecial = chicken ? 0 : StoneBurstCeiling();

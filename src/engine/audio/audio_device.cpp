@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/audio/sound_library_log.h"
 #include "engine/platform/log.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct AudioDevice::ResidentClip {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    QuietSoundLibraries();
     auto opened = std::make_unique<Connection>();
     if (!opened->context || !alcMakeContextCurrent(opened->context)) {
         return nullptr;

@@ -20,6 +20,23 @@ void AudioPlayer::PlayDelayed(float realSeconds) {
     Mixer::Instance().Play(clip, {.player = this, .delaySeconds = realSeconds});
 }
 
+void AudioPlayer::PlayFadingIn(float realSeconds) {
+    if (!CanPlay()) {
+        return;
+    }
+    Mixer::Instance().StopClip(*this);
+    Voice voice{.player = this};
+    if (realSeconds > 0.0f) {
+        voice.fade = 0.0f;
+        voice.fadePerSecond = 1.0f / realSeconds;
+    }
+    Mixer::Instance().Play(clip, voice);
+}
+
+void AudioPlayer::FadeOut(float realSeconds) {
+    Mixer::Instance().FadeOut(*this, realSeconds);
+}
+
 void AudioPlayer::PlayOneShot(std::string_view oneShotClip, float volumeScale) {
     if (!CanPlay()) {
         return;

@@ -23,7 +23,12 @@ public:
     // Starts the clip from its beginning, or resumes it when it is paused.
     void Play();
     void PlayDelayed(float realSeconds);
+    // Plays the clip from its beginning, rising from silence over that time.
+    void PlayFadingIn(float realSeconds);
     void PlayOneShot(std::string_view oneShotClip, float volumeScale = 1.0f);
+    // Lets the clip that is playing die away over that time. It counts as playing no longer, so a
+    // new clip can start over it; Stop still silences it at once.
+    void FadeOut(float realSeconds);
     // Stop and Pause reach the one-shots too.
     void Stop();
     void Pause();

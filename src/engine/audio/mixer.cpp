@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/audio_player.h"
 #include "engine/platform/log.h"
@@ -11,6 +12,11 @@ namespace {
 // Bosses multiply their pitch again with every speed-up.
 constexpr float MIN_PITCH = 0.1f;
 constexpr float MAX_PITCH = 3.0f;
+
+// Equal power: two unrelated pieces that cross keep about the loudness of one.
+float FadeGain(float fade) {
+    return fade >= 1.0f ? 1.0f : std::sin(fade * std::numbers::pi_v<float> / 2);
+}
 
 float GainOf(float decibels) {
     return decibels <= Audio::SILENT_DECIBELS ? 0.0f : std::pow(10.0f, decibels / 20.0f);
@@ -40,7 +46,7 @@ void Mixer::Open() {
     Close();
     device = AudioDevice::Open();
     if (!device) {
-        Log::Info("No sound device; playing silently");
+        Log::Warn("There is no sound device, so the game plays silent.");
     }
 }
 
@@ -83,11 +89,26 @@ void Mixer::StopIf(Predicate matches) {
 }
 
 void Mixer::StopClip(const AudioPlayer& player) {
-    StopIf([&](const Voice& voice) { return voice.player == &player && !voice.oneShot; });
+    StopIf([&](const Voice& voice) {
+        return voice.player == &player && !voice.oneShot && !voice.fadingOut;
+    });
 }
 
 void Mixer::StopAll(const AudioPlayer& player) {
     StopIf([&](const Voice& voice) { return voice.player == &player; });
+}
+
+void Mixer::FadeOut(const AudioPlayer& player, float realSeconds) {
+    if (realSeconds <= 0.0f) {
+        StopClip(player);
+        return;
+    }
+    for (Voice& voice : voices) {
+        if (voice.player == &player && !voice.oneShot && !voice.fadingOut) {
+            voice.fadingOut = true;
+            voice.fadePerSecond = -1.0f / realSeconds;
+        }
+    }
 }
 
 void Mixer::Pause(const AudioPlayer& player) {
@@ -102,15 +123,17 @@ bool Mixer::Resume(const AudioPlayer& player) {
     for (Voice& voice : voices) {
         if (voice.player == &player && voice.paused) {
             voice.paused = false;
-            resumedClip = resumedClip || (!voice.oneShot && voice.clip == current);
+            resumedClip =
+                resumedClip || (!voice.oneShot && !voice.fadingOut && voice.clip == current);
         }
     }
     return resumedClip;
 }
 
 bool Mixer::IsPlaying(const AudioPlayer& player) const {
-    return std::ranges::any_of(
-        voices, [&](const Voice& voice) { return voice.player == &player && !voice.paused; });
+    return std::ranges::any_of(voices, [&](const Voice& voice) {
+        return voice.player == &player && !voice.paused && !voice.fadingOut;
+    });
 }
 
 int Mixer::AudibleVoices(const AudioClip* clip) const {
@@ -123,7 +146,8 @@ ChannelSettings Mixer::SettingsOf(const Voice& voice) const {
     const MixerGroup group = player ? player->group : voice.group;
     const float volume = std::clamp(voice.volume * (player ? player->volume : 1.0f), 0.0f, 1.0f);
     return {
-        .gain = volume * GainOf(groupDecibels[static_cast<int>(group)]) * listenerVolume,
+        .gain = volume * FadeGain(voice.fade) * GainOf(groupDecibels[static_cast<int>(group)]) *
+                listenerVolume,
         .pitch = std::clamp(voice.pitch * (player ? player->pitch : 1.0f), MIN_PITCH, MAX_PITCH),
         .loop = Loops(voice),
         .paused = voice.paused || listenerPaused,
@@ -144,6 +168,16 @@ bool Mixer::AdvanceVoice(Voice& voice, float realSeconds) {
             Start(voice);
         }
         return true;
+    }
+    if (voice.fadePerSecond != 0.0f) {
+        voice.fade = std::clamp(voice.fade + voice.fadePerSecond * realSeconds, 0.0f, 1.0f);
+        if (voice.fade == 0.0f) {
+            Silence(voice);
+            return false;
+        }
+        if (voice.fade == 1.0f) {
+            voice.fadePerSecond = 0.0f;
+        }
     }
     voice.playedSeconds += realSeconds * settings.pitch;
     if (voice.playedSeconds < voice.clip->seconds) {

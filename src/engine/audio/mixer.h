@@ -24,6 +24,11 @@ struct Voice {
     float volume = 1.0f;
     float pitch = 1.0f;
     MixerGroup group = MixerGroup::SFX;
+    // How far a fade has come, from 0, silent, to 1, full, and how fast it moves.
+    float fade = 1.0f;
+    float fadePerSecond = 0.0f;
+    // Let go by its player: it fades away and no longer counts as the player's clip.
+    bool fadingOut = false;
 
     const AudioClip* clip = nullptr;
     float playedSeconds = 0.0f;
@@ -46,6 +51,7 @@ public:
     void Play(std::string_view clipName, Voice voice);
     void StopClip(const AudioPlayer& player);
     void StopAll(const AudioPlayer& player);
+    void FadeOut(const AudioPlayer& player, float realSeconds);
     void Pause(const AudioPlayer& player);
     // True when the player's own clip, if it is still that one, was among the paused voices.
     bool Resume(const AudioPlayer& player);

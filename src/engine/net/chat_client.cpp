@@ -1,9 +1,14 @@
 #include "engine/net/chat_client.h"
 
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/net_clients.h"
 #include "engine/net/net_message.h"
 #include "engine/net/room_link.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 
@@ -12,6 +17,10 @@ namespace {
 constexpr int DEBUG_ERROR = 1;
 constexpr int DEBUG_WARNING = 2;
 constexpr std::size_t ID_LENGTH = 10;
+// The closes of a login that a newer one of the same id replaced, or whose id is another's: not
+// losses to make good.
+constexpr int REPLACED = 4102;
+constexpr int ID_REFUSED = 4103;
 constexpr std::size_t MAX_TEXT_BYTES = 60 << 10;  // Leaves room in a 64 KiB frame for the rest.
 constexpr std::size_t MAX_NAME_BYTES = 256;
 constexpr std::size_t MAX_LIST = 100;
@@ -35,6 +44,30 @@ void WriteTexts(MsgpackWriter& writer, const std::vector<std::string>& texts) {
     }
 }
 
+// A message as the history gives it again: who, what and when.
+std::string Signature(const std::string& sender, const std::string& text, std::int64_t sentAt) {
+    std::string signature = sender;
+    signature += '\0';
+    signature += text;
+    signature += '\0';
+    signature += std::to_string(sentAt);
+    return signature;
+}
+
+void AddOnce(std::vector<std::string>& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::ranges::find(list, name) == list.end()) {
+            list.push_back(name);
+        }
+    }
+}
+
+void RemoveAll(std::vector<std::string>& list, const std::vector<std::string>& names) {
+    std::erase_if(list, [&names](const std::string& each) {
+        return std::ranges::find(names, each) != names.end();
+    });
+}
+
 }  // namespace
 
 struct ChatClient::Inner {
@@ -44,6 +77,23 @@ struct ChatClient::Inner {
     std::unique_ptr<RoomLink> link;
     // Reports of the caller's own doing wait for the next network phase, like every other.
     bool disconnectPending = false;
+
+    // Where the service is, and the login that the client gives each of its processes.
+    ServiceAddresses addresses;
+    std::string login;
+    std::size_t triedAddresses = 0;
+    // A lost connection is made again, quietly, to whichever process answers; only when none
+    // does within the limit is the loss reported.
+    Redial redial;
+    // What the caller asked of the service, asked again on a new connection.
+    std::vector<std::string> channels;
+    std::vector<std::string> friends;
+    std::optional<int> status;
+    // The last messages shown of each channel, and the channels whose first messages on a new
+    // connection are their history again: of those, only what was not shown is passed on.
+    std::unordered_map<std::string, std::deque<std::string>> shown;
+    std::unordered_set<std::string> awaitingHistory;
+    int restoreAnswers = 0;
 
     explicit Inner(ChatListener& listener) : listener(listener) {}
 
@@ -102,13 +152,82 @@ struct ChatClient::Inner {
             Become(ChatState::Disconnected);
             listener.OnDisconnected();
         }
+        if (!link && redial.Due(Redial::Clock::now())) {
+            Dial();
+        }
         RoomLink::Deliver(link, [this](const RoomLink::Report& report) { Take(report); });
+    }
+
+    void Dial() { link = RoomLink::JoinOrCreate(addresses.Current(), "chat", login); }
+
+    void Forget() {
+        channels.clear();
+        friends.clear();
+        status.reset();
+        shown.clear();
+        awaitingHistory.clear();
+        restoreAnswers = 0;
+        redial.End();
+    }
+
+    // Asks the new connection for all that the lost one had: the channels with their history,
+    // the friends and the status.
+    void Restore() {
+        for (std::size_t at = 0; at < channels.size(); at += MAX_LIST) {
+            const std::vector<std::string> some(
+                channels.begin() + static_cast<std::ptrdiff_t>(at),
+                channels.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(at + MAX_LIST, channels.size())));
+            MsgpackWriter writer;
+            writer.Map(2);
+            writer.String("channels");
+            WriteTexts(writer, some);
+            writer.String("history");
+            writer.Int(ChatClient::MAX_HISTORY);
+            if (Send("subscribe", writer)) {
+                ++restoreAnswers;
+                awaitingHistory.insert(some.begin(), some.end());
+            }
+        }
+        for (std::size_t at = 0; at < friends.size(); at += MAX_LIST) {
+            SendList("add_friends", "ids",
+                     std::vector<std::string>(
+                         friends.begin() + static_cast<std::ptrdiff_t>(at),
+                         friends.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(at + MAX_LIST, friends.size()))));
+        }
+        if (status) {
+            MsgpackWriter writer;
+            writer.Map(1);
+            writer.String("status");
+            writer.Int(*status);
+            Send("status", writer);
+        }
+    }
+
+    // A try that reached no process: the next one, or the loss reported once time is up.
+    bool TryAgain() {
+        link.reset();
+        addresses.Next();
+        if (redial.Active()) {
+            return redial.Failed(Redial::Clock::now());
+        }
+        if (++triedAddresses < addresses.Size()) {
+            Dial();
+            return true;
+        }
+        return false;
     }
 
     void Take(const RoomLink::Report& report) {
         switch (report.change) {
             case RoomLink::Change::Joined:
                 Become(ChatState::Connected);
+                if (redial.Active()) {
+                    redial.End();
+                    Restore();
+                    return;
+                }
                 listener.OnConnected();
                 return;
             case RoomLink::Change::Message: {
@@ -120,16 +239,74 @@ struct ChatClient::Inner {
                 return;
             }
             case RoomLink::Change::Failed:
+                if (TryAgain()) {
+                    return;
+                }
+                break;
             case RoomLink::Change::Lost:
+                if (state == ChatState::Connected && report.closeCode != REPLACED &&
+                    report.closeCode != ID_REFUSED) {
+                    Log::Info("The chat server connection was lost ({}); connecting again",
+                              report.detail);
+                    link.reset();
+                    addresses.Next();
+                    redial.Begin(Redial::Clock::now(), addresses.Size());
+                    Become(ChatState::Connecting);
+                    return;
+                }
+                break;
             case RoomLink::Change::Left:
                 break;
         }
         if (report.change != RoomLink::Change::Left) {
             Debug(DEBUG_ERROR, "The chat server connection ended: " + report.detail);
         }
+        if (report.why == RoomLink::Why::Refused && report.closeCode == RoomLink::ID_REFUSED) {
+            listener.OnIdRefused();
+        }
         link.reset();
+        Forget();
         Become(ChatState::Disconnected);
         listener.OnDisconnected();
+    }
+
+    // Passes messages on and remembers them; the history that a new connection brings again
+    // passes on only what was not shown.
+    void Deliver(const std::string& channel, std::vector<std::string> senders,
+                 std::vector<std::string> texts, std::vector<std::int64_t> times) {
+        std::deque<std::string>& kept = shown[channel];
+        if (awaitingHistory.erase(channel) > 0) {
+            std::unordered_multiset<std::string> before(kept.begin(), kept.end());
+            std::vector<std::string> newSenders;
+            std::vector<std::string> newTexts;
+            std::vector<std::int64_t> newTimes;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::int64_t sentAt = times.empty() ? 0 : times[i];
+                const auto seen = before.find(Signature(senders[i], texts[i], sentAt));
+                if (seen != before.end()) {
+                    before.erase(seen);
+                    continue;
+                }
+                newSenders.push_back(std::move(senders[i]));
+                newTexts.push_back(std::move(texts[i]));
+                if (!times.empty()) {
+                    newTimes.push_back(sentAt);
+                }
+            }
+            if (newTexts.empty()) {
+                return;
+            }
+            senders = std::move(newSenders);
+            texts = std::move(newTexts);
+            times = std::move(newTimes);
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            kept.push_back(Signature(senders[i], texts[i], times.empty() ? 0 : times[i]));
+            if (kept.size() > static_cast<std::size_t>(ChatClient::MAX_HISTORY)) {
+                kept.pop_front();
+            }
+        }
+        listener.OnPublicMessages(channel, senders, texts, times);
     }
 
     bool TakeMessage(const std::string& type, const NetMessage& message) {
@@ -144,7 +321,7 @@ struct ChatClient::Inner {
                 (!times->empty() && times->size() != texts->size())) {
                 return false;
             }
-            listener.OnPublicMessages(*channel, *senders, *texts, *times);
+            Deliver(*channel, *std::move(senders), *std::move(texts), *std::move(times));
             return true;
         }
         if (type == "private") {
@@ -164,6 +341,8 @@ struct ChatClient::Inner {
             }
             if (type == "unsubscribed") {
                 listener.OnUnsubscribed(*channels);
+            } else if (restoreAnswers > 0) {
+                --restoreAnswers;  // The channels the caller had, on a new connection.
             } else {
                 listener.OnSubscribed(*channels, std::vector<bool>(channels->size(), true));
             }
@@ -201,21 +380,27 @@ ChatClient::~ChatClient() {
 }
 
 void ChatClient::Connect(std::string_view serverUrl, std::string_view appId,
-                         std::string_view appVersion, std::string_view userId) {
+                         std::string_view appVersion, std::string_view userId,
+                         std::string_view proof) {
     if (inner->state == ChatState::Connecting || inner->state == ChatState::Connected) {
         return;
     }
-    WebAddress server;
-    if (!WebAddress::Parse(serverUrl, server)) {
+    inner->addresses = ServiceAddresses::Parse(serverUrl);
+    if (inner->addresses.Empty()) {
         inner->Debug(DEBUG_ERROR, "The chat server address is not one to connect to");
     }
     if (userId.size() < ID_LENGTH) {
         inner->Debug(DEBUG_ERROR, "A chat identity starts with a 10-character id");
     }
     inner->disconnectPending = false;
+    inner->Forget();
+    inner->triedAddresses = 0;
     inner->Become(ChatState::Connecting);
-    const Json options = {{"appId", appId}, {"version", appVersion}, {"user", userId}};
-    inner->link = RoomLink::JoinOrCreate(server, "chat", options.dump());
+    // The proof goes with every login, so that a connection made again proves the same identity.
+    const Json options = {
+        {"appId", appId}, {"version", appVersion}, {"user", userId}, {"proof", proof}};
+    inner->login = options.dump();
+    inner->Dial();
 }
 
 void ChatClient::Disconnect() {
@@ -227,6 +412,7 @@ void ChatClient::Disconnect() {
         inner->link->Flush();
         inner->link.reset();
     }
+    inner->Forget();
     inner->Become(ChatState::Disconnecting);
     inner->disconnectPending = true;
 }
@@ -253,11 +439,23 @@ bool ChatClient::Subscribe(const std::vector<std::string>& channels, int history
     WriteTexts(writer, channels);
     writer.String("history");
     writer.Int(std::clamp(historyLength, 0, MAX_HISTORY));
-    return inner->Send("subscribe", writer);
+    if (!inner->Send("subscribe", writer)) {
+        return false;
+    }
+    AddOnce(inner->channels, channels);
+    return true;
 }
 
 bool ChatClient::Unsubscribe(const std::vector<std::string>& channels) {
-    return inner->SendList("unsubscribe", "channels", channels);
+    if (!inner->SendList("unsubscribe", "channels", channels)) {
+        return false;
+    }
+    RemoveAll(inner->channels, channels);
+    for (const std::string& channel : channels) {
+        inner->shown.erase(channel);
+        inner->awaitingHistory.erase(channel);
+    }
+    return true;
 }
 
 bool ChatClient::Publish(std::string_view channel, std::string_view text) {
@@ -279,13 +477,25 @@ bool ChatClient::SetOnlineStatus(int status) {
     writer.Map(1);
     writer.String("status");
     writer.Int(status);
-    return inner->Send("status", writer);
+    if (!inner->Send("status", writer)) {
+        return false;
+    }
+    inner->status = status;
+    return true;
 }
 
 bool ChatClient::AddFriends(const std::vector<std::string>& ids) {
-    return inner->SendList("add_friends", "ids", ids);
+    if (!inner->SendList("add_friends", "ids", ids)) {
+        return false;
+    }
+    AddOnce(inner->friends, ids);
+    return true;
 }
 
 bool ChatClient::RemoveFriends(const std::vector<std::string>& ids) {
-    return inner->SendList("remove_friends", "ids", ids);
+    if (!inner->SendList("remove_friends", "ids", ids)) {
+        return false;
+    }
+    RemoveAll(inner->friends, ids);
+    return true;
 }

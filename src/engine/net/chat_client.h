@@ -17,6 +17,8 @@ public:
     virtual void OnDebug(int /*level*/, const std::string& /*text*/) {}  // 1 an error, 2 a warning.
     virtual void OnConnected() {}
     virtual void OnDisconnected() {}
+    // The server refused the login: its id is bound to another secret. OnDisconnected follows.
+    virtual void OnIdRefused() {}
     virtual void OnStateChanged(int /*state*/) {}  // A ChatState.
     // sentAt: for each message, the seconds since 1970 (UTC) when the server took it in, 0 when
     // it does not say; empty when the server gives none.
@@ -44,9 +46,10 @@ public:
     ChatClient(const ChatClient&) = delete;
     ChatClient& operator=(const ChatClient&) = delete;
 
-    // userId: a 10-character id followed by the name. Does nothing while connecting or connected.
+    // userId: a 10-character id followed by the name; proof: the secret the server bound that id
+    // to (or binds it to now, on its first use). Does nothing while connecting or connected.
     void Connect(std::string_view serverUrl, std::string_view appId, std::string_view appVersion,
-                 std::string_view userId);
+                 std::string_view userId, std::string_view proof);
     void Disconnect();
     // The engine already services every client once a step; more calls are harmless.
     void Service();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/net/http_transport.h"
+#include "engine/platform/log.h"
 #include "engine/platform/web_address.h"
 
 namespace {
@@ -111,6 +112,7 @@ HttpRequest Http::Send(HttpCall call) {
     } else if (refusal.empty() && service.responder) {
         entry.responder = service.responder;
     } else if (refusal.empty() && service.useNetwork) {
+        Log::Info("reaching {}", OriginOf(transfer.call.url));
         service.Transport().Start(entry.transfer);
     } else {
         transfer.reply.error = refusal.empty() ? "No network connection" : refusal;

@@ -24,6 +24,9 @@ RoomCause CauseOf(const RoomLink::Report& report) {
         case RoomLink::Why::BadFrame:
             return RoomCause::BadReply;
         case RoomLink::Why::Refused:
+            if (report.closeCode == RoomLink::ID_REFUSED) {
+                return RoomCause::IdRefused;
+            }
             return report.closeCode == RoomLink::AUTH_FAILED ? RoomCause::VersionRefused
                                                              : RoomCause::ServerUnreachable;
         default:
@@ -83,11 +86,15 @@ void RoomClient::State::ReceiveReports() {
     for (const std::function<void()>& report : std::exchange(deferred, {})) {
         report();
     }
+    if (!hub && redial.Due(Redial::Clock::now())) {
+        DialHub();
+    }
     if (hub) {
         for (const RoomLink::Report& report : hub->Advance()) {
             ReceiveHub(report);
+            // Lost: the match room, unless that went too, is still heard.
             if (!hub) {
-                return;
+                break;
             }
         }
     }
@@ -106,6 +113,10 @@ void RoomClient::State::ReceiveReports() {
 void RoomClient::State::ReceiveHub(const RoomLink::Report& report) {
     switch (report.change) {
         case RoomLink::Change::Joined:
+            if (redial.Active()) {
+                redial.End();
+                return;  // Back, and nothing was reported gone.
+            }
             connection = Connection::Connected;
             listener.OnConnected();
             return;
@@ -117,20 +128,47 @@ void RoomClient::State::ReceiveHub(const RoomLink::Report& report) {
             return TakeHubMessage(report.type, *message);
         }
         case RoomLink::Change::Failed:
-            Log::Info("The match server could not be reached: {}", report.detail);
-            hub.reset();
-            connection = Connection::Disconnected;
-            listener.OnConnectFailed(CauseOf(report));
-            return;
+            return HubFailed(report);
         case RoomLink::Change::Lost:
             Log::Info("The match server connection was lost: {}", report.detail);
-            return Lose(CauseOf(report));
+            // A request in flight has lost its answer with the hub: that ends the connection.
+            if (seeking != Seeking::None) {
+                return Lose(CauseOf(report));
+            }
+            hub.reset();
+            addresses.Next();
+            redial.Begin(Redial::Clock::now(), addresses.Size());
+            return;
         case RoomLink::Change::Left:
             return;
     }
 }
 
+void RoomClient::State::HubFailed(const RoomLink::Report& report) {
+    Log::Info("The match server could not be reached: {}", report.detail);
+    hub.reset();
+    addresses.Next();
+    if (redial.Active()) {
+        const Redial::Clock::time_point now = Redial::Clock::now();
+        if (redial.Failed(now)) {
+            return;
+        }
+        // A match goes on without the hub, which is sought again for as long as it lasts.
+        if (inRoom && match) {
+            redial.Begin(now, addresses.Size());
+            return;
+        }
+        return Lose(CauseOf(report));
+    }
+    if (++triedAddresses < addresses.Size()) {
+        return DialHub();
+    }
+    connection = Connection::Disconnected;
+    listener.OnConnectFailed(CauseOf(report));
+}
+
 void RoomClient::State::Lose(RoomCause cause) {
+    redial.End();
     hub.reset();
     match.reset();
     seeking = Seeking::None;
@@ -262,21 +300,27 @@ void RoomClient::SetTableReader(TableReader reader) {
 }
 
 void RoomClient::Connect(std::string_view serverUrl, std::string_view version,
-                         std::string_view userId) {
+                         std::string_view userId, std::string_view proof) {
     if (state->connection != Connection::Disconnected) {
         return;
     }
     state->version = std::string(version);
     state->outside.userId = std::string(userId);
     state->connection = Connection::Connecting;
-    if (!WebAddress::Parse(serverUrl, state->server)) {
+    state->redial.End();
+    state->triedAddresses = 0;
+    state->addresses = ServiceAddresses::Parse(serverUrl);
+    if (state->addresses.Empty()) {
         Log::Warn("The match server address \"{}\" is not one to connect to", serverUrl);
         // Failed at once, but reported like any other failure: in the next step.
         state->hub = RoomLink::JoinOrCreate(WebAddress{}, "hub", "{}");
         return;
     }
-    Json options = {{"version", state->version}, {"userId", state->outside.userId}};
-    state->hub = RoomLink::JoinOrCreate(state->server, "hub", options.dump());
+    // The proof goes with every login, so that a hub found again proves the same identity.
+    Json options = {
+        {"version", state->version}, {"userId", state->outside.userId}, {"proof", proof}};
+    state->hubLogin = options.dump();
+    state->DialHub();
 }
 
 void RoomClient::Disconnect() {
@@ -284,6 +328,7 @@ void RoomClient::Disconnect() {
         return;
     }
     const bool wasInRoom = state->inRoom;
+    state->redial.End();
     state->hub.reset();
     if (state->match) {
         state->match->Leave();
@@ -309,7 +354,7 @@ bool RoomClient::IsConnected() const {
 }
 
 bool RoomClient::IsConnectedAndReady() const {
-    return IsConnected() && state->seeking == Seeking::None && !state->leaving;
+    return IsConnected() && state->HubReady() && state->seeking == Seeking::None && !state->leaving;
 }
 
 bool RoomClient::JoinRandomRoom(const NetTable& expectedProperties, int expectedMaxPlayers) {

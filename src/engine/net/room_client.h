@@ -59,6 +59,7 @@ enum class RoomCause {
     ConnectionClosed,
     Kicked,
     VersionRefused,
+    IdRefused,  // The user id is bound to another secret: another player's.
     BadReply
 };
 
@@ -104,8 +105,10 @@ public:
         const NetTable& table, std::shared_ptr<RoomTableReading> spent)>;
     void SetTableReader(TableReader reader);
 
-    // Does nothing while connecting or connected. Clients of different versions never meet.
-    void Connect(std::string_view serverUrl, std::string_view version, std::string_view userId);
+    // Does nothing while connecting or connected. Clients of different versions never meet. proof:
+    // the secret the server bound userId to (or binds it to now, on its first use).
+    void Connect(std::string_view serverUrl, std::string_view version, std::string_view userId,
+                 std::string_view proof);
     // Does nothing while disconnected; otherwise leaves any room and reports disconnected.
     void Disconnect();
     bool IsConnected() const;

@@ -297,8 +297,9 @@ void RoomLink::Finish(std::vector<Report>& reports, Change change, Why why, std:
     if (socket) {
         socket->Abandon();
     }
+    // The detail quotes what the server said, and goes to the log.
     reports.push_back(
-        {.change = change, .why = why, .closeCode = closeCode, .detail = std::move(detail)});
+        {.change = change, .why = why, .closeCode = closeCode, .detail = Log::Escape(detail)});
 }
 
 std::vector<RoomLink::Report> RoomLink::Advance() {
@@ -404,7 +405,8 @@ void RoomLink::TakeFrame(std::vector<Report>& reports, std::string_view frame) {
         MsgpackItem number;
         MsgpackItem text;
         if (reader.Read(number) && reader.Read(text) && text.kind == MsgpackKind::String) {
-            Log::Warn("The server refused a seat: {} {}", number.integer, text.bytes);
+            Log::Warn("The server refused a seat: {} \"{}\"", number.integer,
+                      Log::Escape(text.bytes));
         }
         return;
     }

@@ -40,6 +40,8 @@ public:
     enum class Why { None, Unreachable, Refused, Timeout, Closed, BadFrame };
     // The matchmaking's refusal of a client that did not say who it is or what it runs.
     static constexpr int AUTH_FAILED = 4215;
+    // The refusal of an id that the server bound to another secret than the one given.
+    static constexpr int ID_REFUSED = 4103;
     // Runs on the network thread on each room message's type and payload, before the owner can
     // take it, and reads nothing else. What it made comes with the message's report, in place of
     // the message's bytes; the link fills in what it read of the frame itself.

@@ -19,6 +19,7 @@
 #include "engine/net/net_message.h"
 #include "engine/net/room_client.h"
 #include "engine/net/room_link.h"
+#include "engine/net/service_addresses.h"
 #include "engine/platform/log.h"
 
 struct RoomClient::State {
@@ -34,8 +35,15 @@ struct RoomClient::State {
     RoomListener& listener;
     int registration = 0;
     Connection connection = Connection::Disconnected;
+    // Where the service is; `server` is the address of the hub that answered, where its seats are.
+    ServiceAddresses addresses;
     WebAddress server;
     std::string version;
+    std::string hubLogin;
+    std::size_t triedAddresses = 0;
+    // A hub lost while in a match room or between requests is made again, quietly, with whichever
+    // process answers: the room goes on meanwhile. Only a room that is lost ends its match.
+    Redial redial;
     std::unique_ptr<RoomLink> hub;
     std::unique_ptr<RoomLink> match;
     std::chrono::steady_clock::time_point connectStarted;
@@ -181,8 +189,15 @@ struct RoomClient::State {
 
     void Drop(std::string_view what) { Log::Warn("Dropped a match server report: {}", what); }
 
+    void DialHub() {
+        server = addresses.Current();
+        hub = RoomLink::JoinOrCreate(server, "hub", hubLogin);
+    }
+    bool HubReady() const { return hub && hub->IsJoined(); }
+
     void Receive();
     void ReceiveReports();
+    void HubFailed(const RoomLink::Report& report);
     void ReceiveHub(const RoomLink::Report& report);
     void ReceiveMatch(RoomLink::Report& report);
     void SeatFailed();

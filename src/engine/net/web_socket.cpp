@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/log.h"
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
@@ -440,6 +442,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 };
 
 std::shared_ptr<WebSocket> WebSocket::Open(const WebAddress& address, Decoder decoder) {
+    Log::Info("reaching ws://{}:{}", address.host, address.port);
     auto impl = std::make_shared<Impl>(std::move(decoder));
     NetThread::Get().Run([impl, address] { impl->Start(address); });
     return std::shared_ptr<WebSocket>(new WebSocket(std::move(impl)));

@@ -33,6 +33,12 @@ public:
     // Logs a text that is only known at run time.
     static void Write(Level level, std::string_view text);
 
+    // A text from outside (a server, a peer, a file) made safe to quote in one line: control
+    // bytes, backslashes, bytes that are not UTF-8 and characters that turn or break lines are
+    // written as escapes, and a long text is cut at MAX_QUOTED bytes with "...".
+    static constexpr std::size_t MAX_QUOTED = 200;
+    static std::string Escape(std::string_view outside);
+
     // Logs an error and adds it to the list of faults, which keeps the first few hundred.
     static void Fault(std::string_view text);
     static const std::vector<std::string>& Faults();
@@ -40,6 +46,7 @@ public:
 
     // Lines below this level are not printed. It starts at Warn.
     static void SetLevel(Level level);
+    static bool Shows(Level level);
 
     // The one listener hears every line, whatever the level. An empty function removes it.
     static void SetListener(Listener listener);

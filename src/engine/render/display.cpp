@@ -276,9 +276,12 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
-/// An input method, or a phone's keyboard, should only appear for a text field.
+/// A phone's keyboard should only appear for a text field. Without one, text input stays on: the
+/// window system makes no text of a key pressed while it is off, and a player who types straight
+/// after tapping a field is ahead of the step that gives the field the keys. Text that comes with
+/// no field focused is dropped by `Input`.
 void FollowTextFocus() {
-    const bool wanted = TextInput::Focused() != nullptr;
+    const bool wanted = TextInput::Focused() != nullptr || !SDL_HasScreenKeyboardSupport();
     if (wanted != static_cast<bool>(SDL_IsTextInputActive())) {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
     }

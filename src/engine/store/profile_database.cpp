@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -66,6 +69,54 @@ ProfileValue ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
     }
 }
 
+// A value's check: FNV-1a over its key, its SQLite type and its bytes as SQLite keeps them, so
+// that one flipped bit in a key, a type or a value shows.
+class ValueSum {
+public:
+    ValueSum(std::string_view key, int type) {
+        const std::uint64_t length = key.size();
+        Add({reinterpret_cast<const char*>(&length), sizeof length});
+        Add(key);
+        const auto kind = static_cast<char>(type);
+        Add({&kind, 1});
+    }
+    ValueSum& Add(std::string_view bytes) {
+        for (const char byte : bytes) {
+            sum = (sum ^ static_cast<unsigned char>(byte)) * PRIME;
+        }
+        return *this;
+    }
+    template <class Number>
+    ValueSum& AddNumber(Number number) {
+        return Add({reinterpret_cast<const char*>(&number), sizeof number});
+    }
+    sqlite3_int64 Value() const { return std::bit_cast<sqlite3_int64>(sum); }
+
+private:
+    static constexpr std::uint64_t PRIME = 0x100000001b3;
+    std::uint64_t sum = 0xcbf29ce484222325;
+};
+
+// Read before anything else of the column, which could convert it.
+sqlite3_int64 SumAt(sqlite3_stmt* row, int column, std::string_view key) {
+    const int type = sqlite3_column_type(row, column);
+    ValueSum sum(key, type);
+    switch (type) {
+        case SQLITE_INTEGER:
+            return sum.AddNumber(sqlite3_column_int64(row, column)).Value();
+        case SQLITE_FLOAT:
+            return sum.AddNumber(sqlite3_column_double(row, column)).Value();
+        case SQLITE_NULL:
+            return sum.Value();
+        default: {
+            const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(row, column)
+                                                    : sqlite3_column_text(row, column);
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
+            return sum.Add({static_cast<const char*>(bytes), bytes ? size : 0}).Value();
+        }
+    }
+}
+
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
                                SQLITE_STATIC, SQLITE_UTF8);
@@ -80,6 +131,12 @@ int BindValue(sqlite3_stmt* statement, int index, const ProfileValue& value) {
     }
     return BindText(statement, index, std::get<std::string>(value));
 }
+
+// Columns as (name, place in the primary key), in their order. Files from before the checks, and
+// ones that another program made, lack the third, and their values are taken unchecked.
+const std::vector<std::pair<std::string, int>> UNCHECKED_SHAPE = {{"key", 1}, {"value", 0}};
+const std::vector<std::pair<std::string, int>> CHECKED_SHAPE = {
+    {"key", 1}, {"value", 0}, {"sum", 0}};
 
 }  // namespace
 
@@ -113,34 +170,60 @@ bool ProfileDatabase::IsBlank() {
     return !NextRow(Prepare("SELECT 1 FROM sqlite_schema"));
 }
 
-ProfileValues ProfileDatabase::ReadAll() {
-    const Statement verdict = Prepare("PRAGMA integrity_check(1)");
-    if (!NextRow(verdict) || TextAt(verdict.get(), 0) != "ok") {
+// As the value will stand in the file: SQLite keeps a NaN as NULL.
+std::int64_t ProfileDatabase::SumOf(std::string_view key, const ProfileValue& value) {
+    if (const int* whole = std::get_if<int>(&value)) {
+        return ValueSum(key, SQLITE_INTEGER).AddNumber(static_cast<sqlite3_int64>(*whole)).Value();
+    }
+    if (const float* real = std::get_if<float>(&value)) {
+        if (std::isnan(*real)) {
+            return ValueSum(key, SQLITE_NULL).Value();
+        }
+        return ValueSum(key, SQLITE_FLOAT).AddNumber(static_cast<double>(*real)).Value();
+    }
+    return ValueSum(key, SQLITE_TEXT).Add(std::get<std::string>(value)).Value();
+}
+
+ProfileValues ProfileDatabase::ReadAll(ValueVerdict& verdict) {
+    const Statement verdictOfFile = Prepare("PRAGMA integrity_check(1)");
+    if (!NextRow(verdictOfFile) || TextAt(verdictOfFile.get(), 0) != "ok") {
         throw DamagedProfile("it fails the integrity check");
     }
+    verdict = {};
+    const bool checked = Columns() == CHECKED_SHAPE;
     ProfileValues values;
-    const Statement rows = Prepare("SELECT key, value FROM profile");
+    const Statement rows =
+        Prepare(checked ? "SELECT key, value, sum FROM profile" : "SELECT key, value FROM profile");
     while (NextRow(rows)) {
         std::string key = TextAt(rows.get(), 0);
+        const sqlite3_int64 sum = SumAt(rows.get(), 1, key);
+        const bool hasSum = checked && sqlite3_column_type(rows.get(), 2) != SQLITE_NULL;
+        if (hasSum && sqlite3_column_int64(rows.get(), 2) != sum) {
+            verdict.failing.push_back(key);
+            verdict.savedSums.push_back(sqlite3_column_int64(rows.get(), 2));
+        }
         ProfileValue value = ValueAt(rows.get(), 1, key);
         values.emplace(std::move(key), std::move(value));
     }
     return values;
 }
 
-bool ProfileDatabase::HasOwnShape() {
+std::vector<std::pair<std::string, int>> ProfileDatabase::Columns() {
+    std::vector<std::pair<std::string, int>> columns;
     const Statement kind = Prepare("SELECT type FROM sqlite_schema WHERE name = 'profile'");
     if (!NextRow(kind) || TextAt(kind.get(), 0) != "table") {
-        return false;
+        return columns;
     }
-    // Columns as (name, place in the primary key), in their order.
-    std::vector<std::pair<std::string, int>> columns;
     const Statement info = Prepare("SELECT name, pk FROM pragma_table_info('profile')");
     while (NextRow(info)) {
         columns.emplace_back(TextAt(info.get(), 0), sqlite3_column_int(info.get(), 1));
     }
-    const std::vector<std::pair<std::string, int>> own = {{"key", 1}, {"value", 0}};
-    return columns == own;
+    return columns;
+}
+
+bool ProfileDatabase::HasOwnShape() {
+    const std::vector<std::pair<std::string, int>> columns = Columns();
+    return columns == CHECKED_SHAPE || columns == UNCHECKED_SHAPE;
 }
 
 std::string ProfileDatabase::Snapshot() {
@@ -159,13 +242,19 @@ void ProfileDatabase::Begin() {
         return;
     }
     // Made inside the first transaction, so that a file with the table has always been filled.
-    Execute("CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY, value, sum INTEGER) "
+        "WITHOUT ROWID");
+    if (Columns() == UNCHECKED_SHAPE) {
+        Execute("ALTER TABLE profile ADD COLUMN sum INTEGER");
+    }
     remove = Prepare("DELETE FROM profile WHERE key = ?1");
-    put = Prepare("INSERT OR REPLACE INTO profile VALUES (?1, ?2)");
+    put = Prepare("INSERT OR REPLACE INTO profile VALUES (?1, ?2, ?3)");
 }
 
 void ProfileDatabase::Put(std::string_view key, const ProfileValue& value) {
     Check(BindValue(put.get(), 2, value));
+    Check(sqlite3_bind_int64(put.get(), 3, SumOf(key, value)));
     RunForKey(put, key);
 }
 

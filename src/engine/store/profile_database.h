@@ -2,6 +2,7 @@
 // format and nothing of locks, copies or recovery, which belong to ProfileFile.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +37,16 @@ struct DamagedProfile : ProfileError {
     using ProfileError::ProfileError;
 };
 
+// What the checks that every value is saved with say of a file's values.
+struct ValueVerdict {
+    // Keys whose key, type or value no longer matches the check it was saved with. A value with
+    // no check (saved before there were checks, or by another program) gets one when it is next
+    // saved.
+    std::vector<std::string> failing;
+    // The check that each of them was saved with, in the same order.
+    std::vector<std::int64_t> savedSums;
+};
+
 // Every operation throws ProfileError when it fails.
 class ProfileDatabase {
 public:
@@ -46,9 +58,13 @@ public:
 
     ProfileDatabase(const std::string& path, Access access);
 
+    // The check that a value is saved with.
+    static std::int64_t SumOf(std::string_view key, const ProfileValue& value);
+
     // Whether nothing was ever committed to the file.
     bool IsBlank();
-    ProfileValues ReadAll();
+    // Leaves the values whose checks fail in the result; the verdict names them.
+    ProfileValues ReadAll(ValueVerdict& verdict);
     // Whether the table is the one that this class writes. Another program, or a hand, may have
     // left one that reads well enough but takes no writes.
     bool HasOwnShape();
@@ -70,6 +86,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+    std::vector<std::pair<std::string, int>> Columns();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     bool NextRow(const Statement& statement);

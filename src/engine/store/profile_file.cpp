@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/platform/files.h"
@@ -55,6 +56,26 @@ const char* KindOf(fs::file_type type) {
     }
 }
 
+constexpr int MAX_LINKS_FOLLOWED = 40;
+
+// Where a link that leads nowhere would have the profile made. SQLite would create the file, but
+// not a missing folder for it, and every save would then fail.
+std::optional<fs::path> DanglingTargetOf(const std::string& path) {
+    std::error_code error;
+    fs::path target = path;
+    for (int hop = 0; hop < MAX_LINKS_FOLLOWED; ++hop) {
+        if (fs::symlink_status(target, error).type() != fs::file_type::symlink) {
+            return hop == 0 ? std::nullopt : std::optional(target);
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
 bool IsWritable(const std::string& path) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
@@ -100,6 +121,16 @@ ProfileValues ProfileFile::Load() {
         throw ProfileError(fmt::format(
             "The profile {} is {}; pass --profile FILE with the path of a file, or of none yet.",
             path, KindOf(type)));
+    }
+    if (const std::optional<fs::path> target = DanglingTargetOf(path);
+        target && type == fs::file_type::not_found) {
+        const fs::path folder = fs::absolute(*target, ignored).parent_path();
+        if (!fs::is_directory(folder, ignored)) {
+            throw ProfileError(fmt::format(
+                "The profile {} is a link to {}, whose folder {} does not exist; make the folder, "
+                "or pass --profile FILE.",
+                path, target->string(), folder.string()));
+        }
     }
     Lock();
     if (IsMissing(path)) {
@@ -182,12 +213,60 @@ ProfileValues ProfileFile::ReadAndBackUp(Access access) {
         rewriteAll = true;
         return {};
     }
-    ProfileValues values = reader.ReadAll();
+    ValueVerdict verdict;
+    ProfileValues values = reader.ReadAll(verdict);
     if (!reader.HasOwnShape()) {
         return CarryOver(std::move(values), "its table has another shape");
     }
+    if (!verdict.failing.empty()) {
+        return Mend(std::move(values), verdict);
+    }
     // A disk that refuses the copy refuses the next save too, and that is reported.
     Files::Write(backupPath, reader.Snapshot());
+    return values;
+}
+
+// Damage that the file's own check missed, in a few values: the rest of the file is sound and
+// newer than the copy from the last start. A value under a damaged key is still what was saved
+// under the key that the copy has and the file lacks, whose check it then passes; any other
+// damaged value is taken from the copy.
+ProfileValues ProfileFile::Mend(ProfileValues values, const ValueVerdict& verdict) {
+    ValueVerdict copyVerdict;
+    ProfileValues copy;
+    try {
+        copy = ProfileDatabase(backupPath, Access::ReadWithoutLog).ReadAll(copyVerdict);
+    } catch (const ProfileError&) {
+        copy.clear();
+    }
+    for (const std::string& key : copyVerdict.failing) {
+        copy.erase(key);
+    }
+    int restored = 0;
+    std::string named;
+    for (std::size_t index = 0; index < verdict.failing.size(); ++index) {
+        const std::string& key = verdict.failing[index];
+        named += fmt::format("{}{:?}", named.empty() ? "" : ", ", key);
+        const auto damaged = values.find(key);
+        ProfileValue value = std::move(damaged->second);
+        values.erase(damaged);
+        const auto renamed = std::ranges::find_if(copy, [&](const auto& kept) {
+            return !values.contains(kept.first) &&
+                   ProfileDatabase::SumOf(kept.first, value) == verdict.savedSums[index];
+        });
+        if (renamed != copy.end()) {
+            values.emplace(renamed->first, std::move(value));
+            ++restored;
+        } else if (const auto kept = copy.find(key); kept != copy.end()) {
+            values.emplace(key, kept->second);
+            ++restored;
+        }
+    }
+    asidePath = UnusedAsidePath(path);
+    rewriteAll = true;
+    Log::Error(
+        "The profile is damaged ({} of its values fail their checks: {}) and is kept as {}; {} "
+        "of them are mended from the copy from the last start, and the rest read as missing.",
+        verdict.failing.size(), named, asidePath, restored);
     return values;
 }
 
@@ -197,7 +276,11 @@ ProfileValues ProfileFile::Recover(const std::string& reason) {
     ProfileValues values;
     const char* outcome = "the copy from the last start is used";
     try {
-        values = ProfileDatabase(backupPath, Access::ReadWithoutLog).ReadAll();
+        ValueVerdict verdict;
+        values = ProfileDatabase(backupPath, Access::ReadWithoutLog).ReadAll(verdict);
+        for (const std::string& key : verdict.failing) {
+            values.erase(key);
+        }
     } catch (const ProfileError&) {
         outcome = "there is no good copy, so a new one begins";
         std::error_code ignored;

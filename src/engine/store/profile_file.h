@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/store/profile_database.h"
@@ -41,6 +42,7 @@ private:
     std::string WhyUnwritable() const;
     ProfileValues ReadAndBackUp(ProfileDatabase::Access access);
     ProfileValues Recover(const std::string& reason);
+    ProfileValues Mend(ProfileValues values, const ValueVerdict& verdict);
     ProfileValues CarryOver(ProfileValues values, const std::string& reason);
     void SetAside();
     void Write(const ProfileValues& values, std::span<const std::string> changedKeys);

@@ -1,7 +1,14 @@
 #include "engine/store/store.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
+#include <optional>
+
+#include "engine/platform/log.h"
+#include "engine/platform/parse_number.h"
 
 #include "engine/store/profile_file.h"
 #include "engine/store/profile_writer.h"
@@ -19,6 +26,9 @@ struct State {
     bool behind = false;
     int commitsUntilRetry = 0;
     Store::ReadObserver readObserver;
+    // Integer keys whose stored value is of another kind, with what each read as. Writing that
+    // same value back is no change: the stored one stays until a change of the player's own.
+    std::map<std::string, int, std::less<>> misread;
 };
 
 State& Current() {
@@ -45,8 +55,60 @@ void NoteChange(std::string_view key) {
     }
 }
 
+// A real or a numeric text, as another program or a hand may have left in an integer key: the
+// nearest whole number that fits. Anything else has no whole number to give.
+std::optional<int> WholeOf(const ProfileValue& value) {
+    std::optional<double> number;
+    if (const float* real = std::get_if<float>(&value)) {
+        number = *real;
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+        number = ParseNumber<double>(*text);
+    }
+    if (!number || std::isnan(*number)) {
+        return std::nullopt;
+    }
+    constexpr double LOWEST = std::numeric_limits<int>::min();
+    constexpr double HIGHEST = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::nearbyint(*number), LOWEST, HIGHEST));
+}
+
+std::string Describe(const ProfileValue& value) {
+    if (const float* real = std::get_if<float>(&value)) {
+        return fmt::format("the real number {}", *real);
+    }
+    return fmt::format("the text {:?}", std::get<std::string>(value));
+}
+
+int ReadAsWhole(std::string_view key, const ProfileValue& value, int fallback) {
+    const std::optional<int> whole = WholeOf(value);
+    const int reading = whole.value_or(fallback);
+    auto& misread = Current().misread;
+    if (const auto found = misread.find(key); found != misread.end()) {
+        found->second = reading;
+        return reading;
+    }
+    misread.emplace(key, reading);
+    if (whole) {
+        Log::Warn("The profile's \"{}\" holds {}, not a whole number; it reads as {}.", key,
+                  Describe(value), reading);
+    } else {
+        Log::Warn("The profile's \"{}\" holds {}, not a number; it reads as {} and is kept.", key,
+                  Describe(value), reading);
+    }
+    return reading;
+}
+
 template <class Stored, class Given>
 void Assign(std::string_view key, Given value) {
+    auto& misread = Current().misread;
+    if (const auto found = misread.find(key); found != misread.end()) {
+        if constexpr (std::is_same_v<Stored, int>) {
+            if (found->second == value) {
+                return;
+            }
+        }
+        misread.erase(found);
+    }
     ProfileValues& values = Current().values;
     if (const auto found = values.find(key); found == values.end()) {
         values.emplace(key, Stored(value));
@@ -106,8 +168,12 @@ void SaveAndSettle() {
 }  // namespace
 
 int Store::GetInt(std::string_view key, int fallback) {
-    const int* value = std::get_if<int>(Read(key, Type::Int));
-    return value ? *value : fallback;
+    const ProfileValue* value = Read(key, Type::Int);
+    if (!value) {
+        return fallback;
+    }
+    const int* whole = std::get_if<int>(value);
+    return whole ? *whole : ReadAsWhole(key, *value, fallback);
 }
 
 float Store::GetFloat(std::string_view key, float fallback) {
@@ -143,6 +209,9 @@ Store::Type Store::TypeOf(std::string_view key) {
 }
 
 void Store::Delete(std::string_view key) {
+    if (const auto found = Current().misread.find(key); found != Current().misread.end()) {
+        Current().misread.erase(found);
+    }
     ProfileValues& values = Current().values;
     if (const auto found = values.find(key); found != values.end()) {
         NoteChange(key);
@@ -155,6 +224,7 @@ void Store::DeleteAll() {
         NoteChange(key);
     }
     Current().values.clear();
+    Current().misread.clear();
 }
 
 std::vector<std::string> Store::Keys() {

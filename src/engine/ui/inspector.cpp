@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float MIN_VISIBLE_ALPHA = 0.02f;
+/// A panel at least this opaque hides what it is drawn over.
+constexpr float MIN_HIDING_ALPHA = 0.5f;
 /// In canvas units: less than this is not worth reporting.
 constexpr float TOLERANCE = 2;
 /// In canvas units: the smallest print that reads on a phone held at arm's length.
@@ -106,6 +108,31 @@ bool Overlap(const ShownText& lower, const ShownText& upper, std::span<const Dra
     return false;
 }
 
+/// The part of a line that a panel drawn later lies over: nothing for a decoration, a faint image
+/// or one that lies over the whole line (that text is simply not shown).
+Rect HiddenPart(const DrawItem& item, const Rect& line) {
+    const auto* image = dynamic_cast<const Image*>(item.drawable);
+    const std::optional<TapSurface> surface = image ? TapSurface::Of(*image) : std::nullopt;
+    if (!surface || item.state.tint.a < MIN_HIDING_ALPHA) {
+        return {};
+    }
+    const Rect panel = Intersection(surface->Bounds(), item.state.clip);
+    const Rect shared = Grown(Intersection(panel, line), -TOLERANCE / 2);
+    return HasArea(shared) && !Encloses(Grown(panel, TOLERANCE), line) ? shared : Rect{};
+}
+
+/// The first panel drawn over part of the text, which hides the letters beneath it.
+const DrawItem* HidingPanel(const ShownText& shown, std::span<const DrawItem> items) {
+    for (const DrawItem& item : items.subspan(shown.index + 1)) {
+        for (const Rect& line : shown.lines) {
+            if (HasArea(HiddenPart(item, line))) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
+}
+
 std::string Describe(const Text& text) {
     std::string plain = text.PlainText();
     std::ranges::replace(plain, '\n', ' ');
@@ -133,6 +160,12 @@ void AddTextProblems(std::span<const DrawItem> items, std::vector<std::string>& 
         }
         if (std::ranges::any_of(layout.glyphs, [](auto& each) { return each.glyph->missing; })) {
             problems.push_back("missing glyph: " + Describe(*shown->text));
+        }
+        const DrawItem* panel =
+            items[shown->index].state.inCanvas ? HidingPanel(*shown, items) : nullptr;
+        if (panel && panel->state.inCanvas) {
+            problems.push_back(fmt::format("hidden text: {} under {}", Describe(*shown->text),
+                                           panel->drawable->Object().Path()));
         }
         for (auto upper = shown + 1; upper != texts.end(); ++upper) {
             // Numbers that fly about in the world may cross anything.

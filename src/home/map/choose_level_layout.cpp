@@ -53,6 +53,7 @@ void AddStatusStrip(SceneObject& group, UIChooseLevel& chooser) {
     Button& tournament = Kit::AddButton(strip, "btnTournament", Spot::Left(160, 0, 176, 76),
                                         Words("title_tournament"));
     tournament.onClick.Add(chooser, &UIChooseLevel::ClickTournament);
+    chooser.btnTournament = tournament;
     Kit::LabelOf(tournament).wrap = false;
     AddQuest(strip, chooser);
 }

@@ -14,6 +14,7 @@
 #include "core/save/saved_game_popup.h"
 #include "core/save/sync_data_util.h"
 #include "core/scenes/wait_scene.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "core/time/asyn_date_time.h"
@@ -73,6 +74,10 @@ void UIChooseLevel::OnFirstFrame() {
     btnBoss->onClick.Add(*this, &UIChooseLevel::ClickBoss);
     btnPlayEndless->onClick.Add(*this, &UIChooseLevel::ClickPlayEndless);
     Kit::SetTabSelected(*btnCampaign, true);
+    if (btnTournament) {
+        Kit::SetLockedUntil(*btnTournament, NextLevel() <= TOURNAMENT_LEVEL, Tone::Blue,
+                            Words("title_level_with_value", TOURNAMENT_LEVEL));
+    }
 
     if (NextLevel() > LAST_LEVEL_WITHOUT_QUESTS) {
         UpdateTime();

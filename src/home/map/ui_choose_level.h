@@ -25,6 +25,8 @@ public:
     Ref<Button> btnCampaign;
     Ref<Button> btnEndless;
     Ref<Button> btnBoss;
+    /// Locked, with its level, until the campaign opens it.
+    Ref<Button> btnTournament;
     Ref<SceneObject> groupCampaign;
     Ref<SceneObject> groupEndless;
     Ref<SceneObject> groupBoss;

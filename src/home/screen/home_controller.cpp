@@ -15,6 +15,7 @@
 #include "core/profile/progress.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "core/time/time_from_to_google.h"
@@ -23,7 +24,9 @@
 #include "home/screen/login_calendar.h"
 #include "home/settings/ui_service.h"
 #include "home/settings/ui_setting.h"
+#include "kit/buttons.h"
 #include "kit/ship_portrait.h"
+#include "pvp/lobby/ui_multiplayer.h"
 #include "pvp/protocol/pvp_skein_event_handler.h"
 #include "rewards/gifts/ui_daily_gift_new.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -41,6 +44,7 @@ constexpr float BEST_SALE_DELAY_SECONDS = 2;
 constexpr int OWN_PACK_SALE = 6;
 /// Everyone owns these, so they are no sign of progress.
 constexpr int STARTER_SHIPS = 3;
+constexpr int CLAN_LEVEL = 20;
 
 void BeginVisit() {
     PvPSkeinEventHandler::Instance().Disconnect();
@@ -81,6 +85,7 @@ void RenewDailyQuests() {
 void HomeController::OnFirstFrame() {
     BeginVisit();
     WireButtons();
+    ShowLocks();
     ShowFlagship();
     CheckShowAvatar(true);
     if (FollowQuestRedirect()) {
@@ -195,8 +200,21 @@ void HomeController::ClickGift() {
     AdsManager::Instance().ShowRewarded(AdsManager::FREE_CRYSTALS);
 }
 
+void HomeController::ShowLocks() {
+    const int level = Progress::LEVEL.GetOr(1);
+    if (btnMultiplayer) {
+        // Every kind of match waits for the first campaign levels.
+        const int gate = UIMultiplayer::ONE_AGAINST_ONE_LEVEL;
+        Kit::SetLockedUntil(*btnMultiplayer, level <= gate, Tone::Dark,
+                            Words("title_level_with_value", gate));
+    }
+    if (btnClan && GAMESTATE::isClan) {
+        Kit::SetLockedUntil(*btnClan, level < CLAN_LEVEL, Tone::Dark,
+                            Words("title_level_with_value", CLAN_LEVEL));
+    }
+}
+
 void HomeController::ClickClan() {
-    constexpr int CLAN_LEVEL = 20;
     PlayClick();
     if (!GAMESTATE::isClan) {
         DialogConfirm::Instance().Show(Tr("msg_coming_soon"));

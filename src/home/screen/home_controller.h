@@ -18,6 +18,7 @@ public:
 
     Ref<Button> btnSingleplayer;
     Ref<Button> btnMultiplayer;
+    Ref<Button> btnClan;
     Ref<Button> btnUpgrade;
     Ref<Button> btnSpin;
     Ref<Button> btnSetting;
@@ -81,6 +82,8 @@ public:
 
 private:
     void WireButtons();
+    /// The entries that the campaign has not opened yet look locked and say at what level.
+    void ShowLocks();
     void ShowFlagship();
     Sequence WaitCheckBestSale();
 };

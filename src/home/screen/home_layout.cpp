@@ -102,9 +102,9 @@ void AddRewards(const MenuScene& menu, HomeController& home) {
     rail.Add<TimeEvent>();
     rail.Add<OwedRewardsCollector>();
     ButtonEvent::Build(event.Object());
-    Kit::AddTileButton(rail, "btnClan", Spot::Sized(RAIL_TILE, RAIL_TILE + 8), "clans/crest",
-                       Words("title_clans"))
-        .onClick.Add(home, &HomeController::ClickClan);
+    home.btnClan = Kit::AddTileButton(rail, "btnClan", Spot::Sized(RAIL_TILE, RAIL_TILE + 8),
+                                      "clans/crest", Words("title_clans"));
+    home.btnClan->onClick.Add(home, &HomeController::ClickClan);
 
     SceneObject& spin = *menu.screen.Find("tiles/btnSpin");
     spin.Add<TimeDelaySpin>().noti = Kit::AddNoticeDot(spin);

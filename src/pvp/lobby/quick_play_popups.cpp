@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int ONE_AGAINST_ONE_LEVEL = 4;
-constexpr int FOUR_PLAYER_LEVEL = 8;
+constexpr int ONE_AGAINST_ONE_LEVEL = UIMultiplayer::ONE_AGAINST_ONE_LEVEL;
+constexpr int FOUR_PLAYER_LEVEL = UIMultiplayer::FOUR_PLAYER_LEVEL;
 constexpr int CODE_ROOM_FILTER = 1;
 constexpr int RECOMMENDED_LEAGUE = 3;
 constexpr int GOLD_TAB = 0;
@@ -358,7 +358,12 @@ void UIDialogJoin::OnValueChange(const std::string& text) {
 
 void UIDialogJoin::ClickJoin() {
     PlayClick();
-    if (codeRoomJoin == 0 || CampaignTooShort(ONE_AGAINST_ONE_LEVEL)) {
+    if (codeRoomJoin == 0) {
+        // Nothing typed yet, or a code that cannot be joined: the note says why.
+        OnValueChange(inputCode ? inputCode->GetText() : std::string());
+        return;
+    }
+    if (CampaignTooShort(ONE_AGAINST_ONE_LEVEL)) {
         return;
     }
     const int code = codeRoomJoin;

@@ -8,10 +8,12 @@
 #include "core/profile/progress.h"
 #include "core/profile/standing.h"
 #include "core/scenes/wait_scene.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "kit/buttons.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/pvp_keys.h"
 #include "pvp/ranking/ui_pvp_ranking.h"
@@ -19,6 +21,7 @@
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
+#include "social/login/ui_input_name.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ void UIMultiplayer::OnFirstFrame() {
         btnHelp1vs3->onClick.Add(*this, [this] { ClickHelp(false); });
     }
     CheckNotiRewardPVP();
+    ShowLocks();
     Start(ShowEffectLater());
     if (DailyQuestManager::isGoChat) {
         DailyQuestManager::UpdateData(1, TypeDailyQuest::PVP, IDDailyQuest::LETS_CHAT);
@@ -86,6 +90,26 @@ void UIMultiplayer::CheckNotiRewardPVP() {
     }
 }
 
+void UIMultiplayer::ShowLocks() {
+    const int level = Progress::LEVEL.Get();
+    const std::pair<Ref<Button>, int> gates[] = {
+        {btnQuickMatch1vs1, ONE_AGAINST_ONE_LEVEL},
+        {btnCreate1vs1, ONE_AGAINST_ONE_LEVEL},
+        {btnJoin1vs1, ONE_AGAINST_ONE_LEVEL},
+        {btnQuickMatch1vs3, FOUR_PLAYER_LEVEL},
+        {btnArena, FOUR_PLAYER_LEVEL},
+    };
+    for (const auto& [button, gate] : gates) {
+        if (button) {
+            const Tone open = button == btnQuickMatch1vs1 ? Tone::Amber
+                              : button == btnArena        ? Tone::Dark
+                                                          : Tone::Blue;
+            Kit::SetLockedUntil(*button, level <= gate, open,
+                                Words("title_level_with_value", gate));
+        }
+    }
+}
+
 void UIMultiplayer::ClickPVPRanking() {
     PlayClick();
     if (RoomManager::CheckConnection()) {
@@ -93,41 +117,54 @@ void UIMultiplayer::ClickPVPRanking() {
     }
 }
 
-void UIMultiplayer::OpenOneAgainstOne(bool isCreate) {
+void UIMultiplayer::WithName(void (UIMultiplayer::*then)()) {
     PlayClick();
     if (!RoomManager::CheckConnection()) {
         return;
     }
+    // The room's cards show every player by name: a new player picks one before the first room,
+    // as before the first chat.
+    UIInputName::EnsureName(BoundTo(*this, [this, then] { (this->*then)(); }));
+}
+
+void UIMultiplayer::OpenOneAgainstOne(bool isCreate) {
     ItemManager::maxPlayer = 2;
-    WaitScene::Instance().ShowLoading();
-    PvPGameFlowHandler::Instance().Connect(*this, [isCreate](bool) {
-        WaitScene::Instance().HideLoading();
-        UIQuickPlay1vs1::Instance().Show(isCreate);
-    });
+    // The chooser opens over the lobby at once, while the service connects behind it: a room
+    // or a match that is asked for before then connects by itself.
+    PvPGameFlowHandler::Instance().Connect(*this, {});
+    UIQuickPlay1vs1::Instance().Show(isCreate);
 }
 
 void UIMultiplayer::ClickQuickMatch1vs1() {
-    OpenOneAgainstOne(false);
+    WithName(&UIMultiplayer::OpenQuickPlay);
 }
 
 void UIMultiplayer::ClickCreate1vs1() {
-    OpenOneAgainstOne(true);
+    WithName(&UIMultiplayer::OpenCreateRoom);
 }
 
 void UIMultiplayer::ClickJoin1vs1() {
-    PlayClick();
-    if (!RoomManager::CheckConnection()) {
-        return;
-    }
+    WithName(&UIMultiplayer::OpenJoin);
+}
+
+void UIMultiplayer::ClickQuickMatch1vs3() {
+    WithName(&UIMultiplayer::OpenFourPlayers);
+}
+
+void UIMultiplayer::OpenQuickPlay() {
+    OpenOneAgainstOne(false);
+}
+
+void UIMultiplayer::OpenCreateRoom() {
+    OpenOneAgainstOne(true);
+}
+
+void UIMultiplayer::OpenJoin() {
     ItemManager::maxPlayer = 2;
     UIDialogJoin::Instance().Show();
 }
 
-void UIMultiplayer::ClickQuickMatch1vs3() {
-    PlayClick();
-    if (!RoomManager::CheckConnection()) {
-        return;
-    }
+void UIMultiplayer::OpenFourPlayers() {
     ItemManager::maxPlayer = 4;
     UIQuickPlay1vs3::Instance().Show();
 }

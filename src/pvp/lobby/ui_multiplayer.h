@@ -15,6 +15,10 @@ class TextInput;
 
 class UIMultiplayer final : public Component {
 public:
+    /// The campaign level to clear for one against one, and for four players and the arena.
+    static constexpr int ONE_AGAINST_ONE_LEVEL = 4;
+    static constexpr int FOUR_PLAYER_LEVEL = 8;
+
     Ref<Button> btnPVPRanking;
     Ref<Button> btnQuickMatch1vs1;
     Ref<Button> btnCreate1vs1;
@@ -38,11 +42,19 @@ public:
     void ClickHelpCp();
     void ClickArena();
     void CheckNotiRewardPVP();
+    /// Gives the entries that the campaign has not opened yet the locked look, with the level.
+    void ShowLocks();
 
 private:
     Sequence ShowEffectLater();
     Sequence LoadArenaLater();
+    /// After the click's checks, once the player has a name.
+    void WithName(void (UIMultiplayer::*then)());
     void OpenOneAgainstOne(bool isCreate);
+    void OpenQuickPlay();
+    void OpenCreateRoom();
+    void OpenJoin();
+    void OpenFourPlayers();
 };
 
 class UIQuickPlay1vs1 final : public ZembraAPI::SingletonPopup<UIQuickPlay1vs1> {

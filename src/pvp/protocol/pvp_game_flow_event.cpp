@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 15> NAMES{
+constexpr std::array<std::string_view, 16> NAMES{
     "Disconnected",
     "MatchEndedWhileInBackground",
     "LoadGamePlayFaildCauseTimeOut",
@@ -20,6 +20,7 @@ constexpr std::array<std::string_view, 15> NAMES{
     "StartGameFailed",
     "LoadingWaitingRoom",
     "WinGame",
+    "ServiceUnreachable",
 };
 
 }  // namespace

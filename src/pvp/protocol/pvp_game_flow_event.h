@@ -20,6 +20,8 @@ enum class PvPGameFlowEvent {
     StartGameFailed,
     LoadingWaitingRoom,
     WinGame,
+    /// To the room callback only: the join found no service to ask.
+    ServiceUnreachable,
 };
 
 std::string_view NameOf(PvPGameFlowEvent event);

@@ -209,7 +209,8 @@ void PvPGameFlowHandler::DispatchGameFlowEvent(PvPGameFlowEvent event) {
     if (roomCallback) {
         roomCallback->OnGameFlowEvent(event);
     }
-    if (gameCallback && event != Event::JoinRoomFailed) {
+    const bool roomOnly = event == Event::JoinRoomFailed || event == Event::ServiceUnreachable;
+    if (gameCallback && !roomOnly) {
         gameCallback->OnGameFlowEvent(event);
     }
 }

@@ -20,6 +20,23 @@
 class CountDownClock;
 struct MatchPlayer;
 
+/// What decided a match for this player.
+enum class MatchEndCause {
+    None,
+    OthersLeft,
+    OthersOut,
+    ReachedTarget,
+    Countdown,
+    ClockAhead,
+    OutOfLives,
+    FellBehind,
+    CountdownBehind,
+    ClockBehind,
+    RivalReachedTarget,
+    RivalCountdown,
+    RivalWon,
+};
+
 class PvPGameFlowHandler final : public TSingleton<PvPGameFlowHandler>, public IPvPEventInterface {
 public:
     bool isMatchEnded = false;
@@ -73,6 +90,8 @@ public:
     void ResetAllWaitingModeState();
     /// The stake of this match has been taken and not yet returned or played for.
     bool IsStakeOutstanding() const { return stakeOutstanding; }
+    /// None until this player's match has ended.
+    MatchEndCause EndCause() const { return endCause; }
     /// The last event dispatched, for the driver.
     std::optional<PvPGameFlowEvent> LastEvent() const { return lastEvent; }
 
@@ -83,6 +102,8 @@ public:
     void OnKickedOut();
     void OnOpponentDisconnected(const MatchPlayer& player);
     void JoinRoomFaild();
+    /// A join gave up on a service that never answered: nothing was joined or paid for.
+    void OnServiceUnreachable();
     void CheckStartGame();
     /// Takes the level in only from the master, once a set-up, while it is awaited and valid.
     void OnParseJsonLevelData(const PropValue& data, int senderActor);
@@ -185,4 +206,5 @@ private:
     /// Set at set-up on a player who is not the master, until the level data is taken in.
     bool awaitingLevelData = false;
     std::optional<PvPGameFlowEvent> lastEvent;
+    MatchEndCause endCause = MatchEndCause::None;
 };

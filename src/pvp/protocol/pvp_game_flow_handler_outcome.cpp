@@ -38,6 +38,8 @@ int ParseField(std::string_view text) {
 void PvPGameFlowHandler::SendWinEvent(PvPSyncDataCode code) {
     Log::Info("match: win by {}", static_cast<int>(code));
     isMatchEnded = true;
+    endCause = code == Code::WinOnReachTargetFirst ? MatchEndCause::ReachedTarget
+                                                   : MatchEndCause::Countdown;
     if (mCachedPlayerDatas.empty() || !mCachedPlayerDatas[0]) {
         DispatchGameFlowEvent(Event::WinGame);
         return;
@@ -98,6 +100,7 @@ void PvPGameFlowHandler::OnLocalDeath() {
         }
         isMatchEnded = true;
         isDeath = true;
+        endCause = MatchEndCause::OutOfLives;
         SendDefeatState();
         Props().SendSyncData(Code::Death, LocalRecordTable(mCachedPlayerDatas[0]));
         DispatchGameFlowEvent(Event::LoseGame);
@@ -106,6 +109,7 @@ void PvPGameFlowHandler::OnLocalDeath() {
     if (!leads) {
         isMatchEnded = true;
         isDeath = true;
+        endCause = MatchEndCause::OutOfLives;
         StopCountDownLocally();
         SendDefeatState();
         Props().SendSyncData(Code::Death, LocalRecordTable(mCachedPlayerDatas[0]));
@@ -126,6 +130,7 @@ void PvPGameFlowHandler::OnLocalDeath() {
     }
     if (countDownValue <= 1) {
         isMatchEnded = true;
+        endCause = MatchEndCause::Countdown;
         DispatchGameFlowEvent(Event::WinGame);
     }
 }
@@ -187,6 +192,7 @@ Sequence PvPGameFlowHandler::ICountDown(int maxValue) {
     }
     isDeath = true;
     isMatchEnded = true;
+    endCause = MatchEndCause::CountdownBehind;
     Props().SendSyncData(Code::StopCountDown);
     SendDefeatState();
     Props().SendSyncData(Code::Death, LocalRecordTable(mCachedPlayerDatas[0]));
@@ -225,6 +231,7 @@ void PvPGameFlowHandler::CheckLoseLeaderEvent() {
     }
     isMatchEnded = true;
     isDeath = true;
+    endCause = MatchEndCause::FellBehind;
     StopCountDownLocally();
     SendDefeatState();
     Props().SendSyncData(Code::Death, LocalRecordTable(mCachedPlayerDatas[0]));
@@ -282,7 +289,9 @@ void PvPGameFlowHandler::OnTimeOutCallback() {
     }
     Log::Info("match: the time is up");
     isMatchEnded = true;
-    DispatchGameFlowEvent(IsHigherAllOthers() ? Event::WinGame : Event::LoseGame);
+    const bool leads = IsHigherAllOthers();
+    endCause = leads ? MatchEndCause::ClockAhead : MatchEndCause::ClockBehind;
+    DispatchGameFlowEvent(leads ? Event::WinGame : Event::LoseGame);
     if (gameCallback) {
         gameCallback->OnCountDownTickEvent({});
     }
@@ -293,7 +302,17 @@ void PvPGameFlowHandler::OnOpponentWin(const MatchPlayer& player,
     if (isMatchEnded || isReplayWaiting || !gameCallback || player.isLocal) {
         return;
     }
-    (void)winPlayerData;
+    switch (winPlayerData.winReason) {
+        case WinReason::WinOnReachTarget:
+            endCause = MatchEndCause::RivalReachedTarget;
+            break;
+        case WinReason::WinOnCountdown:
+            endCause = MatchEndCause::RivalCountdown;
+            break;
+        case WinReason::None:
+            endCause = MatchEndCause::RivalWon;
+            break;
+    }
     if (!mCachedPlayerDatas.empty() && mCachedPlayerDatas[0]) {
         mCachedPlayerDatas[0]->matchTime = MatchTime();
     }
@@ -312,6 +331,7 @@ void PvPGameFlowHandler::OnOpponentDeath(const PvPPlayerData& deathPlayer) {
         if (IsHigherAllOthers()) {
             Log::Info("match: everyone else is out");
             isMatchEnded = true;
+            endCause = MatchEndCause::OthersOut;
             MarkRoomPlayingState(false);
             if (wasTrigger) {
                 Props().SendSyncData(Code::StopCountDown);
@@ -320,6 +340,7 @@ void PvPGameFlowHandler::OnOpponentDeath(const PvPPlayerData& deathPlayer) {
         } else if (LocalPlayer() && LocalPlayer()->wave >= deathPlayer.wave) {
             Log::Info("match: the last one standing wins though behind");
             isMatchEnded = true;
+            endCause = MatchEndCause::OthersOut;
             MarkRoomPlayingState(false);
             if (wasTrigger) {
                 Props().SendSyncData(Code::StopCountDown);
@@ -348,6 +369,7 @@ void PvPGameFlowHandler::OnOpponentLeftMatch(const MatchPlayer& player) {
         if (LocalPlayerIsCountingTrigger() && !isDeath && othersOut == others) {
             Log::Info("match: the others left");
             isMatchEnded = true;
+            endCause = MatchEndCause::OthersLeft;
             DispatchGameFlowEvent(Event::WinGame);
             return;
         }
@@ -375,6 +397,7 @@ void PvPGameFlowHandler::CheckWinOnOptDisconnected() {
     }
     Log::Info("match: nobody is left to play");
     isMatchEnded = true;
+    endCause = alone ? MatchEndCause::OthersLeft : MatchEndCause::OthersOut;
     MarkRoomPlayingState(false);
     Props().SendSyncData(Code::StopCountDown);
     DispatchGameFlowEvent(Event::WinGame);

@@ -119,6 +119,7 @@ Sequence PvPGameFlowHandler::ICheckWaitingOpponentTimeOut() {
 void PvPGameFlowHandler::StartMatch() {
     isGameStarted = true;
     isMatchEnded = false;
+    endCause = MatchEndCause::None;
     stakeOutstanding = false;
     StopSequences(LOAD_WAIT_SEQUENCE);
     DispatchGameFlowEvent(Event::StartGame);
@@ -358,7 +359,15 @@ void PvPGameFlowHandler::OnKickedOut() {
     Log::Warn("match: thrown out of a match under way by the other player");
     isMatchEnded = true;
     wonByThrowOut = true;
+    endCause = MatchEndCause::OthersLeft;
     DispatchGameFlowEvent(Event::WinGame);
+}
+
+void PvPGameFlowHandler::OnServiceUnreachable() {
+    ResetAllWaitingModeState();
+    ReturnStake();
+    DispatchGameFlowEvent(Event::ServiceUnreachable);
+    mPvPGameConfig.password.clear();
 }
 
 void PvPGameFlowHandler::JoinRoomFaild() {

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include "engine/platform/log.h"
 
+#include "core/dialogs/dialog_confirm.h"
+#include "core/localization/tr.h"
 #include "engine/platform/device.h"
+#include "engine/scene/time.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_player_data.h"
@@ -16,6 +19,8 @@ using K = PvPConst;
 
 constexpr std::string_view JOIN_SEQUENCE = "Join";
 constexpr std::string_view LEAVE_SEQUENCE = "LeaveRoom";
+/// As long as the service takes to report a connect that failed.
+constexpr double CONNECT_LIMIT_SECONDS = 10;
 
 /// Stands in when the game has no service: it never connects and holds no room.
 class NoMatchService final : public MatchService {
@@ -159,7 +164,13 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     if (!Service().IsConnectedAndReady()) {
         Connect();
     }
+    // The service reports a failed connect in this time; one with no address never reports.
+    const double givenUpAt = Time::PreciseRealNow() + CONNECT_LIMIT_SECONDS;
     while (!Service().IsConnectedAndReady()) {
+        if (Time::PreciseRealNow() > givenUpAt && !Service().IsConnected()) {
+            GiveUpJoining("no connection in time");
+            co_return;
+        }
         co_await NextFrame();
     }
     switch (request) {
@@ -171,7 +182,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
             }
             break;
         case Request::CreateWithCode: {
-            Log::Info("match: creating room {}", config.password);
+            Log::Info("match: creating room \"{}\"", Log::Escape(config.password));
             MatchRoomOptions options;
             options.maxPlayers = config.maxPlayer;
             creatingCodeRoom = true;
@@ -181,7 +192,7 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
             break;
         }
         case Request::JoinWithCode:
-            Log::Info("match: joining room {}", config.password);
+            Log::Info("match: joining room \"{}\"", Log::Escape(config.password));
             if (!Service().JoinRoom(config.password)) {
                 OnRoomJoinFailed("refused");
             }
@@ -189,8 +200,10 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     }
 }
 
+// A join that still waits for the connection holds nothing on the server, so leaving it needs
+// no answer from a server that may never give one.
 void PvPSkeinEventHandler::LeaveRoom(Action callback) {
-    if (!Device::IsReachable()) {
+    if (!Device::IsReachable() || (isJoiningRoom && !Service().IsConnected())) {
         // Offline there is nothing to wait for, and no join may fire at the next connect.
         StopJoinSequences();
         if (callback) {
@@ -262,6 +275,18 @@ void PvPSkeinEventHandler::OnConnected() {
 void PvPSkeinEventHandler::OnConnectFailed(std::string_view cause) {
     DeliverHeldReports();
     Log::Info("match: failed to connect ({})", cause);
+    if (cause == "IdRefused") {
+        DialogConfirm::Instance().Show(Tr("text_online_id_refused"));
+    }
+    if (isJoiningRoom) {
+        GiveUpJoining(cause);
+    }
+}
+
+void PvPSkeinEventHandler::GiveUpJoining(std::string_view cause) {
+    Log::Warn("match: the service cannot be reached ({}), so the join is given up", cause);
+    StopJoinSequences();
+    Flow().OnServiceUnreachable();
 }
 
 void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
@@ -291,7 +316,7 @@ void PvPSkeinEventHandler::OnRoomCreated() {
 
 void PvPSkeinEventHandler::OnRoomCreateFailed(std::string_view reason) {
     DeliverHeldReports();
-    Log::Info("match: room not created ({})", reason);
+    Log::Info("match: room not created ({})", Log::Escape(reason));
     isJoiningRoom = false;
     if (creatingCodeRoom) {
         // The code is someone else's room: say so rather than wait in a room that is not ours.
@@ -313,7 +338,7 @@ void PvPSkeinEventHandler::OnRoomJoined() {
 
 void PvPSkeinEventHandler::OnRoomJoinFailed(std::string_view reason) {
     DeliverHeldReports();
-    Log::Info("match: room not joined ({})", reason);
+    Log::Info("match: room not joined ({})", Log::Escape(reason));
     isJoiningRoom = false;
     Flow().JoinRoomFaild();
 }

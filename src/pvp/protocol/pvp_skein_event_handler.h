@@ -73,6 +73,8 @@ private:
     Sequence IJoin(Request request, PvPGameConfig config);
     Sequence ILeaveRoom();
     void StopJoinSequences();
+    /// Ends a join that found no service, and tells the flow.
+    void GiveUpJoining(std::string_view cause);
     void RunLeaveCallbackOnce();
     void DeliverHeldReports();
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/profile/online_identity.h"
 #include "engine/net/msgpack_writer.h"
 #include "engine/net/room_client.h"
 #include "engine/platform/config.h"
@@ -31,6 +32,8 @@ std::string_view CauseName(RoomCause cause) {
             return "Kicked";
         case RoomCause::VersionRefused:
             return "VersionRefused";
+        case RoomCause::IdRefused:
+            return "IdRefused";
         case RoomCause::BadReply:
             return "BadReply";
         default:
@@ -93,7 +96,7 @@ public:
         if (url.empty()) {
             return;
         }
-        client.Connect(url, version, userId);
+        client.Connect(url, version, userId, OnlineIdentity::Proof());
     }
     void Disconnect() override { client.Disconnect(); }
     bool IsConnected() const override { return client.IsConnected(); }

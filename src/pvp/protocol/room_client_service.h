@@ -7,5 +7,6 @@
 #include "pvp/protocol/match_service.h"
 #include "pvp/protocol/prop_translation.h"
 
-/// Connects to the address of the setting `services.url`; with none, nothing connects.
+/// Connects to the setting `services.url`: one address, or those of several processes of one
+/// service apart by commas, tried in turn; with none, nothing connects.
 std::unique_ptr<MatchService> MakeRoomClientService();

@@ -4,6 +4,7 @@
 #include "battle/waves/level_manager.h"
 #include "community/chat/match/in_game_chat_manager.h"
 #include "core/inventory/item_manager.h"
+#include "core/localization/tr.h"
 #include "core/profile/standing.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/screen/event_back_button.h"
+#include "pvp/levels/pvp_level_generator.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/ranks/pvp_point_calculator.h"
 #include "pvp/room/room_manager.h"
@@ -24,6 +26,29 @@
 namespace {
 
 constexpr float BACK_DELAY_SECONDS = 1;
+
+/// By `MatchEndCause`; a wave count fills the placeholder.
+constexpr std::string_view CAUSE_KEYS[] = {
+    "",
+    "pvp_end_left",
+    "pvp_end_out",
+    "pvp_end_target",
+    "pvp_end_countdown",
+    "pvp_end_clock_ahead",
+    "pvp_end_lives",
+    "pvp_end_behind",
+    "pvp_end_countdown_behind",
+    "pvp_end_clock_behind",
+    "pvp_end_rival_target",
+    "pvp_end_rival_countdown",
+    "pvp_end_rival_won",
+};
+static_assert(std::size(CAUSE_KEYS) == static_cast<std::size_t>(MatchEndCause::RivalWon) + 1);
+
+std::string CauseText(MatchEndCause cause) {
+    const std::string_view key = CAUSE_KEYS[static_cast<std::size_t>(cause)];
+    return key.empty() ? std::string() : Tr(key, PvPLevelGenerator::TARGET_MAX_WAVE);
+}
 
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) {
@@ -72,8 +97,8 @@ void MultiDialogWinLose::OnFirstFrame() {
         UIGameplay::instance->bgDark->SetActive(true);
     }
     Start(AllowBackLater());
-    SetText(bonusPoint, isWin ? "+" + Grouped(RoomManager::winPointEnd)
-                              : "-" + Grouped(RoomManager::losePointEnd));
+    SetText(bonusPoint, isWin ? SignedPoints(RoomManager::winPointEnd, '+')
+                              : SignedPoints(RoomManager::losePointEnd, '-'));
     SetText(totalPoint, std::to_string(PvPStanding::RANK_POINTS.Get()));
     ++AchivermentManager::timesPlayPVP;
     AchivermentManager::UpdateData();
@@ -85,6 +110,11 @@ void MultiDialogWinLose::OnFirstFrame() {
     if (normalGroup) {
         normalGroup->SetActive(!settled);
     }
+    const MatchEndCause cause = PvPGameFlowHandler::Instance().EndCause();
+    if (rematch) {
+        rematch->SetActive(cause != MatchEndCause::OthersLeft);
+    }
+    SetText(this->cause, CauseText(cause));
 }
 
 Sequence MultiDialogWinLose::AllowBackLater() {

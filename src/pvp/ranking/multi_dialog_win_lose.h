@@ -1,5 +1,6 @@
 // The result of a match as its dialog shows it: the wave reached, the match's length, the pot,
-// the rank points won or lost and the new total. It also keeps the win and play counters.
+// the rank points won or lost, the new total, and what decided it. It also keeps the win and play
+// counters.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,6 +14,10 @@ class MultiDialogWinLose final : public Component {
 public:
     /// The after-match buttons, hidden when the next step is already agreed.
     Ref<SceneObject> normalGroup;
+    /// Not offered once the others have left: there is nobody to play again.
+    Ref<SceneObject> rematch;
+    /// What decided the match.
+    Ref<Text> cause;
     Ref<Text> totalPoint;
     Ref<Text> wave;
     /// The match's length in seconds.

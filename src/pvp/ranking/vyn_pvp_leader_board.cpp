@@ -18,7 +18,7 @@ constexpr std::string_view PLACEHOLDER_ID = "làlndfoasheose";
 void VynPvPLeaderBoard::GetOrRandomUserId(std::string& id) {
     id = PvPKeys::LOCAL_ID.Get();
     if (id.empty() || id == PLACEHOLDER_ID) {
-        id = StringUtils::RandomString(ID_LENGTH);
+        id = StringUtils::UniqueString(ID_LENGTH);
         PvPKeys::LOCAL_ID.Set(id);
     }
 }

@@ -38,10 +38,13 @@ void ShowFlag(const Ref<Image>& image, std::string_view countryCode) {
     if (!image) {
         return;
     }
-    const Sprite flag = FlagManager::Instance().GetCountryFlag(countryCode);
-    const Sprite shown = flag ? flag : FlagManager::Instance().GetCountryFlag(FlagManager::UNKNOWN);
-    image->Object().SetActive(static_cast<bool>(shown));
-    image->sprite = shown;
+    // The table's question-mark flag reads as a placeholder on a card: an unknown country shows
+    // none.
+    const Sprite flag = countryCode == FlagManager::UNKNOWN
+                            ? Sprite()
+                            : FlagManager::Instance().GetCountryFlag(countryCode);
+    image->Object().SetActive(static_cast<bool>(flag));
+    image->sprite = flag;
 }
 
 void ShowPicture(const Ref<ImageChange>& picture, int index) {

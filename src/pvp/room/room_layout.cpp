@@ -134,7 +134,7 @@ void AddCards(SceneObject& screen, RoomManager& room, const RoomLook& look) {
 }
 
 void AddStakes(SceneObject& screen, RoomManager& room) {
-    SceneObject& points = Kit::AddBox(screen, "points", Spot::Top(0, -892, 640, 50));
+    SceneObject& points = Kit::AddBox(screen, "points", Spot::Top(0, -852, 640, 50));
     room.winPoint = Kit::AddLabel(points, "winPoint", Spot::Left(0, 0, 300, 48), {}, Voice::Value);
     room.winPoint->color = Theme::GOOD;
     room.losePoint =
@@ -154,17 +154,19 @@ void AddStakes(SceneObject& screen, RoomManager& room) {
 }
 
 void AddCodeGroups(SceneObject& screen, RoomManager& room) {
-    SceneObject& coded = Kit::AddBox(screen, "roomCodeUIGroup", Spot::Bottom(0, 170, 660, 190));
+    // Below the points at stake and above the way out, the code and its share button side by side.
+    SceneObject& coded = Kit::AddBox(screen, "roomCodeUIGroup", Spot::Bottom(0, 150, 660, 220));
     room.roomCodeUIGroup = coded;
-    SceneObject& plate = Kit::AddPanel(coded, "code", Spot::Top(0, 0, 420, 96), Surface::Inset);
-    Kit::AddLabel(plate, "caption", Spot::Top(0, -4, 380, 30), Words("pvp_room_code"), Voice::Note);
-    room.roomCode = Kit::AddLabel(plate, "roomCode", Spot::Bottom(0, 6, 380, 56), {}, Voice::Title);
+    SceneObject& plate =
+        Kit::AddPanel(coded, "code", Spot::TopLeft(20, 0, 380, 96), Surface::Inset);
+    Kit::AddLabel(plate, "caption", Spot::Top(0, -4, 340, 30), Words("pvp_room_code"), Voice::Note);
+    room.roomCode = Kit::AddLabel(plate, "roomCode", Spot::Bottom(0, 6, 340, 56), {}, Voice::Title);
     room.roomCode->color = Theme::GOLD;
-    room.countDownText =
-        Kit::AddLabel(coded, "countDownText", Spot::Top(0, -104, 420, 36), {}, Voice::Note);
     room.Invite =
-        Kit::AddButton(coded, "Invite", Spot::Right(0, 26, 200, 80), Words("pvp_share_code"));
-    room.waitingFriendText = Kit::AddLabel(coded, "waitingFriendText", Spot::Bottom(0, 0, 620, 40),
+        Kit::AddButton(coded, "Invite", Spot::TopRight(-20, -8, 220, 80), Words("pvp_share_code"));
+    room.countDownText =
+        Kit::AddLabel(coded, "countDownText", Spot::Top(0, -108, 620, 36), {}, Voice::Note);
+    room.waitingFriendText = Kit::AddLabel(coded, "waitingFriendText", Spot::Bottom(0, 10, 620, 40),
                                            Words("pvp_wait_friend"), Voice::Note)
                                  .Object();
 

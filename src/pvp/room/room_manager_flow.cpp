@@ -16,6 +16,7 @@
 #include "core/profile/stored.h"
 #include "core/scenes/wait_scene.h"
 #include "core/time/count_down.h"
+#include "core/utilities/text_extensions.h"
 #include "core/widgets/image_change.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -204,10 +205,10 @@ void RoomManager::PreviewTwoPlayerPoints(const PvPPlayerData& opponent) {
     losePointEnd =
         mPVPPointCalculator.GetPVP2LosePoint(isCreateRoom, range, opponentId, opponent.pvpPoint);
     if (winPoint) {
-        winPoint->SetText(Tr("title_win", winPointEnd));
+        winPoint->SetText(Tr("title_win", SignedPoints(winPointEnd, '+')));
     }
     if (losePoint) {
-        losePoint->SetText(Tr("title_lose", losePointEnd));
+        losePoint->SetText(Tr("title_lose", SignedPoints(losePointEnd, '-')));
     }
     Show(waitingOptText, false);
     Show(waitingFriendText, false);
@@ -222,10 +223,10 @@ void RoomManager::PreviewFourPlayerPoints(PvPPlayerSlots records) {
     winPointEnd = PVPPointCalculator::GetPVP4WinPoint(range, points);
     losePointEnd = PVPPointCalculator::GetPVP4LosePoint(range, points);
     if (winPoint) {
-        winPoint->SetText(Tr("title_win", winPointEnd));
+        winPoint->SetText(Tr("title_win", SignedPoints(winPointEnd, '+')));
     }
     if (losePoint) {
-        losePoint->SetText(Tr("title_lose", losePointEnd));
+        losePoint->SetText(Tr("title_lose", SignedPoints(losePointEnd, '-')));
     }
     Show(betAmoutObj, true);
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
@@ -274,6 +275,9 @@ void RoomManager::OnGameFlowEvent(PvPGameFlowEvent eventType) {
             return;
         case Event::JoinRoomFailed:
             LeaveWithDialog("msg_join_room_failed");
+            return;
+        case Event::ServiceUnreachable:
+            LeaveWithDialog("msg_match_unreachable");
             return;
         default:
             return;

@@ -6,8 +6,8 @@
 #include "core/profile/purchases.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "core/utilities/reward_rolls.h"
 #include "core/utilities/text_extensions.h"
-#include "engine/math/random.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/button.h"
 #include "home/screen/home_controller.h"
@@ -128,7 +128,7 @@ Sequence UIChestController::WaitShowItem(TypeChest type, std::vector<Reward> pri
 
 Reward UIChestController::RandomSlotChest(int slot) {
     const auto& prizes = ChestKind::SLOT_PRIZES.at(slot - 1);
-    return prizes[Random::Int(0, static_cast<int>(prizes.size()))];
+    return prizes[RewardRolls::Int(RewardRoll::Chest, 0, static_cast<int>(prizes.size()))];
 }
 
 Sequence UIChestController::ShowAnimGetPiece() {

@@ -7,9 +7,9 @@
 #include "core/profile/activity.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
+#include "core/utilities/reward_rolls.h"
 #include "core/utilities/text_extensions.h"
 #include "engine/math/numbers.h"
-#include "engine/math/random.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
@@ -152,7 +152,7 @@ void SpinController::ClickSpin() {
     SoundManager::Instance().PlaySoundUI(GAMESTATE::SOUND_SPIN);
     SetTurns(numSpin - 1);
 
-    indexQuay = Wheel().SlotFor(Random::Int(0, Wheel().TotalWeight()));
+    indexQuay = Wheel().SlotFor(RewardRolls::Int(RewardRoll::Spin, 0, Wheel().TotalWeight()));
     const Reward prize = Wheel().slots[indexQuay - 1].DrawPrize();
     OwedRewards::WHEEL.Owe({prize});
     SpinWheel(IsVipWheel() ? *bgSpinVip : *bgSpinNormal,

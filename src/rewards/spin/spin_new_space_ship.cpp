@@ -8,9 +8,9 @@
 #include "core/profile/hangar.h"
 #include "core/profile/purchases.h"
 #include "core/sound/sound_follow.h"
+#include "core/utilities/reward_rolls.h"
 #include "core/utilities/text_extensions.h"
 #include "engine/math/numbers.h"
-#include "engine/math/random.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
@@ -114,7 +114,8 @@ void SpinNewSpaceShip::Turn() {
     SetTurns(numSpin - 1);
     ShowChance();
 
-    const Landing landing = Land(Random::Int(0, 360), Balance::CRYSTALS.Get());
+    const Landing landing =
+        Land(RewardRolls::Int(RewardRoll::Spin, 0, 360), Balance::CRYSTALS.Get());
     takeGift = landing.wins;
     if (takeGift) {
         // With its price, since the player may leave before the wheel stops.

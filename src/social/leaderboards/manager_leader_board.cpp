@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "community/clans/clan_keys.h"
+#include "core/profile/progress.h"
+#include "core/profile/purchases.h"
+#include "core/profile/standing.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "engine/platform/log.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "home/map/level_item.h"
 #include "kit/buttons.h"
 #include "shop/analytics/fb_manager.h"
 #include "social/flags/flag_manager.h"
@@ -50,12 +54,28 @@ void NewLeaerBoard::OnEnable() {
     }
 }
 
+namespace {
+
+/// The player's own figures from the profile, for the own row while no board service has sent
+/// the player's record: a cleared level must not show as no name and nothing done.
+User OwnFigures(User user) {
+    user.n = Identity::NAME.Get();
+    user.c = Progress::LEVEL.GetOr(1);
+    user.d = LevelItem::CampaignStars();
+    user.b = EndlessProgress::HIGHEST_WAVE.GetOr(0);
+    user.vip = VipStatus::LEVEL.GetOr(0);
+    return user;
+}
+
+}  // namespace
+
 void NewLeaerBoard::Show() {
-    User* record = Record();
+    const User* record = Record();
     if (!record) {
         return;
     }
-    User& user = *record;
+    const bool sent = !record->n.empty() || !record->k.empty();
+    const User user = CurrentUser && !sent ? OwnFigures(*record) : *record;
     const Sprite country = FlagManager::Instance().GetCountryFlag(user.idCountry);
     flag->Object().SetActive(static_cast<bool>(country));
     flag->sprite = country;

@@ -1,10 +1,16 @@
 #include "battle/hud/ui_gameplay.h"
 
+#include <gmock/gmock.h>
+
 #include "battle/battle_screen_test.h"
 #include "battle/flow/battle_scenes.h"
 #include "battle/flow/game_manager.h"
 #include "core/inventory/item_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
 #include "home/screen/event_back_button.h"
+#include "kit/layers.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "shop/subscriptions/subscription_manager.h"
 
@@ -121,6 +127,31 @@ TEST_F(ReviveTest, ABossChargesItsOwnPrice) {
     Run("expect text 20,000");
     Tap("btnRelifeGold");
     EXPECT_EQ(Stored("Gold"), 5000);
+}
+
+TEST_F(ReviveTest, TheBossIsHeardOnlyFaintlyBehindTheOfferAndInFullAfterTheRevive) {
+    StartWith("set Level 2");
+    Enter("boss 4");
+    Run("wait 3");
+    const auto bossVolumes = [] {
+        std::vector<float> found;
+        for (SceneObject* hostile : Scenes::FindAllWithTag(Tag::HOSTILE)) {
+            for (const AudioSource* source : hostile->GetAllInChildren<AudioSource>()) {
+                found.push_back(source->volume);
+            }
+        }
+        return found;
+    };
+    ASSERT_FALSE(bossVolumes().empty());
+    Die();
+    EXPECT_THAT(bossVolumes(), testing::Each(HostileSounds::HELD_VOLUME));
+    EXPECT_EQ(SoundManager::Instance().uiSource->volume, 1) << "the dialog's own clicks";
+    Tap("btnRelifeFree");
+    Tap("btnResume");
+    EXPECT_THAT(bossVolumes(), testing::Each(1.0f));
+    Die();
+    Tap("btnSkip");
+    EXPECT_THAT(bossVolumes(), testing::Each(HostileSounds::HELD_VOLUME)) << "behind the result";
 }
 
 TEST_F(ReviveTest, APaidReviveKeepsAnEndlessRunResumable) {

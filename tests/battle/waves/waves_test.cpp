@@ -128,10 +128,14 @@ TEST_F(Waves, AManagerAskedForInABossBattleStaysIdle) {
 
 TEST_F(Waves, AWaveThatIsMissingOrUnreadableCountsAsClearedAndTheLevelGoesOn) {
     Run("start");
-    for (const bool unreadable : {false, true}) {
+    // Missing, no JSON, and a field of the wrong kind.
+    const std::optional<std::string> waves[] = {std::nullopt, R"({"enemies": )",
+                                                R"({"enemies": {"table": 7}})"};
+    for (const std::optional<std::string>& wave : waves) {
+        const bool unreadable = wave.has_value();
         WriteLevel(1, 3);
         if (unreadable) {
-            WriteData("waves/Level1-2", R"({"enemies": )");
+            WriteData("waves/Level1-2", *wave);
         } else {
             Missing().insert("Level1-2");
         }

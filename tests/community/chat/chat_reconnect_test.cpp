@@ -1,13 +1,5 @@
 // The chat panel through a real server that is killed and started again on one Redis: the player
 // reconnects from the dialog, the history comes back, and the world view shows each message once.
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <thread>
 
 #include "community/chat/chat_handler.h"
 #include "community/chat/message_data.h"
@@ -17,66 +9,6 @@
 #include "support/game_test.h"
 
 namespace {
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        close(probe);
-        return 0;
-    }
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool Answers(int port) {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool answered =
-        connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return answered;
-}
-
-// A Redis of the test's own, on a free port, that keeps nothing on disk.
-class RedisProcess {
-public:
-    RedisProcess() : port(FreePort()) {
-        const std::string portText = std::to_string(port);
-        pid = fork();
-        if (pid == 0) {
-            execlp("redis-server", "redis-server", "--port", portText.c_str(), "--bind",
-                   "127.0.0.1", "--save", "", "--appendonly", "no", nullptr);
-            _exit(127);
-        }
-        for (int tries = 0; tries < 200 && !Answers(port); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-    }
-    ~RedisProcess() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    RedisProcess(const RedisProcess&) = delete;
-    RedisProcess& operator=(const RedisProcess&) = delete;
-
-    static bool IsAvailable() { return std::system("redis-server --version >/dev/null 2>&1") == 0; }
-    bool IsListening() const { return Answers(port); }
-    std::string Url() const { return "redis://127.0.0.1:" + std::to_string(port); }
-
-private:
-    int port;
-    pid_t pid = -1;
-};
 
 // Another player, on the engine's own chat client, who talks on the world channel.
 struct Talker : ChatListener {
@@ -119,7 +51,8 @@ protected:
 
     // Another player comes online and hears the world channel.
     void Join(Talker& talker, const std::string& world) {
-        talker.client.Connect(server->Url(), "vexmoor", "1.0", "OTHERXXXXXVega");
+        talker.client.Connect(server->Url(), "vexmoor", "1.0", "OTHERXXXXXVega",
+                              ProofOf("OTHERXXXXX"));
         ASSERT_TRUE(Await([&] { return talker.client.IsConnected(); }));
         ASSERT_TRUE(talker.client.Subscribe({world}, 0));
         ASSERT_TRUE(Await([&] { return talker.subscribed; }));

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "battle/flow/game_manager.h"
 #include "community/chat/chat_keys.h"
 #include "community/chat/chat_panel_manager.h"
@@ -68,7 +70,14 @@ TEST_F(InGameChatTest, BubblesShowChangesAndHonourTheSetting) {
     EXPECT_EQ(chat->optChatMood->message->GetText(), "Good luck");
     chat->ShowMyShortChat(5);
     Tap("controlButton");
-    EXPECT_THAT(Run("layout"), testing::Not(testing::HasSubstr("InGameChat")));
+    // Home stands behind the chat here only as a backdrop, so what its open panel covers of Home
+    // is no fault; what the chat lays out of its own must be clean.
+    std::istringstream faults(Run("layout"));
+    for (std::string fault; std::getline(faults, fault);) {
+        const bool homeCovered = fault.starts_with("hidden text:") &&
+                                 fault.find("(Canvas/InGameChat") == std::string::npos;
+        EXPECT_TRUE(homeCovered || fault.find("InGameChat") == std::string::npos) << fault;
+    }
     if (const char* folder = std::getenv("VEXMOOR_SHOTS")) {
         Run(fmt::format("shot {}/in_match.png", folder));
     }

@@ -114,7 +114,7 @@ TEST_F(ClanScreenTest, APointRewardIsPaidOnceForTheClaimThatEarnedIt) {
     EXPECT_EQ(Run("get Gold"), "201000");
     // 1,500 points do not reach the second tier, whose claim the server would refuse.
     const std::size_t sent = standIn.Bodies().size();
-    Run("tap btnReceive2\nwait 0.5\nexpect no popup UIWating");
+    Run("expect no button btnReceive2\nwait 0.5\nexpect no popup UIWating");
     EXPECT_EQ(standIn.Bodies().size(), sent);
     Run("back\nwait 0.5\ntap btnPointReward\nwait 1.5\nback\nwait 0.5");
     EXPECT_EQ(Run("get Gold"), "201000");

@@ -70,6 +70,26 @@ TEST_F(LocalizationTest, LookUpsFillPlacesAndReportWhatIsMissing) {
     EXPECT_TRUE(LocalizationManager::Instance().GetIsReady());
 }
 
+TEST_F(LocalizationTest, ALostOrSpoiltTableFallsBackToEnglishKeyByKey) {
+    UseOwnTables();
+    const std::string root = Assets::Root();
+    const std::pair<const char*, const char*> spoilt[] = {
+        {"not json", R"({"hello": "Olá", "pair": )"},
+        {"wrong shape", R"(["Olá"])"},
+        {"a number for a text", R"({"hello": "Olá", "pair": 3})"},
+    };
+    for (const auto& [name, bytes] : spoilt) {
+        Files::Write(root + "/text/pt/b.json", bytes);
+        LocalizationManager::Instance().ChangeLaguage(LanguageSetting::Portuguese);
+        EXPECT_EQ(Tr("hello"), "Olá") << name;
+        EXPECT_EQ(Tr("pair", "{1}", 7), "7 x {1}") << name;
+        EXPECT_TRUE(WasLogged("text/pt/b.json is missing or spoilt")) << name;
+    }
+    Files::Delete(root + "/text/pt/b.json");
+    LocalizationManager::Instance().ChangeLaguage(LanguageSetting::Portuguese);
+    EXPECT_EQ(Tr("pair", "{1}", 7), "7 x {1}");
+}
+
 TEST_F(LocalizationTest, OnlyTurkishKeepsTheDotOnACapitalI) {
     const auto capitalIn = [](LanguageSetting language) {
         LocalizationManager::Instance().ChangeLaguage(language);

@@ -34,4 +34,18 @@ TEST_F(SoundManagerTest, AnUnknownNameLeavesTheCurrentSoundPlaying) {
     EXPECT_FALSE(sound.uiSource->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, ANewPieceStartsWhileTheOldOneDiesAway) {
+    SoundManager& sound = SoundManager::Instance();
+    sound.PlayMusic(ClipNames::MUSIC_MENU1);
+    Wait(2);
+    sound.PlayMusic(ClipNames::MUSIC_GAMEPLAY1);
+    Wait(0.5);
+    EXPECT_EQ(Audio::VoiceCount(ClipNames::MUSIC_MENU1), 1);
+    EXPECT_EQ(Audio::VoiceCount(ClipNames::MUSIC_GAMEPLAY1), 1);
+    sound.PlayMusic("no such piece");
+    Wait(1);
+    EXPECT_EQ(Audio::VoiceCount(ClipNames::MUSIC_MENU1), 0);
+    EXPECT_EQ(Audio::VoiceCount(ClipNames::MUSIC_GAMEPLAY1), 1);
+}
+
 }  // namespace

@@ -16,6 +16,8 @@ TEST(UtilitiesTest, NumbersAndTimesAreWrittenAsScreensShowThem) {
         {Grouped(999), "999"},
         {Grouped(-100'000), "-100,000"},
         {Grouped(1'234'567), "1,234,567"},
+        {SignedPoints(1'200, '+'), "+1,200"},
+        {SignedPoints(0, '-'), "0"},
         {ZelUtils::GetCompactNumber(999.99), "999"},
         {ZelUtils::GetCompactNumber(999'999), "1000.0K"},
         {ZelUtils::GetCompactNumber(2'500'000), "2.5M"},

@@ -78,6 +78,29 @@ TEST_P(AudioTest, ALoopEndsOnlyOnceItsFlagIsCleared) {
     EXPECT_NEAR(SecondsUntilSilent(player), length / 2, 0.05f);
 }
 
+TEST_P(AudioTest, AClipFadingOutSoundsOnUnderTheNextUntilItsTimeIsUp) {
+    player.clip = MUSIC;
+    player.loop = true;
+    player.Play();
+    RunFor(1.0f);
+    player.FadeOut(1.0f);
+    EXPECT_FALSE(player.IsPlaying());
+    player.clip = EFFECT;
+    player.PlayFadingIn(0.5f);
+    RunFor(0.9f);
+    EXPECT_EQ(Audio::VoiceCount(MUSIC), 1);
+    EXPECT_EQ(Audio::VoiceCount(EFFECT), 1);
+    RunFor(0.2f);
+    EXPECT_EQ(Audio::VoiceCount(MUSIC), 0);
+    EXPECT_TRUE(player.IsPlaying());
+
+    player.clip = MUSIC;
+    player.Play();
+    player.FadeOut(5.0f);
+    player.Stop();
+    EXPECT_EQ(Audio::VoiceCount(MUSIC), 0) << "Stop does not wait for a fade";
+}
+
 TEST_P(AudioTest, TheCapSilencesOldVoicesWithoutEndingThem) {
     player.Play();
     {

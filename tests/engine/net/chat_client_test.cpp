@@ -17,6 +17,7 @@ struct Chatter : ChatListener {
 
     void OnConnected() override { heard.push_back("connected"); }
     void OnDisconnected() override { heard.push_back("disconnected"); }
+    void OnIdRefused() override { heard.push_back("id refused"); }
     void OnPublicMessages(const std::string& channel, const std::vector<std::string>& senders,
                           const std::vector<std::string>& messages,
                           const std::vector<std::int64_t>& times) override {
@@ -55,7 +56,8 @@ struct Chatter : ChatListener {
 class ChatClientTest : public OnlineTest {
 protected:
     void Connect(Chatter& chatter) {
-        chatter.client.Connect(server->Url(), "vexmoor", "1.0", chatter.identity);
+        chatter.client.Connect(server->Url(), "vexmoor", "1.0", chatter.identity,
+                               ProofOf(chatter.identity.substr(0, 10)));
         ASSERT_TRUE(Await([&] { return chatter.client.IsConnected(); }));
         chatter.Take();
     }
@@ -155,6 +157,21 @@ TEST_F(ChatClientTest, ASecondLoginWithTheSameIdClosesTheFirst) {
     Linger(0.2);
     EXPECT_TRUE(second.client.IsConnected());
     EXPECT_TRUE(second.heard.empty());
+}
+
+TEST_F(ChatClientTest, AnIdTakenWithoutItsSecretIsRefusedAndItsOwnerHearsNothingOfIt) {
+    Chatter anna("AAAAAAAAAAAnna"), ben("BBBBBBBBBBBen"), impostor("AAAAAAAAAAmallory");
+    Connect(anna);
+    Connect(ben);
+    impostor.client.Connect(server->Url(), "vexmoor", "1.0", impostor.identity,
+                            "not anna's secret");
+    ASSERT_TRUE(Await([&] { return impostor.Heard("disconnected"); }));
+    EXPECT_THAT(impostor.Take(), ElementsAre("id refused", "disconnected"));
+    ASSERT_TRUE(ben.client.SendPrivateMessage("AAAAAAAAAA", "for anna"));
+    ASSERT_TRUE(Await([&] { return !anna.heard.empty(); }));
+    EXPECT_THAT(anna.Take(),
+                ElementsAre("private AAAAAAAAAAAnna:BBBBBBBBBBBen BBBBBBBBBBBen: for anna"));
+    EXPECT_TRUE(anna.client.IsConnected());
 }
 
 TEST_F(ChatClientTest, AKilledServerIsReportedAsADisconnect) {

@@ -261,7 +261,7 @@ TEST_F(RogueServerTest, RubbishFromTheServerIsDroppedAndTheRoomPlaysOn) {
     Listener listener;
     {
         RoomClient client(listener);
-        client.Connect(rogue.Url(), "1", "me");
+        client.Connect(rogue.Url(), "1", "me", "my own secret proof");
         const auto poll = [] { Step(); };
         ASSERT_TRUE(PollInRealTime(poll, [&] { return client.IsConnected(); }));
         ASSERT_TRUE(client.CreateRoom("", {}));

@@ -71,8 +71,8 @@ struct Player : RoomListener {
 
     static std::string Name(RoomCause cause) {
         constexpr const char* NAMES[] = {
-            "None",   "ServerUnreachable", "Timeout", "ConnectionClosed",
-            "Kicked", "VersionRefused",    "BadReply"};
+            "None",   "ServerUnreachable", "Timeout",   "ConnectionClosed",
+            "Kicked", "VersionRefused",    "IdRefused", "BadReply"};
         return NAMES[static_cast<int>(cause)];
     }
 
@@ -98,7 +98,7 @@ struct Player : RoomListener {
 class RoomClientTest : public OnlineTest {
 protected:
     void Connect(Player& player, const char* version = VERSION) {
-        player.client.Connect(server->Url(), version, player.userId);
+        player.client.Connect(server->Url(), version, player.userId, ProofOf(player.userId));
         ASSERT_TRUE(Await([&] { return !player.heard.empty(); }));
         ASSERT_THAT(player.Take(), ElementsAre("connected"));
     }
@@ -449,10 +449,10 @@ TEST_F(RoomClientTest, LeavingMovesTheMasterAndKickingLosesTheConnection) {
 
 TEST_F(RoomClientTest, ConnectingTwiceOrDisconnectingTwiceDoesNothing) {
     Player anna("anna");
-    anna.client.Connect(server->Url(), VERSION, "anna");
-    anna.client.Connect(server->Url(), VERSION, "anna");
+    anna.client.Connect(server->Url(), VERSION, "anna", ProofOf("anna"));
+    anna.client.Connect(server->Url(), VERSION, "anna", ProofOf("anna"));
     ASSERT_TRUE(Await([&] { return anna.client.IsConnected(); }));
-    anna.client.Connect(server->Url(), VERSION, "anna");
+    anna.client.Connect(server->Url(), VERSION, "anna", ProofOf("anna"));
     Linger(0.2);
     EXPECT_THAT(anna.Take(), ElementsAre("connected"));
     anna.client.Disconnect();
@@ -462,12 +462,26 @@ TEST_F(RoomClientTest, ConnectingTwiceOrDisconnectingTwiceDoesNothing) {
     EXPECT_FALSE(anna.client.JoinRoom("any"));
 }
 
+TEST_F(RoomClientTest, AnIdTakenWithoutItsSecretIsRefusedAndItsOwnerStaysSeated) {
+    Player anna("anna"), impostor("anna");
+    Connect(anna);
+    ASSERT_TRUE(anna.client.CreateRoom("home", {.maxPlayers = 2}));
+    ASSERT_TRUE(Await([&] { return anna.client.InRoom(); }));
+    anna.Take();
+    impostor.client.Connect(server->Url(), VERSION, "anna", "a guess at anna's secret");
+    ASSERT_TRUE(Await([&] { return !impostor.heard.empty(); }));
+    EXPECT_THAT(impostor.Take(), ElementsAre("connect failed IdRefused"));
+    Linger(0.2);
+    EXPECT_TRUE(anna.heard.empty());
+    EXPECT_TRUE(anna.client.InRoom());
+}
+
 TEST_F(RoomClientTest, AConnectionThatCannotBeMadeIsReportedAsAFailure) {
     Player anna("anna"), ben("ben"), cleo("cleo");
     const std::string url = server->Url();
     server.reset();
-    anna.client.Connect(url, VERSION, "anna");
-    ben.client.Connect("not an address", VERSION, "ben");
+    anna.client.Connect(url, VERSION, "anna", ProofOf("anna"));
+    ben.client.Connect("not an address", VERSION, "ben", ProofOf("ben"));
     ASSERT_TRUE(Await([&] { return !anna.heard.empty() && !ben.heard.empty(); }));
     EXPECT_THAT(anna.Take(), ElementsAre("connect failed ServerUnreachable"));
     EXPECT_THAT(ben.Take(), ElementsAre("connect failed ServerUnreachable"));
@@ -478,7 +492,7 @@ TEST_F(RoomClientTest, AServerThatNeverAnswersFailsTheConnectInTime) {
     RoomLink::SetJoinLimit(std::chrono::milliseconds(300));
     const LoopbackServer silent([](const std::string&) { return std::string(); });
     Player anna("anna");
-    anna.client.Connect("ws" + silent.Url("").substr(4), VERSION, "anna");
+    anna.client.Connect("ws" + silent.Url("").substr(4), VERSION, "anna", ProofOf("anna"));
     ASSERT_TRUE(Await([&] { return !anna.heard.empty(); }));
     EXPECT_THAT(anna.Take(), ElementsAre("connect failed Timeout"));
     EXPECT_FALSE(anna.client.IsConnected());

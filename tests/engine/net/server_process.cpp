@@ -1,14 +1,19 @@
 #include "server_process.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -20,10 +25,73 @@ std::string Program() {
     if (chosen != nullptr && *chosen != '\0') {
         return chosen;
     }
-    return std::string(VEXMOOR_SOURCE_DIR) + "/tools/server";
+    return (std::filesystem::path(VEXMOOR_SOURCE_DIR) / "tools" / "server").string();
+}
+
+bool Answers(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool answered =
+        connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return answered;
 }
 
 }  // namespace
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        close(probe);
+        return 0;
+    }
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+RedisProcess::RedisProcess() : port(FreePort()) {
+    const std::string portText = std::to_string(port);
+    pid = fork();
+    if (pid == 0) {
+        execlp("redis-server", "redis-server", "--port", portText.c_str(), "--bind", "127.0.0.1",
+               "--save", "", "--appendonly", "no", nullptr);
+        _exit(127);
+    }
+    for (int tries = 0; tries < 200 && !Answers(port); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+}
+
+RedisProcess::~RedisProcess() {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+bool RedisProcess::IsAvailable() {
+    return std::system("redis-server --version >/dev/null 2>&1") == 0;
+}
+
+bool RedisProcess::IsListening() const {
+    return Answers(port);
+}
+
+std::string RedisProcess::Url() const {
+    return "redis://127.0.0.1:" + std::to_string(port);
+}
+
+std::string ProofOf(std::string_view id) {
+    return fmt::format("the test proof of {}", id);
+}
 
 bool ServerProcess::IsAvailable() {
     return std::filesystem::exists(Program());
@@ -34,7 +102,13 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return;
     }
-    std::vector<std::string> words = {Program(), "--port", "0"};
+    std::string folder =
+        fmt::format("{}/vexmoor-server-XXXXXX", std::filesystem::temp_directory_path().string());
+    if (mkdtemp(folder.data()) == nullptr) {
+        return;
+    }
+    dataFolder = folder;
+    std::vector<std::string> words = {Program(), "--port", "0", "--data", dataFolder};
     words.insert(words.end(), options.begin(), options.end());
     pid = fork();
     if (pid == 0) {
@@ -89,6 +163,10 @@ ServerProcess::~ServerProcess() {
     }
     if (output >= 0) {
         close(output);
+    }
+    if (!dataFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
 }
 

@@ -1,12 +1,18 @@
-// The real match and chat server, started for one test on a free port and stopped by its process
-// id. VEXMOOR_SERVER names another program to start in place of tools/server.
+// The real match and chat server, started for one test on a free port, with a data folder of its
+// own, and stopped by its process id. VEXMOOR_SERVER names another program to start in place of
+// tools/server. Several of them may share a Redis of the test's own.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+// The secret a test player proves its id with: the same for the same id, so that a player who
+// comes back is let in again.
+std::string ProofOf(std::string_view id);
 
 class ServerProcess {
 public:
@@ -31,6 +37,28 @@ private:
     pid_t pid = -1;
     int output = -1;
     std::string url;
+    std::string dataFolder;
     // Keeps reading what the server logs, which would hold it up once the pipe was full.
     std::thread drain;
+};
+
+// A free loopback port, for a server that must come back on the port it had.
+int FreePort();
+
+// A Redis of the test's own, on a free loopback port, that keeps nothing on disk.
+class RedisProcess {
+public:
+    RedisProcess();
+    ~RedisProcess();
+    RedisProcess(const RedisProcess&) = delete;
+    RedisProcess& operator=(const RedisProcess&) = delete;
+
+    static bool IsAvailable();
+    bool IsListening() const;
+    // redis://127.0.0.1:PORT
+    std::string Url() const;
+
+private:
+    int port;
+    pid_t pid = -1;
 };

@@ -54,6 +54,26 @@ protected:
         sqlite3_close(handle);
     }
 
+    // Each value's SQLite type and text, as another program would see it.
+    std::vector<std::string> ReadBySql() const {
+        sqlite3* handle = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(handle,
+                           "SELECT key, typeof(value), quote(value) FROM profile ORDER BY key", -1,
+                           &rows, nullptr);
+        std::vector<std::string> seen;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            const auto column = [&](int index) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, index)));
+            };
+            seen.push_back(fmt::format("{} {} {}", column(0), column(1), column(2)));
+        }
+        sqlite3_finalize(rows);
+        sqlite3_close(handle);
+        return seen;
+    }
+
     // As the steps would, each with the time for its write.
     static void CommitForSeconds(int seconds) {
         for (int step = 0; step < 60 * seconds; ++step) {
@@ -69,7 +89,7 @@ protected:
 
 TEST_F(StoreTest, AMissingKeyOrAnotherTypeGivesTheFallback) {
     Store::SetInt("Zero", 0);
-    Store::SetString("Name", "12");
+    Store::SetString("Name", "twelve");
     EXPECT_EQ(Store::GetInt("Zero", 7), 0);
     EXPECT_EQ(Store::GetInt("zero", 7), 7);
     EXPECT_EQ(Store::GetFloat("Zero", 7), 7);
@@ -236,6 +256,133 @@ TEST_F(StoreTest, WideNumbersReadAsTheNearestThatFits) {
                                  HasSubstr("\"Gold\" holds 4294967396"), HasSubstr("\"Huge\"")));
 }
 
+TEST_F(StoreTest, OtherKindsInAnIntegerKeyReadAsTheNearestAndAreKeptUntilChanged) {
+    WriteBySql(
+        "CREATE TABLE profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO profile VALUES ('Crystal', 99999999999999999999), ('Twelve', 12.0),"
+        "('Even', 2.5), ('Debt', -1e30), ('Text', '777'), ('Word', 'seven'), ('Blob', x'01'),"
+        "('Null', NULL)");
+    const std::vector<std::string> written = ReadBySql();
+    Store::Open(path);
+    const std::pair<const char*, int> reads[] = {
+        {"Crystal", std::numeric_limits<int>::max()},
+        {"Twelve", 12},
+        {"Even", 2},
+        {"Debt", std::numeric_limits<int>::min()},
+        {"Text", 777},
+        {"Word", 5},
+        {"Blob", 5},
+        {"Null", 5},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [key, reading] : reads) {
+            EXPECT_EQ(Store::GetInt(key, 5), reading) << key;
+            // What the game does at every start: it stores what it read.
+            Store::SetInt(key, reading);
+        }
+    }
+    ASSERT_EQ(log.size(), std::size(reads));
+    for (const auto& [key, reading] : reads) {
+        EXPECT_EQ(std::ranges::count_if(log,
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("\"{}\"", key)) !=
+                                                   std::string::npos;
+                                        }),
+                  1)
+            << key;
+    }
+    Store::Close();
+    EXPECT_EQ(ReadBySql(), written);
+
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Crystal", 0), std::numeric_limits<int>::max());
+    Store::SetInt("Crystal", 10);
+    Store::Delete("Word");
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("Crystal", 0), 10);
+    EXPECT_EQ(Store::TypeOf("Crystal"), Store::Type::Int);
+    EXPECT_FALSE(Store::Has("Word"));
+}
+
+TEST_F(StoreTest, NoFlippedBitChangesAValueWithoutAWord) {
+    const auto fill = [](int round) {
+        for (int level = 0; level < 60; ++level) {
+            Store::SetInt(fmt::format("PassCampaign{}", level), level * round);
+        }
+        Store::SetString("lastDay", fmt::format("63{}811200000000000", round));
+        Store::SetFloat("Volume", 0.5f * round);
+    };
+    Store::Open(path);
+    fill(1);
+    Store::Open(path);
+    fill(2);
+    Store::Close();
+    const std::string profile = *Files::Read(path);
+    const std::string copy = *Files::Read(path + ".backup");
+    ASSERT_FALSE(Files::Exists(path + "-wal"));
+
+    // Every value as the game reads it.
+    const auto contents = [] {
+        std::vector<std::string> seen;
+        for (const std::string& key : Store::Keys()) {
+            seen.push_back(fmt::format("{:?} {} {} {}", key, Store::GetInt(key, -1),
+                                       Store::GetFloat(key, -1), Store::GetString(key, "-")));
+        }
+        return seen;
+    };
+    Store::Open(path);
+    const std::vector<std::string> sound = contents();
+    Store::Close();
+
+    std::uint64_t seed = 1;
+    int silent = 0;
+    for (int flip = 0; flip < 200; ++flip) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const std::size_t bit = (seed >> 20) % (profile.size() * 8);
+        std::string flipped = profile;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        fs::remove_all(fs::path(path).parent_path());
+        Files::Write(path, flipped);
+        Files::Write(path + ".backup", copy);
+        log.clear();
+        Store::Open(path);
+        const bool said = std::ranges::any_of(
+            log, [](const std::string& line) { return line.find("damaged") != line.npos; });
+        if (contents() != sound && !said) {
+            ADD_FAILURE() << "bit " << bit << " changed a value silently";
+            ++silent;
+        }
+        Store::Close();
+    }
+    EXPECT_EQ(silent, 0);
+}
+
+TEST_F(StoreTest, AValueThatFailsItsCheckIsMendedFromTheCopyAndTheRestKept) {
+    Store::Open(path);
+    Store::SetString("lastDay", "638000");
+    Store::SetInt("Gold", 1);
+    Store::Open(path);
+    Store::SetString("lastDay", "639000");
+    Store::SetInt("Gold", 2);
+    Store::SetInt("Stars1", 3);
+    Store::Close();
+    // A change that SQLite's own checks cannot see: a key renamed, and a value changed.
+    WriteBySql(
+        "UPDATE profile SET key = 'last\xc4"
+        "ay' WHERE key = 'lastDay';"
+        "UPDATE profile SET value = 9 WHERE key = 'Stars1'");
+    Store::Open(path);
+    // The renamed key's value is still the newer one, and passes its check under the old name.
+    EXPECT_EQ(Store::GetString("lastDay", ""), "639000");
+    EXPECT_FALSE(Store::Has("Stars1"));
+    EXPECT_EQ(Store::GetInt("Gold", 0), 2);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("2 of its values fail their checks")));
+    Store::Open(path);
+    EXPECT_EQ(Store::GetString("lastDay", ""), "639000");
+    EXPECT_TRUE(Files::Exists(path + ".damaged-1"));
+    EXPECT_THAT(log, testing::SizeIs(1));
+}
+
 TEST_F(StoreTest, ATableOfAnotherShapeIsSetAsideAndItsValuesSavedFromThenOn) {
     const std::string shapes[] = {
         "CREATE TABLE profile (key TEXT PRIMARY KEY, value, note NOT NULL DEFAULT '')",
@@ -276,6 +423,16 @@ TEST_F(StoreTest, APathThatNamesNoFileIsRefusedWithWhatToDo) {
     }
     EXPECT_FALSE(Files::Exists("/dev/null.lock"));
     EXPECT_FALSE(Files::Exists(folder.PathOf("to-nothing.lock")));
+
+    // A link into a folder that is not there would play on and lose everything at the end.
+    const std::string dangling = folder.PathOf("dangling");
+    fs::create_symlink("gone/away/profile.db", dangling);
+    EXPECT_THAT([&] { ProfileFile(dangling).Load(); },
+                testing::ThrowsMessage<ProfileError>(HasSubstr(
+                    fmt::format("folder {} does not exist", folder.PathOf("gone/away")))));
+    EXPECT_FALSE(Files::Exists(dangling + ".lock"));
+    fs::create_directories(folder.PathOf("gone/away"));
+    EXPECT_NO_THROW(ProfileFile(dangling).Load());
 }
 
 TEST_F(StoreTest, ASecondGameIsRefusedUnderAnyNameForTheProfile) {

@@ -13,6 +13,7 @@
 #include "core/scenes/game_context.h"
 #include "core/scenes/wait_scene.h"
 #include "core/state/game_state.h"
+#include "drive/commands/battle_start.h"
 #include "drive/commands/families.h"
 #include "drive/driver.h"
 #include "engine/platform/parse_number.h"
@@ -214,6 +215,10 @@ Player& Ship() {
 }
 
 }  // namespace
+
+void StartCampaignBattle(Driver& driver, const ScriptWords& words) {
+    StartBattle(driver, KINDS[0], Request(words));
+}
 
 void AddBattleCommands(Driver& driver) {
     for (const Kind& kind : KINDS) {

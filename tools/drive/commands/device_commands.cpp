@@ -1,4 +1,4 @@
-// online, offline, minimise, restore, links, expect quit
+// online, offline, minimise, restore, links, expect [no] quit
 #include "drive/commands/families.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
@@ -20,6 +20,11 @@ void AddDeviceCommands(Driver& driver) {
     driver.Add("expect quit", "", [](const ScriptWords&) {
         if (!Device::IsQuitRequested()) {
             Fail("the game has not asked to quit");
+        }
+    });
+    driver.Add("expect no quit", "", [](const ScriptWords&) {
+        if (Device::IsQuitRequested()) {
+            Fail("the game has asked to quit");
         }
     });
 }

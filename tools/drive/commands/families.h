@@ -28,6 +28,9 @@ void AddClanCommands(Driver& driver);
 void AddChatCommands(Driver& driver);
 void AddPvPCommands(Driver& driver);
 void AddMatchTraceCommands(Driver& driver);
+void AddShipCommands(Driver& driver);
+void AddRollCommand(Driver& driver);
+void AddFixtureCommands(Driver& driver);
 
 // clang-format off
 inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
@@ -56,5 +59,8 @@ inline constexpr void (*COMMAND_FAMILIES[])(Driver&) = {
     AddChatCommands,
     AddPvPCommands,
     AddMatchTraceCommands,
+    AddShipCommands,
+    AddRollCommand,
+    AddFixtureCommands,
 };
 // clang-format on

@@ -1,4 +1,4 @@
-// tap, press, move, release, drag, wheel, back, type
+// tap, press, move, release, drag, wheel, back, type, and the condition "button"
 #include <algorithm>
 
 #include "drive/commands/families.h"
@@ -11,22 +11,60 @@ namespace {
 
 constexpr int DRAG_STEPS = 20;
 
-Vector2 PixelOfControl(const std::string& name) {
+/// Why a tap would not reach it, or nothing when it would.
+std::string_view WhyUntappable(const ControlReport& control) {
+    if (control.offScreen) {
+        return "off screen";
+    }
+    if (control.covered) {
+        return "covered";
+    }
+    // A button that is cooling down is made not interactable for that time, like a greyed one.
+    return control.interactable ? "" : "disabled";
+}
+
+std::vector<ControlReport> ControlsCalled(const std::string& name) {
     std::vector<ControlReport> matches = Inspector::Controls();
     std::erase_if(matches, [&](const ControlReport& control) {
         return control.name != name && Driver::OnOneLine(control.label) != name;
     });
+    return matches;
+}
+
+bool IsTappable(const std::string& name) {
+    return std::ranges::any_of(ControlsCalled(name), &ControlReport::IsTappable);
+}
+
+std::string DescribeTappable() {
+    std::vector<std::string> names;
+    for (const ControlReport& control : Inspector::Controls()) {
+        if (control.IsTappable()) {
+            names.push_back(control.name);
+        }
+    }
+    return names.empty() ? "nothing to tap" : fmt::format("{}", fmt::join(names, ", "));
+}
+
+Vector2 PixelOfControl(const std::string& name) {
+    const std::vector<ControlReport> matches = ControlsCalled(name);
     if (matches.empty()) {
         Fail("no visible control is named or labelled {:?}", name);
     }
-    // One that is greyed out can still be tapped, to show that nothing happens.
-    const auto reachable = std::ranges::find_if(matches, [](const ControlReport& control) {
-        return !control.covered && !control.offScreen;
-    });
-    if (reachable == matches.end()) {
-        Fail("the control {:?} is {}", name, matches.front().offScreen ? "off screen" : "covered");
+    if (const auto tappable = std::ranges::find_if(matches, &ControlReport::IsTappable);
+        tappable != matches.end()) {
+        return tappable->pixel;
     }
-    return reachable->pixel;
+    // The one that comes nearest to being tappable says best why none is.
+    const auto inSight = [](const ControlReport& control) { return !control.offScreen; };
+    const auto uncovered = [&](const ControlReport& control) {
+        return inSight(control) && !control.covered;
+    };
+    auto nearest = std::ranges::find_if(matches, uncovered);
+    if (nearest == matches.end()) {
+        nearest = std::ranges::find_if(matches, inSight);
+    }
+    Fail("the control {:?} is {}", name,
+         WhyUntappable(nearest == matches.end() ? matches.front() : *nearest));
 }
 
 }  // namespace
@@ -36,6 +74,7 @@ void AddInputCommands(Driver& driver) {
     driver.Add("tap", "NAME|X [Y]", [finger](const ScriptWords& arguments) {
         finger.Tap(arguments.Count() == 2 ? arguments.Pixel(0) : PixelOfControl(arguments.Text(0)));
     });
+    driver.Add({.name = "button", .holds = IsTappable, .actual = DescribeTappable});
     driver.Add("press", "X Y",
                [finger](const ScriptWords& arguments) { finger.Press(arguments.Pixel(0)); });
     driver.Add("move", "X Y",

@@ -1,4 +1,4 @@
-// pilot, deaths, revive, die
+// pilot, deaths, revive, die, and the condition "deaths"
 #include <memory>
 #include <optional>
 
@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "kit/layers.h"
+#include "pvp/match/pvp_game_manager.h"
 
 namespace {
 
@@ -27,21 +28,26 @@ public:
         if (now != battle) {
             battle = now;
             deaths = 0;
-            lives = now->endlessLife;
+            lives = LivesIn(*now);
             wasDown = false;
         }
         const bool isDown = GameManager::state == GameManager::State::GameOver;
-        if (now->endlessLife < lives || (isDown && !wasDown)) {
+        if (LivesIn(*now) < lives || (isDown && !wasDown)) {
             ++deaths;
         }
         wasDown = isDown;
         if (revives) {
             Revive(*now);
         }
-        lives = now->endlessLife;
+        lives = LivesIn(*now);
     }
 
 private:
+    // A match keeps the ship's lives in the record that it shares, which its screen shows.
+    static int LivesIn(const GameManager& manager) {
+        return manager.multiPlayer ? PvPGameManager::playerData.life : manager.endlessLife;
+    }
+
     void Revive(GameManager& manager) {
         GameManager::countSave = 0;
         const bool isOffered = manager.checkDelay && !manager.checkGameOver;
@@ -116,8 +122,12 @@ void AddPilotCommands(Driver& driver) {
     driver.Add("revive off", "", [watch](const ScriptWords&) { watch->revives = false; });
     driver.Add("die", "",
                [&driver, watch, pilot](const ScriptWords&) { Die(driver, *watch, *pilot); });
-    driver.Add("deaths", "", [&driver, watch](const ScriptWords&) {
+    const auto deaths = [watch] {
         watch->Look();
-        driver.Print(std::to_string(watch->deaths));
-    });
+        return std::to_string(watch->deaths);
+    };
+    driver.Add("deaths", "", [&driver, deaths](const ScriptWords&) { driver.Print(deaths()); });
+    driver.Add({.name = "deaths",
+                .holds = [deaths](const std::string& number) { return deaths() == number; },
+                .actual = deaths});
 }

@@ -1,4 +1,4 @@
-// set, unset, get, expect KEY VALUE, profile, watch, log reads
+// set, unset, get, expect [no] KEY VALUE, profile, watch, log reads
 #include <set>
 
 #include "drive/commands/families.h"
@@ -36,6 +36,12 @@ void Expect(const ScriptWords& arguments) {
     const std::string actual = StoredValue(arguments.Text(0));
     if (actual != arguments.Text(1)) {
         Fail("expected {} to be {}; found {}", arguments.Text(0), arguments.Text(1), actual);
+    }
+}
+
+void ExpectOtherwise(const ScriptWords& arguments) {
+    if (StoredValue(arguments.Text(0)) == arguments.Text(1)) {
+        Fail("expected {} not to be {}", arguments.Text(0), arguments.Text(1));
     }
 }
 
@@ -82,6 +88,7 @@ void AddProfileCommands(Driver& driver) {
     driver.Add("get", "KEY",
                [&](const ScriptWords& arguments) { driver.Print(StoredValue(arguments.Text(0))); });
     driver.Add("expect", "KEY VALUE", Expect);
+    driver.Add("expect no", "KEY VALUE", ExpectOtherwise);
     driver.Add("profile", "", [&](const ScriptWords&) { PrintProfile(driver); });
     driver.Add("watch", "KEYS", [&](const ScriptWords& arguments) {
         Watch(driver, ScriptWords(arguments.Text(0)));

@@ -6,6 +6,7 @@
 
 #include "app/launch.h"
 #include "drive/commands/families.h"
+#include "drive/commands/object_line.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 
@@ -84,19 +85,23 @@ void PrintScreens(const Driver& driver) {
 
 void PrintObjects(const Driver& driver, const std::string& tag) {
     for (SceneObject* object : Scenes::FindAllWithTag(tag)) {
-        const Vector2 at = object->Position();
-        std::string line =
-            fmt::format("{} {:.3f} {:.3f} {:.1f}", object->name, at.x, at.y, object->Angle());
-        for (const auto& detailOf : driver.objectDetails) {
-            if (const std::string detail = detailOf(*object); !detail.empty()) {
-                line += ' ' + detail;
-            }
-        }
-        driver.Print(line);
+        driver.Print(ObjectLine(driver, *object));
     }
 }
 
 }  // namespace
+
+std::string ObjectLine(const Driver& driver, SceneObject& object) {
+    const Vector2 at = object.Position();
+    std::string line =
+        fmt::format("{} {:.3f} {:.3f} {:.1f}", object.name, at.x, at.y, object.Angle());
+    for (const auto& detailOf : driver.objectDetails) {
+        if (const std::string detail = detailOf(object); !detail.empty()) {
+            line += ' ' + detail;
+        }
+    }
+    return line;
+}
 
 void AddSceneCommands(Driver& driver) {
     driver.screenSources.push_back([&] { return SceneScreens(driver); });

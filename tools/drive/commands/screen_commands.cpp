@@ -1,4 +1,4 @@
-// texts, buttons, layout, expect layout, shot, and the condition "text"
+// texts, buttons, layout, expect [no] layout, shot, and the condition "text"
 #include <algorithm>
 
 #include "drive/commands/families.h"
@@ -66,6 +66,11 @@ void AddScreenCommands(Driver& driver) {
     driver.Add("buttons", "", [&](const ScriptWords&) { PrintButtons(driver); });
     driver.Add("layout", "", [&](const ScriptWords&) { PrintAll(driver, LayoutProblems(driver)); });
     driver.Add("expect layout", "", [&](const ScriptWords&) { ExpectSoundLayout(driver); });
+    driver.Add("expect no layout", "", [&](const ScriptWords&) {
+        if (LayoutProblems(driver).empty()) {
+            Fail("expected something wrong on screen; the layout is sound");
+        }
+    });
     driver.Add("shot", "FILE.png", Shoot);
     driver.Add({.name = "text", .holds = IsTextVisible, .actual = DescribeTexts});
 }

@@ -1,16 +1,15 @@
 // tournament, board, login: the sources that have no service, answered from files
-#include <cstdlib>
-#include <filesystem>
 #include <tuple>
 
 #include "battle/world_boss/world_boss_config.h"
+#include "core/download/service_address.h"
 #include "core/state/game_state.h"
 #include "core/time/asyn_date_time.h"
 #include "drive/commands/families.h"
+#include "drive/commands/journey_files.h"
 #include "drive/driver.h"
 #include "engine/net/http.h"
 #include "engine/platform/clock.h"
-#include "engine/platform/config.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "rewards/events/event_info.h"
@@ -20,24 +19,6 @@
 #include "social/tournaments/tournament_handler.h"
 
 namespace {
-
-/// As given, or beside the journey that names it.
-Json ReadJson(const std::string& name) {
-    std::string path = name;
-    if (const char* journey = std::getenv("JOURNEY_DIR");
-        journey && !Files::Exists(path) && std::filesystem::path(name).is_relative()) {
-        path = (std::filesystem::path(journey) / name).string();
-    }
-    const std::optional<std::string> text = Files::Read(path);
-    if (!text) {
-        Fail("{} cannot be read", name);
-    }
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Fail("{} is not JSON", name);
-    }
-    return json;
-}
 
 std::string HttpDate(DateTime date) {
     constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -50,7 +31,7 @@ std::string HttpDate(DateTime date) {
 /// A tournament counts down on network time, so the time address answers with the driver's own
 /// clock, as a time server in step with it would. Nothing else is answered.
 void AnswerNetworkTime() {
-    const std::string timeUrl = Config::GetString("time.url");
+    const std::string timeUrl = ServiceAddress("time.url");
     Http::SetResponder([timeUrl](const HttpCall& call) {
         if (call.url != timeUrl) {
             return HttpReply{.error = "offline"};
@@ -61,7 +42,7 @@ void AnswerNetworkTime() {
 }
 
 void FeedTournament(const ScriptWords& arguments) {
-    const Json source = ReadJson(arguments.Text(0));
+    const Json source = ReadJourneyJson(arguments.Text(0));
     AnswerNetworkTime();
     TournamentHandler::Instance().Feed(source);
 }
@@ -81,7 +62,7 @@ std::string RankOf(const Json& file) {
 void FillBoard(const ScriptWords& arguments) {
     using namespace CloudRecords;
     const std::string& kind = arguments.Text(0);
-    const Json file = ReadJson(arguments.Text(1));
+    const Json file = ReadJourneyJson(arguments.Text(1));
     const Json& records = RecordsOf(file);
     if (kind == "global") {
         GAMESTATE::USall = ReadList(records, ReadUser);
