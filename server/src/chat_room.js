@@ -284,7 +284,9 @@ class ChatRoom extends GuardedRoom {
     // later sees when it was said.
     const time = Math.floor(Date.now() / 1000);
     this.queue(client, async () => {
-      const seq = await this.presence.hincrby(this.keys.seq, channel, 1);
+      // By the name's base64: without Redis the counters are fields of a plain object, where a
+      // channel called "constructor" or "__proto__" would count nothing.
+      const seq = await this.presence.hincrby(this.keys.seq, b64(channel), 1);
       this.presence.hset(this.keys.history(channel), String(seq % HISTORY), JSON.stringify({ seq, sender: member.user, text, time }));
       this.presence.publish(this.keys.topic, { t: 'msg', channel, seq, sender: member.user, text, time });
     });

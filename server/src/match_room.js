@@ -10,8 +10,10 @@ const { cluster } = require('./cluster');
 
 const KICKED = 4101;
 const EMPTY_TABLE = Buffer.from([0x80]);
-// A seat handed out lapses unless its socket comes within this time.
-const SEAT_SECONDS = 5;
+// A seat handed out lapses unless its socket comes within this time: long enough for a player on
+// a server swamped with joins, while a room that is full only through untaken seats gives them
+// away much sooner (SEAT_GRACE_MS).
+const SEAT_SECONDS = 10;
 // An unused seat younger than this is a player on the way, and is waited for; an older one, in a
 // room that is full only through seats nobody took, is given to the next who asks.
 const SEAT_GRACE_MS = 1000;

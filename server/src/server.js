@@ -21,6 +21,8 @@ const MAX_SOCKET_FRAME = 1024 * 1024;
 // Closes sockets that have sent nothing (not even a pong) for `silenceMs`, and pings each every
 // `pingMs`. Each socket's pings fall at its own moment in the interval, and the sockets are looked
 // at every few tens of milliseconds, so that a round pings a small slice of them, never all at once.
+// A socket that was both heard from and written to since its last ping needs none: each side
+// already knows the other is there, and a ping is a write and a read more for every player.
 const WATCH_SLICES = 60;
 // A socket whose output waiting to be sent stays past MAX_UNSENT while none of it moves for
 // STALL_MS reads nothing of what it is sent, and one past MOST_UNSENT reads too slowly to keep up:
@@ -46,6 +48,12 @@ function watchSilence(wss, pingMs, silenceMs) {
     const now = Date.now();
     socket.lastHeard = now;
     socket.lastPinged = now - Math.floor(Math.random() * pingMs);
+    socket.lastSent = 0;
+    const send = socket.send;
+    socket.send = function sendNoted(...args) {
+      this.lastSent = Date.now();
+      return send.apply(this, args);
+    };
     const heard = () => { socket.lastHeard = Date.now(); };
     socket.on('message', heard);
     socket.on('pong', heard);
@@ -60,7 +68,7 @@ function watchSilence(wss, pingMs, silenceMs) {
         socket.terminate();
       } else if (now - socket.lastPinged >= pingMs) {
         socket.lastPinged = now;
-        socket.ping();
+        if (socket.lastHeard <= now - pingMs || socket.lastSent <= now - pingMs) socket.ping();
       }
     }
   }, Math.max(10, Math.min(Math.floor(pingMs / WATCH_SLICES), 1000)));
@@ -199,6 +207,10 @@ async function start(options) {
     .on('dispose', (room) => cluster().matchRoomClosed(room));
   gameServer.define('chat', ChatRoom, { chatSize: options.chatSize || 500 }).filterBy(['appId', 'version']);
   limitBodies(httpServer);
+  // Which processes live is the heartbeats' to say (cluster.js). The matchmaker's own check takes
+  // a process that answers one request slowly for dead and drops every room of it from the
+  // listing, living players and all.
+  if (options.redis) matchMaker.setHealthChecksEnabled(false);
   await cluster().start();
   await matchMaker.accept();
   return { port, host, gameServer, httpServer };

@@ -25,6 +25,7 @@ function startServer(args = []) {
   const own = args.includes('--data') ? [] : ['--data', fs.mkdtempSync(path.join(os.tmpdir(), 'vexmoor-server-'))];
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath, [MAIN, '--port', '0', ...own, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+    if (own.length) child.once('exit', () => fs.rmSync(own[1], { recursive: true, force: true }));
     let out = '';
     let err = '';
     child.stdout.on('data', (chunk) => {

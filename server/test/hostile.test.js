@@ -142,9 +142,9 @@ test('seats handed out and never taken lapse, one a hub connection, and never ke
   for (const answer of squatted) await assert.rejects(openSeat(server.port, answer.reservation));
   await friend.leave();
 
-  // A seat that nobody takes lapses in a few seconds, even with nobody else asking.
+  // A seat that nobody takes lapses, even with nobody else asking.
   const lapsing = await squatter.request('join', { name: 'Pair' });
-  await new Promise((resolve) => setTimeout(resolve, 6000));
+  await new Promise((resolve) => setTimeout(resolve, 11000));
   await assert.rejects(openSeat(server.port, lapsing.reservation));
 
   // One unused seat in a random room does not turn the next random join away.
@@ -155,4 +155,19 @@ test('seats handed out and never taken lapse, one a hub connection, and never ke
   assert.equal((await squatter.request('random', { size: 2, props: wanted })).name, made.name);
   const honest = await connect('honest');
   assert.equal((await honest.random(2, wanted)).name, made.name);
+});
+
+test('chat channels named after what every object has keep their counts and histories', async () => {
+  const ann = await Chatter.connect(server.port, 'ANNANNANN1Ann');
+  const channels = ['constructor', '__proto__', 'toString', 'hasOwnProperty'];
+  for (const channel of channels) for (const text of ['one', 'two', 'three']) ann.send('publish', { channel, text });
+  const bob = await Chatter.connect(server.port, 'BOBBOBBOB1Bob');
+  bob.send('subscribe', { channels, history: 30 });
+  await bob.next('subscribed');
+  const histories = new Map();
+  for (const _ of channels) {
+    const { channel, texts } = await bob.next('messages');
+    histories.set(channel, texts);
+  }
+  for (const channel of channels) assert.deepEqual(histories.get(channel), ['one', 'two', 'three'], channel);
 });

@@ -10,7 +10,9 @@ const { startServer, startRedis, hasRedis, post, Chatter, Player, proofOf } = re
 const VICTIM = 'VICTIM0001Val';
 const FRIEND = 'FRIEND0001Fay';
 const ID_REFUSED = 4103;
-const newFolder = () => fs.mkdtempSync(path.join(os.tmpdir(), 'vexmoor-server-'));
+const folders = [];
+const newFolder = () => folders[folders.push(fs.mkdtempSync(path.join(os.tmpdir(), 'vexmoor-server-'))) - 1];
+test.after(() => { for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true }); });
 
 // Every way an impostor may knock with the victim's id, none with its secret.
 const forgeries = [

@@ -186,6 +186,8 @@ TEST_F(DriverGameTest, AFixtureIsCheckedAsBakedWavesAreBeforeItIsPlayed) {
         "durationMove": 1, "hitToFly": false, "durationHit": 1, "jumpToChar": false,
         "delayJump": 0, "moveToChar": false, "durationMoveToChar": 0, "newType": false,
         "totalPaths": 2, "x0": 0, "y0": 9, "x1": 0, "y1": Y})";
+    std::string lifeless = row;
+    lifeless.replace(lifeless.find("\"Hp\": 2"), 7, "\"Hp\": 0");
     const auto withTables = [&](const std::string& enemy, const std::string& y) {
         std::string flight = path;
         flight.replace(flight.find('Y'), 1, y);
@@ -200,12 +202,14 @@ TEST_F(DriverGameTest, AFixtureIsCheckedAsBakedWavesAreBeforeItIsPlayed) {
         {R"({"waves": [{"enemies": {"tabel": "t"}}]})", "wave 1: in \"enemies\": the field"},
         {R"({"waves": [{"stones": {"table": "none"}}]})", "DataRockWave/none is missing"},
         {R"({"waves": [{"stones": {"table": "../x"}}]})", "the table is not a plain name"},
-        {R"({"waves": [{"stones": {"table": "t", "x": "left"}}]})", "wave 1: it cannot be read"},
+        {R"({"waves": [{"stones": {"table": "t", "x": "left"}}]})",
+         "wave 1: it cannot be read: in \"stones\""},
         {R"({"waves": [{"placed": [{"template": "WebTrap"}]}]})", "nothing would ever end"},
         {R"({"waves": [{"boss": {"name": "boss01"}}], "tables": {"../t": []}})", "is not in"},
         {withTables(R"({"Hp": 2})", "3"), "DataEnemy/t, row 0: \"point\" is missing"},
         {withTables(row, "9"), "wave 1: row 0: a path must end within reach"},
         {withTables(row + "," + row, "3"), "the two enemy tables differ in length"},
+        {withTables(lifeless, "3"), "wave 1: row 0: an enemy starts with hit points"},
     };
     Run("set firstTutorialPass 1\nstart");
     for (const auto& [text, reason] : cases) {

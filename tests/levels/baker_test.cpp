@@ -113,4 +113,16 @@ TEST(LevelBakerTest, AQuietEnemyNeverHoldsAPlaceUpHigh) {
     EXPECT_NO_THROW(CheckWave(wave));
 }
 
+TEST(LevelBakerTest, AnEnemyStartsWithHitPointsToLose) {
+    const auto files = Bake("Level1 1 wasp pair");
+    BakedWave wave{.enemies = Json::parse(files.at("DataEnemy/Level1-1.json")),
+                   .paths = Json::parse(files.at("DataEnemy/Paths/Level1-1.json"))};
+    wave.container["enemies"] = {{"hpBonus", 2}};
+    wave.enemies[1]["Hp"] = -2;
+    EXPECT_THAT([&] { CheckWave(wave); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("row 1: an enemy starts")));
+    wave.enemies[1]["Hp"] = -1;
+    EXPECT_NO_THROW(CheckWave(wave));
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "drive/online.h"
 #include "engine/net/room_link.h"
+#include "engine/net/server_process.h"
+#include "pvp/protocol/pvp_skein_event_handler.h"
 #include "support/game_test.h"
 
 namespace {
@@ -88,6 +90,52 @@ TEST_F(UnreachableServiceTest, LeaveAndBackWorkWhileTheJoinStillWaits) {
                         way));
         EXPECT_EQ(Run("expect no popup DialogConfirm\nget Gold"), "50000") << way;
     }
+}
+
+// At the service's own limits, a server that takes the connection and never answers is reported
+// inside 10 s of real time from the player's asking, by the match search and by the chat.
+class SilentAtItsLimits : public UnreachableServiceTest,
+                          public testing::WithParamInterface<std::pair<const char*, const char*>> {
+};
+
+TEST_P(SilentAtItsLimits, IsReportedWithinTenSeconds) {
+    Begin(silent.Url());
+    RoomLink::SetJoinLimit(RoomLink::JOIN_LIMIT);
+    const auto [ask, text] = GetParam();
+    const auto asked = std::chrono::steady_clock::now();
+    Run(fmt::format("{}\nuntil text \"{}\" 150", ask, text));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10)) << ask;
+}
+
+INSTANTIATE_TEST_SUITE_P(Service, SilentAtItsLimits,
+                         testing::Values(std::pair{"match quick 2 gold 2000", "cannot be reached"},
+                                         std::pair{"tap showButton",
+                                                   "The chat cannot be reached"}));
+
+// A server that let the player in and then stops answering, with a room asked for: leaving does
+// not wait for the answer, nor for the connection to be given up on, and nothing is charged.
+TEST_F(UnreachableServiceTest, LeaveAndBackWorkWhileARequestWaitsForItsAnswer) {
+    if (!ServerProcess::IsAvailable()) {
+        GTEST_SKIP() << "This needs the server of the source tree";
+    }
+    ServerProcess server;
+    ASSERT_TRUE(server.IsListening());
+    Begin(server.Url());
+    for (const char* way : {"tap btnLeave", "back"}) {
+        server.Resume();
+        Run("match code 2 gold 2000");
+        MatchService& service = PvPSkeinEventHandler::Instance().Service();
+        for (int turn = 0; turn < 3000 && !service.InRoom(); ++turn) {
+            Run("wait 0.05");
+        }
+        ASSERT_TRUE(service.InRoom()) << way;
+        Run("tap btnLeave\nuntil scene EndLessChose 10");
+        server.Pause();
+        Run(fmt::format("match code 2 gold 2000\nwait 0.5\n{}\nuntil scene EndLessChose 2\nwait 3",
+                        way));
+        EXPECT_EQ(Run("expect no popup DialogConfirm\nget Gold"), "50000") << way;
+    }
+    server.Resume();
 }
 
 }  // namespace

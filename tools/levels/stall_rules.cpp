@@ -37,7 +37,10 @@ std::vector<Vector2> PointsOf(const Json& path) {
     return points;
 }
 
-void CheckEnemy(std::size_t row, const Json& statistics, const Json& path) {
+void CheckEnemy(std::size_t row, const Json& statistics, const Json& path, int hpBonus) {
+    // Bullets pass over an enemy that has no hit points left, so one that starts so never dies.
+    RequireOfRow(row, statistics.at("Hp").get<int>() + hpBonus > 0,
+                 "an enemy starts with hit points, the wave's bonus added");
     const bool frost = statistics.contains("isFrozenAttack");
     const bool shield = statistics.contains("isShield");
     RequireOfRow(row, !(frost && shield), "an enemy has frost or a shield, never both");
@@ -75,8 +78,9 @@ void CheckWave(const BakedWave& wave) {
     Require(endings == 1, "a wave is ended by enemies, stones, a boss or a set piece: exactly one");
     Require(wave.enemies.size() == wave.paths.size(), "the two enemy tables differ in length");
 
+    const int hpBonus = container.value("enemies", Json::object()).value("hpBonus", 0);
     for (std::size_t row = 0; row < wave.enemies.size(); ++row) {
-        CheckEnemy(row, wave.enemies[row], wave.paths[row]);
+        CheckEnemy(row, wave.enemies[row], wave.paths[row], hpBonus);
     }
     for (std::size_t row = 0; row < wave.stones.size(); ++row) {
         const Json& stone = wave.stones[row];

@@ -105,6 +105,8 @@ public:
     int miniRight = 0;
     /// The slot to replace next when neither holds a weaker mini ship: 0 left, 1 right.
     int replaceTurn = 0;
+    /// Held down behind the revive offer and the results, while the boss goes on.
+    HostileSounds hostileSounds;
 
     GamePlayMode GetGameMode() const;
     /// 1 when there is no ship.
@@ -202,5 +204,4 @@ private:
     float sec = 0;
     /// A resumed run has its wave, ship and items back, so saving it again loses nothing.
     bool endlessRunStarted = false;
-    HostileSounds hostileSounds;
 };

@@ -322,6 +322,7 @@ void GameManager::ShowOutOfTime() {
         return;
     }
     Time::SetScale(1);
+    hostileSounds.HoldDown();
     screen.HideUiObj();
     Show(screen.dialogOutOfTime);
 }

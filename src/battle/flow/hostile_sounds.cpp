@@ -1,5 +1,7 @@
 #include "battle/flow/hostile_sounds.h"
 
+#include "battle/flow/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "kit/layers.h"
@@ -18,9 +20,10 @@ bool IsHostile(const SceneObject& object) {
 }  // namespace
 
 void HostileSounds::HoldDown() {
-    if (!held.empty()) {
+    if (holding) {
         return;
     }
+    holding = true;
     for (AudioSource* source : Scenes::FindAll<AudioSource>(Search::IncludeInactive)) {
         if (IsHostile(source->Object())) {
             held.emplace_back(source, source->volume);
@@ -36,4 +39,11 @@ void HostileSounds::Release() {
         }
     }
     held.clear();
+    holding = false;
+}
+
+void HostileSounds::PlaySoundFx(std::string_view clipName) {
+    const Ref<GameManager> battle = GameManager::Instance();
+    const bool faint = battle && battle->hostileSounds.IsHeld();
+    SoundManager::Instance().PlaySoundFx(clipName, faint ? HELD_VOLUME : 1.0f);
 }

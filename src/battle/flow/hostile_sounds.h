@@ -3,6 +3,7 @@
 // plays on.
 #pragma once
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,17 @@ public:
     /// 20 dB down: the battle is still there behind the dialog, but faint.
     static constexpr float HELD_VOLUME = 0.1f;
 
-    /// Lowers every sound source of a hostile object, those switched off too. Twice is once.
+    /// Lowers every sound source of a hostile object, those switched off too, and what they play
+    /// through the shared effects from now on. Twice is once.
     void HoldDown();
     /// Gives back the volumes that were held down.
     void Release();
+    bool IsHeld() const { return holding; }
+
+    /// A hostile object's sound on the shared effects source, as faint as the rest while held.
+    static void PlaySoundFx(std::string_view clipName);
 
 private:
+    bool holding = false;
     std::vector<std::pair<Ref<AudioSource>, float>> held;
 };

@@ -63,6 +63,15 @@ Text& ResultSheet::AddSubheading(std::string_view name, const Caption& caption) 
     return words;
 }
 
+Text& ResultSheet::AddSentence(std::string_view name, const Caption& caption) {
+    constexpr float TWO_LINES = 64;
+    // A little under body print, so that most fit on one line.
+    constexpr float SIZE = 25;
+    Text& words = Kit::AddLabel(panel, name, NextBand(TWO_LINES), caption, Voice::Body);
+    words.size = SIZE;
+    return words;
+}
+
 void ResultSheet::AddStars(std::function<int()> countEarned) {
     auto& reveal = panel.Add<StarReveal>();
     reveal.stars = Kit::AddStars(panel, "stars", NextBand(136));

@@ -21,6 +21,8 @@ public:
 
     Text& AddHeading(std::string_view name, const Caption& caption = {});
     Text& AddSubheading(std::string_view name, const Caption& caption = {});
+    /// A sentence under the heading, with room for two lines.
+    Text& AddSentence(std::string_view name, const Caption& caption = {});
     void AddStars(std::function<int()> countEarned);
     Text& AddLine(std::string_view name, const Caption& caption, Sprite icon = {});
     /// A line whose figure counts up, after those above it.

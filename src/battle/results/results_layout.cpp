@@ -174,7 +174,7 @@ void AddMatchResult(SceneObject& canvas, UIGameplay& screen, bool won) {
     sheet.AddHeading("mode", Words("btn_multiplayer"));
     auto& result = sheet.root.Add<MultiDialogWinLose>();
     result.isWin = won;
-    result.cause = sheet.AddSubheading("cause");
+    result.cause = sheet.AddSentence("cause");
     result.wave = sheet.AddLine("wave", Words("msg_wave"), "icons/waves");
     result.gold = AddTime(sheet);
     result.award = sheet.AddLine("award", Words("pvp_pot"), GOLD);

@@ -175,14 +175,14 @@ void Build(SceneObject& root, const std::string& name, const std::string& text) 
     const Json data = Json::parse(text, nullptr, false);
     if (data.is_discarded()) {
         Log::Error("{} cannot be read.", name);
-        root.Add<UnreadableWave>();
+        root.Add<UnreadableWave>().reason = "it is not JSON";
         return;
     }
     try {
         Fill(root, data);
     } catch (const UnreadableField& error) {
         Log::Error("{} cannot be read: {}.", name, error.what());
-        root.Add<UnreadableWave>();
+        root.Add<UnreadableWave>().reason = error.what();
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
     }

@@ -9,7 +9,11 @@
 #include "engine/scene/templates.h"
 
 /// All that a container holds when its file cannot be read: the level passes over its wave.
-class UnreadableWave final : public Component {};
+class UnreadableWave final : public Component {
+public:
+    /// What was wrong with it, as the log has it.
+    std::string reason;
+};
 
 /// A template source: empty for a name that has no file. The builder throws, naming the file and
 /// field, for anything unknown or malformed and for a wave that could never end. A file that is not

@@ -15,6 +15,7 @@
 #include "core/events/event_manager.h"
 #include "core/localization/tr.h"
 #include "core/profile/progress.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "engine/platform/log.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "kit/buttons.h"
 
 namespace {
 
@@ -268,6 +270,11 @@ void UIChatChannel::Send(const std::string& emotionCode) {
 void UIChatChannel::CheckClanTabState() {
     if (goClanButton) {
         goClanButton->onClick.Add(*this, &UIChatChannel::ClickGoClan);
+        // As on Home, the way to the clans shows its lock and level before it is tapped.
+        if (GAMESTATE::isClan) {
+            Kit::SetLockedUntil(*goClanButton, Progress::LEVEL.GetOr(1) < CLAN_LEVEL, Tone::Amber,
+                                Words("title_level_with_value", CLAN_LEVEL));
+        }
     }
     UpdateClanNotice();
 }

@@ -59,13 +59,15 @@ void SoundManager::OnCreate() {
     Object().KeepAcrossScenes();
     fxSource = AddSource(Object(), "fxSource", MixerGroup::SFX);
     uiSource = AddSource(Object(), "uiSource", MixerGroup::SFX);
+    // The pause menu silences the battle, not its own buttons.
+    uiSource->ignoreListenerVolume = true;
     musicSource = AddSource(Object(), "musicSource", MixerGroup::BGM);
     ApplySoundSwitch();
     ApplyMusicSwitch();
 }
 
-void SoundManager::PlaySoundFx(std::string_view clipName) {
-    fxSource->PlayOneShot(clipName);
+void SoundManager::PlaySoundFx(std::string_view clipName, float volumeScale) {
+    fxSource->PlayOneShot(clipName, volumeScale);
 }
 
 void SoundManager::PlaySoundUI(std::string_view clipName, bool isLoop) {

@@ -13,8 +13,9 @@ void PlayClick();
 
 class SoundManager final : public Singleton<SoundManager> {
 public:
-    /// Effects overlap. In all three, a name that matches no clip does nothing.
-    void PlaySoundFx(std::string_view clipName);
+    /// Effects overlap; the volume is this sound's share of the source's. In all three, a name that
+    /// matches no clip does nothing.
+    void PlaySoundFx(std::string_view clipName, float volumeScale = 1.0f);
     /// Cuts the interface sound that was playing.
     void PlaySoundUI(std::string_view clipName, bool isLoop = false);
     void PlayMusic(std::string_view clipName, bool isLoop = true);

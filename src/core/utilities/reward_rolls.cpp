@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 3> ROLL_NAMES{"drop", "chest", "spin"};
+constexpr std::array<const char*, 4> ROLL_NAMES{"drop", "mini", "chest", "spin"};
 
 std::array<std::deque<int>, ROLL_NAMES.size()>& Chosen() {
     static std::array<std::deque<int>, ROLL_NAMES.size()> chosen;

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/hostile_sounds.h"
 #include "core/inventory/item_manager.h"
 #include "core/pools/pool_utils.h"
-#include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "enemies/basic/attack_odds.h"
 #include "enemies/basic/e_bull.h"
@@ -228,7 +228,7 @@ Sequence Enemy::TeleAttack() {
 }
 
 void Enemy::SetPresent(bool present) {
-    SoundManager::Instance().PlaySoundFx(GAMESTATE::SOUND_TELEPORT);
+    HostileSounds::PlaySoundFx(GAMESTATE::SOUND_TELEPORT);
     Hits::Show("FxEnemyTele", Object().Position());
     if (boxCollider) {
         boxCollider->SetEnabled(present);

@@ -1,7 +1,7 @@
 #include "enemies/bosses/boss_campain.h"
 
 #include "battle/flow/game_manager.h"
-#include "core/sound/sound_manager.h"
+#include "battle/flow/hostile_sounds.h"
 #include "core/state/game_state.h"
 #include "engine/scene/scenes.h"
 
@@ -18,7 +18,7 @@ Sequence BossCampain::Roar() {
         if (!battle || !battle->isBossWorld) {
             co_return;
         }
-        SoundManager::Instance().PlaySoundFx(GAMESTATE::SOUND_TRANSFORM10);
+        HostileSounds::PlaySoundFx(GAMESTATE::SOUND_TRANSFORM10);
     }
 }
 

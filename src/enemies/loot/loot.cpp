@@ -9,6 +9,7 @@
 #include "core/pools/pool_utils.h"
 #include "core/profile/progress.h"
 #include "core/scenes/game_context.h"
+#include "core/utilities/reward_rolls.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "player/ship/player.h"
@@ -100,14 +101,15 @@ bool Loot::MiniShipsCanDrop() {
 }
 
 void Loot::DropMiniShip(Vector2 position) {
-    SpawnMiniShip(position, Random::Int(0, ItemManager::countAvaiableMini));
+    SpawnMiniShip(position, RewardRolls::Int(RewardRoll::Mini, 0, ItemManager::countAvaiableMini));
 }
 
 void Loot::RollMiniShip(Vector2 position) {
-    if (!MiniShipsCanDrop() || Random::Int(0, 101) >= MINI_SHIP_CHANCES_IN_101) {
+    if (!MiniShipsCanDrop() ||
+        RewardRolls::Int(RewardRoll::Mini, 0, 101) >= MINI_SHIP_CHANCES_IN_101) {
         return;
     }
-    const int bonusMini = Random::Int(0, ItemManager::countAvaiableMini);
+    const int bonusMini = RewardRolls::Int(RewardRoll::Mini, 0, ItemManager::countAvaiableMini);
     if (bonusMini != WINGED_MINI_SHIP || !IsFlying(WINGED_MINI_SHIP)) {
         SpawnMiniShip(position, bonusMini);
     }

@@ -1,6 +1,6 @@
 #include "enemies/mini_bosses/mini_boss_twin.h"
 
-#include "core/sound/sound_manager.h"
+#include "battle/flow/hostile_sounds.h"
 #include "core/state/game_state.h"
 #include "enemies/basic/enemy.h"
 #include "enemies/effects/thunder_effect.h"
@@ -65,7 +65,7 @@ void MiniBossTwin::CloseIn(SceneObject& half, float x, Ref<ThunderEffect> thunde
         if (IsWhole()) {
             thunder->Object().SetActive(true);
             thunder->Setup(thunder->m_StartObject->Position(), thunder->m_EndObject->Position());
-            SoundManager::Instance().PlaySoundFx(GAMESTATE::SOUND_TWIN_LASER);
+            HostileSounds::PlaySoundFx(GAMESTATE::SOUND_TWIN_LASER);
         }
     });
 }

@@ -51,6 +51,10 @@ int Audio::VoiceCount(std::string_view clip) {
     return Mixer::Instance().AudibleVoices(FindClip(clip));
 }
 
+float Audio::Gain(std::string_view clip) {
+    return Mixer::Instance().LoudestGain(FindClip(clip));
+}
+
 void Audio::SetGroupDecibels(MixerGroup group, float decibels) {
     Mixer::Instance().groupDecibels[static_cast<int>(group)] = decibels;
 }

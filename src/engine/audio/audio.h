@@ -34,12 +34,15 @@ public:
                             MixerGroup group = MixerGroup::SFX);
     // How many voices of the clip are sounding, whatever their volume.
     static int VoiceCount(std::string_view clip);
+    // How loud the loudest of them is heard, from 0 to 1: its own and its player's volume, its
+    // fade, its group and the listener's volume where it counts. 0 when none is sounding.
+    static float Gain(std::string_view clip);
 
     // 0 is full volume and SILENT_DECIBELS is off.
     static void SetGroupDecibels(MixerGroup group, float decibels);
     static float GroupDecibels(MixerGroup group);
 
-    // Scales everything, from 0 to 1. Sounds run on unheard at 0.
+    // Scales everything but the players that ignore it, from 0 to 1. Sounds run on unheard at 0.
     static void SetListenerVolume(float volume);
     static float ListenerVolume();
     // Holds every sound where it is.

@@ -14,6 +14,9 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
     MixerGroup group = MixerGroup::SFX;
+    // Heard whatever the listener's volume, for the sounds of menus over a silenced game. A paused
+    // listener still holds it.
+    bool ignoreListenerVolume = false;
 
     AudioPlayer() = default;
     AudioPlayer(const AudioPlayer&) = delete;

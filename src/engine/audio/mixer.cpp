@@ -141,13 +141,24 @@ int Mixer::AudibleVoices(const AudioClip* clip) const {
         voices, [&](const Voice& voice) { return voice.clip == clip && voice.audible; }));
 }
 
+float Mixer::LoudestGain(const AudioClip* clip) const {
+    float loudest = 0.0f;
+    for (const Voice& voice : voices) {
+        if (voice.clip == clip && voice.audible) {
+            loudest = std::max(loudest, SettingsOf(voice).gain);
+        }
+    }
+    return loudest;
+}
+
 ChannelSettings Mixer::SettingsOf(const Voice& voice) const {
     const AudioPlayer* player = voice.player;
     const MixerGroup group = player ? player->group : voice.group;
     const float volume = std::clamp(voice.volume * (player ? player->volume : 1.0f), 0.0f, 1.0f);
+    const float listener = player && player->ignoreListenerVolume ? 1.0f : listenerVolume;
     return {
         .gain = volume * FadeGain(voice.fade) * GainOf(groupDecibels[static_cast<int>(group)]) *
-                listenerVolume,
+                listener,
         .pitch = std::clamp(voice.pitch * (player ? player->pitch : 1.0f), MIN_PITCH, MAX_PITCH),
         .loop = Loops(voice),
         .paused = voice.paused || listenerPaused,

@@ -57,6 +57,7 @@ public:
     bool Resume(const AudioPlayer& player);
     bool IsPlaying(const AudioPlayer& player) const;
     int AudibleVoices(const AudioClip* clip) const;
+    float LoudestGain(const AudioClip* clip) const;
 
     std::array<float, 2> groupDecibels{};
     float listenerVolume = 1.0f;

@@ -233,8 +233,8 @@ struct ChatClient::Inner {
             case RoomLink::Change::Message: {
                 const std::optional<NetMessage> message = NetMessage::Parse(report.payload);
                 if (!message || !TakeMessage(report.type, *message)) {
-                    Debug(DEBUG_WARNING,
-                          "Dropped a chat server report: " + report.type + " of the wrong shape");
+                    Debug(DEBUG_WARNING, "Dropped a chat server report: \"" +
+                                             Log::Escape(report.type) + "\" of the wrong shape");
                 }
                 return;
             }

@@ -68,7 +68,7 @@ class RoomListener {
 public:
     virtual ~RoomListener() = default;
     virtual void OnConnected() {}
-    virtual void OnConnectFailed(RoomCause /*cause*/) {}     // Within 10 s of Connect.
+    virtual void OnConnectFailed(RoomCause /*cause*/) {}     // Within 9 s of Connect.
     virtual void OnConnectionFailed(RoomCause /*cause*/) {}  // An established connection was lost.
     virtual void OnDisconnected() {}
     virtual void OnRoomCreated() {}

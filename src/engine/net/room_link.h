@@ -33,7 +33,8 @@ struct RoomSeat {
 
 class RoomLink {
 public:
-    static constexpr auto JOIN_LIMIT = std::chrono::seconds(10);
+    // Short enough that a player hears of a server that never answers within 10 s of asking.
+    static constexpr auto JOIN_LIMIT = std::chrono::seconds(9);
     static constexpr auto SILENCE_LIMIT = std::chrono::seconds(10);
 
     enum class Change { Joined, Message, Failed, Lost, Left };

@@ -187,7 +187,10 @@ struct RoomClient::State {
         localActor = 0;
     }
 
-    void Drop(std::string_view what) { Log::Warn("Dropped a match server report: {}", what); }
+    // `what` quotes the server's own type names, so it is escaped.
+    void Drop(std::string_view what) {
+        Log::Warn("Dropped a match server report: {}", Log::Escape(what));
+    }
 
     void DialHub() {
         server = addresses.Current();

@@ -108,8 +108,8 @@ bool Overlap(const ShownText& lower, const ShownText& upper, std::span<const Dra
     return false;
 }
 
-/// The part of a line that a panel drawn later lies over: nothing for a decoration, a faint image
-/// or one that lies over the whole line (that text is simply not shown).
+/// The part of a line that a panel drawn later lies over, wholly or in part: nothing for a
+/// decoration or a faint image.
 Rect HiddenPart(const DrawItem& item, const Rect& line) {
     const auto* image = dynamic_cast<const Image*>(item.drawable);
     const std::optional<TapSurface> surface = image ? TapSurface::Of(*image) : std::nullopt;
@@ -117,8 +117,7 @@ Rect HiddenPart(const DrawItem& item, const Rect& line) {
         return {};
     }
     const Rect panel = Intersection(surface->Bounds(), item.state.clip);
-    const Rect shared = Grown(Intersection(panel, line), -TOLERANCE / 2);
-    return HasArea(shared) && !Encloses(Grown(panel, TOLERANCE), line) ? shared : Rect{};
+    return Grown(Intersection(panel, line), -TOLERANCE / 2);
 }
 
 /// The first panel drawn over part of the text, which hides the letters beneath it.

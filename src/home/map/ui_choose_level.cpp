@@ -76,7 +76,7 @@ void UIChooseLevel::OnFirstFrame() {
     Kit::SetTabSelected(*btnCampaign, true);
     if (btnTournament) {
         Kit::SetLockedUntil(*btnTournament, NextLevel() <= TOURNAMENT_LEVEL, Tone::Blue,
-                            Words("title_level_with_value", TOURNAMENT_LEVEL));
+                            Words("title_level_with_value", TOURNAMENT_LEVEL + 1));
     }
 
     if (NextLevel() > LAST_LEVEL_WITHOUT_QUESTS) {

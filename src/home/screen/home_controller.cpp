@@ -203,10 +203,11 @@ void HomeController::ClickGift() {
 void HomeController::ShowLocks() {
     const int level = Progress::LEVEL.GetOr(1);
     if (btnMultiplayer) {
-        // Every kind of match waits for the first campaign levels.
+        // Every kind of match waits for the first campaign levels; the tag names the level that
+        // clearing the last of them brings, as the clans' names the level they open at.
         const int gate = UIMultiplayer::ONE_AGAINST_ONE_LEVEL;
         Kit::SetLockedUntil(*btnMultiplayer, level <= gate, Tone::Dark,
-                            Words("title_level_with_value", gate));
+                            Words("title_level_with_value", gate + 1));
     }
     if (btnClan && GAMESTATE::isClan) {
         Kit::SetLockedUntil(*btnClan, level < CLAN_LEVEL, Tone::Dark,

@@ -9,6 +9,7 @@
 #include "core/localization/tr.h"
 #include "core/profile/progress.h"
 #include "core/scenes/wait_scene.h"
+#include "core/screens/words.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state.h"
 #include "core/utilities/text_extensions.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "kit/buttons.h"
 #include "kit/motion.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/pvp_keys.h"
@@ -139,6 +141,8 @@ void UIArenaHome::ReloadArena() {
 void UIArenaIntro::OnFirstFrame() {
     if (joinButton) {
         joinButton->onClick.Add(*this, &UIArenaIntro::OnClickJoin);
+        Kit::SetLockedUntil(*joinButton, Progress::LEVEL.Get() <= ARENA_LEVEL, Tone::Amber,
+                            Words("title_level_with_value", ARENA_LEVEL + 1));
     }
 }
 

@@ -105,7 +105,7 @@ void UIMultiplayer::ShowLocks() {
                               : button == btnArena        ? Tone::Dark
                                                           : Tone::Blue;
             Kit::SetLockedUntil(*button, level <= gate, open,
-                                Words("title_level_with_value", gate));
+                                Words("title_level_with_value", gate + 1));
         }
     }
 }

@@ -1,12 +1,13 @@
 #include "pvp/protocol/pvp_skein_event_handler.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include "engine/platform/log.h"
 
 #include "core/dialogs/dialog_confirm.h"
 #include "core/localization/tr.h"
 #include "engine/platform/device.h"
-#include "engine/scene/time.h"
 #include "pvp/protocol/pvp_const.h"
 #include "pvp/protocol/pvp_game_flow_handler.h"
 #include "pvp/protocol/pvp_player_data.h"
@@ -19,8 +20,6 @@ using K = PvPConst;
 
 constexpr std::string_view JOIN_SEQUENCE = "Join";
 constexpr std::string_view LEAVE_SEQUENCE = "LeaveRoom";
-/// As long as the service takes to report a connect that failed.
-constexpr double CONNECT_LIMIT_SECONDS = 10;
 
 /// Stands in when the game has no service: it never connects and holds no room.
 class NoMatchService final : public MatchService {
@@ -164,13 +163,8 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     if (!Service().IsConnectedAndReady()) {
         Connect();
     }
-    // The service reports a failed connect in this time; one with no address never reports.
-    const double givenUpAt = Time::PreciseRealNow() + CONNECT_LIMIT_SECONDS;
+    // A connect that fails is reported within 9 s, and ends this join (OnConnectFailed).
     while (!Service().IsConnectedAndReady()) {
-        if (Time::PreciseRealNow() > givenUpAt && !Service().IsConnected()) {
-            GiveUpJoining("no connection in time");
-            co_return;
-        }
         co_await NextFrame();
     }
     switch (request) {
@@ -200,11 +194,17 @@ Sequence PvPSkeinEventHandler::IJoin(Request request, PvPGameConfig config) {
     }
 }
 
-// A join that still waits for the connection holds nothing on the server, so leaving it needs
-// no answer from a server that may never give one.
+// A join that has no room yet holds nothing on the server that needs its answer, so leaving it
+// waits for no server that may never give one. A request still in flight is ended with the
+// connection, so that no room it may yet find is joined; a seat the server kept for it lapses.
 void PvPSkeinEventHandler::LeaveRoom(Action callback) {
-    if (!Device::IsReachable() || (isJoiningRoom && !Service().IsConnected())) {
+    if (!Device::IsReachable() || (isJoiningRoom && !Service().InRoom())) {
         // Offline there is nothing to wait for, and no join may fire at the next connect.
+        if (isJoiningRoom && Service().IsConnected()) {
+            Log::Info("match: leaving a join that has no answer yet");
+            droppedForLeave = true;
+            Service().Disconnect();
+        }
         StopJoinSequences();
         if (callback) {
             callback();
@@ -299,6 +299,11 @@ void PvPSkeinEventHandler::OnConnectionFailed(std::string_view cause) {
 
 void PvPSkeinEventHandler::OnDisconnected() {
     DeliverHeldReports();
+    if (std::exchange(droppedForLeave, false)) {
+        // The player has already left, and a join started since is its own.
+        Log::Info("match: disconnected, as the join was left");
+        return;
+    }
     Log::Error("match: disconnected");
     // A join that waits for the connection must not fire at the next one.
     StopJoinSequences();

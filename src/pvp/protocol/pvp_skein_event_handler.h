@@ -84,4 +84,6 @@ private:
     bool leaveCallbackPending = false;
     /// Waiting for the answer to a code-room creation.
     bool creatingCodeRoom = false;
+    /// The connection was dropped to end a join that had no answer yet; its report tells nobody.
+    bool droppedForLeave = false;
 };

@@ -91,12 +91,11 @@ public:
 
     void SetListener(MatchServiceListener* value) override { listener = value; }
 
+    // With no address the connect fails in the next step, as any connect that finds no server,
+    // so that a join waiting for it ends.
     void Connect(std::string_view version, std::string_view userId) override {
-        const std::string url = Config::GetString(SERVICE_URL_SETTING);
-        if (url.empty()) {
-            return;
-        }
-        client.Connect(url, version, userId, OnlineIdentity::Proof());
+        client.Connect(Config::GetString(SERVICE_URL_SETTING), version, userId,
+                       OnlineIdentity::Proof());
     }
     void Disconnect() override { client.Disconnect(); }
     bool IsConnected() const override { return client.IsConnected(); }

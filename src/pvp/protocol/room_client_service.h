@@ -8,5 +8,5 @@
 #include "pvp/protocol/prop_translation.h"
 
 /// Connects to the setting `services.url`: one address, or those of several processes of one
-/// service apart by commas, tried in turn; with none, nothing connects.
+/// service apart by commas, tried in turn; with none, every connect fails.
 std::unique_ptr<MatchService> MakeRoomClientService();

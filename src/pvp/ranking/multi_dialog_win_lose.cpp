@@ -67,7 +67,7 @@ void MultiDialogWinLose::OnCreate() {
 void MultiDialogWinLose::OnFirstFrame() {
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
     if (isWin) {
-        SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_VICTORY2);
+        SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_VICTORY2, false);
         ++DailyQuestManager::countPVPWin;
         // A win over a pilot met again and again does not make a streak.
         const bool repeated =
@@ -78,7 +78,7 @@ void MultiDialogWinLose::OnFirstFrame() {
     } else {
         DailyQuestManager::countPVPWin = 0;
         AchivermentManager::timeWinPVPConsecutive = 0;
-        SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_DEFEAT);
+        SoundManager::Instance().PlayMusic(GAMESTATE::MUSIC_DEFEAT, false);
     }
     AchivermentManager::UpdateData();
     if (isWin && UIRewardAll::instance) {

@@ -64,9 +64,11 @@ PvPPlayerProfile& AddCard(SceneObject& parent, std::string_view name, const Spot
         Kit::AddPicture(face, "avatar", Spot::Fill({10, 10, 10, 10}), "pvp/unknown"), Avatars());
     profile.rankLayout = Switcher(Kit::AddPicture(face, "frame", Spot::Fill(), "pvp/frame1"),
                                   Numbered("pvp/frame", BADGES));
-    profile.medal =
-        Switcher(Kit::AddPicture(face, "medal", Spot::BottomRight(-12, -14, 56, 62), "pvp/badge1"),
-                 Numbered("pvp/badge", BADGES));
+    // On a small face the medal keeps to its corner and leaves the ship in sight.
+    const Spot medal =
+        compact ? Spot::BottomRight(-2, -4, 30, 34) : Spot::BottomRight(-12, -14, 56, 62);
+    profile.medal = Switcher(Kit::AddPicture(face, "medal", medal, "pvp/badge1"),
+                             Numbered("pvp/badge", BADGES));
     profile.flagCountry = Kit::AddPicture(card, "flagCountry", Spot::TopLeft(12, -12, 48, 32), {});
     profile.flagCountry->Object().SetActive(false);
     const float below = (compact ? -18 : -30) - portrait;
@@ -125,9 +127,10 @@ void AddCards(SceneObject& screen, RoomManager& room, const RoomLook& look) {
         versus.size = 54;
         return;
     }
+    // Raised a little, so that the points at stake stand clear of the lower cards.
     for (int seat = 0; seat < 4; ++seat) {
         const float x = seat % 2 == 0 ? -172 : 172;
-        const float y = seat < 2 ? 138 : -138;
+        const float y = seat < 2 ? 158 : -118;
         room.playerProfiles.push_back(
             AddCard(seats, fmt::format("player{}", seat), Spot::Centre(x, y, 320, 268), true));
     }
@@ -141,8 +144,9 @@ void AddStakes(SceneObject& screen, RoomManager& room) {
         Kit::AddLabel(points, "losePoint", Spot::Right(0, 0, 300, 48), {}, Voice::Value);
     room.losePoint->color = Theme::DANGER;
 
+    // Shown only once the room is full, in the place of the waiting words under the code.
     SceneObject& bet =
-        Kit::AddPanel(screen, "betAmoutObj", Spot::Top(0, -950, 360, 64), Surface::Inset);
+        Kit::AddPanel(screen, "betAmoutObj", Spot::Bottom(0, 154, 360, 60), Surface::Inset);
     room.betAmoutObj = bet;
     Kit::AddLabel(bet, "caption", Spot::Left(18, 0, 140, 44), Words("pvp_stake"), Voice::Note,
                   Anchor::LEFT);

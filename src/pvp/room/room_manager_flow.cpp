@@ -228,6 +228,8 @@ void RoomManager::PreviewFourPlayerPoints(PvPPlayerSlots records) {
     if (losePoint) {
         losePoint->SetText(Tr("title_lose", SignedPoints(losePointEnd, '-')));
     }
+    Show(waitingOptText, false);
+    Show(waitingFriendText, false);
     Show(betAmoutObj, true);
     const PvPGameConfig& config = PvPGameFlowHandler::Instance().Config();
     if (betAmount) {

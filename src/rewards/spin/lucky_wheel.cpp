@@ -1,5 +1,6 @@
 #include "rewards/spin/lucky_wheel.h"
 
+#include "core/utilities/reward_rolls.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
 #include "engine/motion/tween.h"
@@ -50,7 +51,8 @@ const LuckyWheel LuckyWheel::VIP{
 };
 
 Reward WheelSlot::DrawPrize() const {
-    return upTo > 0 ? Reward{prize.kind, Random::Int(prize.amount, upTo + 1)} : prize;
+    return upTo > 0 ? Reward{prize.kind, RewardRolls::Int(RewardRoll::Spin, prize.amount, upTo + 1)}
+                    : prize;
 }
 
 int LuckyWheel::TotalWeight() const {

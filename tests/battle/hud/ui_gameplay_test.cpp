@@ -7,6 +7,8 @@
 #include "battle/flow/game_manager.h"
 #include "core/inventory/item_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/state/clip_names.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "home/screen/event_back_button.h"
@@ -70,12 +72,32 @@ TEST_F(UIGameplayTest, OffersRotateAndShowASubscriptionOnce) {
     EXPECT_EQ(nextOffer(), 4);
 }
 
-TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
+TEST_F(UIGameplayTest, ThePauseMenuSilencesTheBattleButNotItsOwnButtons) {
+    StartWith("set Level 2");
+    Enter("campaign 2");
+    SoundManager::Instance().PlayMusic(ClipNames::MUSIC_GAMEPLAY1);
+    Run("wait 1.5");
+    Tap("btnPause");
+    EXPECT_EQ(Audio::Gain(ClipNames::MUSIC_GAMEPLAY1), 0);
+    // The click follows the change: heard when the sound comes back on, not when it goes off.
+    for (const float heard : {0.0f, 1.0f}) {
+        Run("tap btnSound");
+        EXPECT_EQ(Audio::Gain(ClipNames::SOUND_CLICK), heard);
+    }
+    Tap("btnResume");
+    EXPECT_EQ(Audio::Gain(ClipNames::MUSIC_GAMEPLAY1), 1);
+}
+
+void RegisterMatch() {
     Scenes::Register("Match", [](SceneObject& scene) {
         auto& manager = scene.AddChild("GameManager").Add<GameManager>();
         manager.multiPlayer = true;
         BuildBattle(scene, manager, BackType::BATTLE);
     });
+}
+
+TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
+    RegisterMatch();
     StartWith("set Level 9\nset TotalCrystal 4");
     Run("open Match\nwait 1\nback\nminimise\nrestore\nwait 0.5\nexpect no popup UIPause");
     PvPGameFlowHandler::Instance().Config().bet = 5;
@@ -84,6 +106,20 @@ TEST_F(UIGameplayTest, AMatchCannotBePausedAndRefusesARematchBeyondTheWallet) {
     Run("wait 0.5\nexpect layout");
     Tap("btnReplayPVPLose");
     Run("expect text \"enough crystals\"");
+}
+
+TEST_F(UIGameplayTest, AMatchsResultPlaysItsTuneOnce) {
+    RegisterMatch();
+    StartWith("set Level 9");
+    for (const bool won : {true, false}) {
+        Run("open Match\nwait 1");
+        const char* tune = won ? ClipNames::MUSIC_VICTORY2 : ClipNames::MUSIC_DEFEAT;
+        (won ? UIGameplay::instance->dialogWin : UIGameplay::instance->dialogLose)->SetActive(true);
+        Run("wait 0.5");
+        EXPECT_EQ(Audio::VoiceCount(tune), 1) << tune;
+        Run(fmt::format("wait {}", Audio::ClipSeconds(tune)));
+        EXPECT_EQ(Audio::VoiceCount(tune), 0) << tune;
+    }
 }
 
 TEST_F(ReviveTest, OnlyABeginnersFirstReviveIsFree) {

@@ -47,14 +47,17 @@ TEST_F(Items, TheShieldIsOfferedInSlowMotionAndLastsAsItsCardSays) {
     Begin();
     Run("tap 360 1200\ntap objInvisiable\npress 360 1200\nwait 6.5\nuntil text 50% 1\nwait 6.5");
     EXPECT_TRUE(ItemManager::isInvi);
+    // The ship has no spare life, so a hit that reached it would end the run.
+    Run("hit\nexpect state Playing");
     Wait(1);
     EXPECT_FALSE(ItemManager::isInvi || ItemManager::activeInvi);
     EXPECT_EQ(Time::Scale(), 1);
 
     Run("release\ntap objBoom\npress 360 1200\nwait 1");
     EXPECT_TRUE(ItemManager::isInvi);
-    Run("wait 1.5\nexpect coutBoosterUse 2");
+    Run("hit\nexpect state Playing\nwait 1.5\nexpect coutBoosterUse 2");
     EXPECT_FALSE(ItemManager::isInvi || ItemManager::activeBoom);
+    Run("hit\nexpect state GameOver");
 }
 
 // A real click takes several steps and the hand wobbles; a slow one outlasts the steering's grace.

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <string>
+
 #include "battle/battle_screen_test.h"
+#include "battle/flow/hostile_sounds.h"
 #include "battle/world_boss/world_boss_config.h"
 #include "battle/world_boss/world_boss_turns.h"
 #include "core/inventory/item_manager.h"
 #include "core/profile/progress.h"
 #include "core/state/game_state.h"
+#include "engine/audio/audio.h"
 
 namespace {
 
@@ -17,6 +22,16 @@ protected:
 
     static double MinutesUntilDue() {
         return (WorldBossTurns::NextDue() - WorldBossTurns::Now()).TotalMinutes();
+    }
+
+    /// How loud the boss's roar was heard at its loudest over the next seconds.
+    float LoudestRoarOver(int seconds) {
+        float loudest = 0;
+        for (int step = 0; step < seconds * 10; ++step) {
+            Run("wait 0.1");
+            loudest = std::max(loudest, Audio::Gain(GAMESTATE::SOUND_TRANSFORM10));
+        }
+        return loudest;
     }
 };
 
@@ -89,6 +104,20 @@ TEST_F(WorldBossTest, ALossRestartsTheClockOnlyFromAFullStock) {
     }
     Run("offline\nwait 0.5\ntap Home\nuntil scene Home");
     EXPECT_FALSE(GAMESTATE::isBossWorld);
+}
+
+TEST_F(WorldBossTest, TheBossRoarsOnBehindEitherResultButFaintly) {
+    StartWith("set Level 20");
+    for (const char* end : {"death", "timeout"}) {
+        Enter("worldboss 1");
+        Run("pilot ghost");
+        EXPECT_EQ(LoudestRoarOver(6), 1) << end;
+        // The ship takes two seconds to leave when the time is up.
+        Run(std::string("outcome ") + end + "\nwait 4");
+        const float behind = LoudestRoarOver(6);
+        EXPECT_GT(behind, 0) << end;
+        EXPECT_LE(behind, HostileSounds::HELD_VOLUME) << end;
+    }
 }
 
 TEST_F(WorldBossTest, ALuckyPlayerIsAnnouncedOrRewardedOnce) {

@@ -214,6 +214,10 @@ TEST_F(ChatPanelTest, WithoutAClanTheClanViewTakesNoWords) {
     UIChatChannel& clan = *Window().publicChannels[1];
     EXPECT_TRUE(clan.clanMsg->IsActiveSelf());
     EXPECT_FALSE(clan.InputFieldChat->interactable);
+    // Its way to the clans shows, before a tap, the level that opens them.
+    const SceneObject* tag = clan.goClanButton->Object().Find("opens");
+    ASSERT_TRUE(tag);
+    EXPECT_TRUE(tag->IsActiveSelf());
 }
 
 TEST_F(ChatPanelTest, OnlyALossThatNobodyAskedForOffersToReconnect) {

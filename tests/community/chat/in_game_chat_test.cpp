@@ -71,12 +71,15 @@ TEST_F(InGameChatTest, BubblesShowChangesAndHonourTheSetting) {
     chat->ShowMyShortChat(5);
     Tap("controlButton");
     // Home stands behind the chat here only as a backdrop, so what its open panel covers of Home
-    // is no fault; what the chat lays out of its own must be clean.
+    // is no fault, nor is the rival's bubble under the panel the player chose to open; what the
+    // chat lays out of its own must be clean.
     std::istringstream faults(Run("layout"));
     for (std::string fault; std::getline(faults, fault);) {
-        const bool homeCovered = fault.starts_with("hidden text:") &&
-                                 fault.find("(Canvas/InGameChat") == std::string::npos;
-        EXPECT_TRUE(homeCovered || fault.find("InGameChat") == std::string::npos) << fault;
+        const bool underOpenPanel =
+            fault.starts_with("hidden text:") &&
+            (fault.find("(Canvas/InGameChat") == std::string::npos ||
+             fault.find("(Canvas/InGameChat/optChatMood/") != std::string::npos);
+        EXPECT_TRUE(underOpenPanel || fault.find("InGameChat") == std::string::npos) << fault;
     }
     if (const char* folder = std::getenv("VEXMOOR_SHOTS")) {
         Run(fmt::format("shot {}/in_match.png", folder));

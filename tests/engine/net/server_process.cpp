@@ -102,13 +102,7 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return;
     }
-    std::string folder =
-        fmt::format("{}/vexmoor-server-XXXXXX", std::filesystem::temp_directory_path().string());
-    if (mkdtemp(folder.data()) == nullptr) {
-        return;
-    }
-    dataFolder = folder;
-    std::vector<std::string> words = {Program(), "--port", "0", "--data", dataFolder};
+    std::vector<std::string> words = {Program(), "--port", "0", "--data", dataFolder.Path()};
     words.insert(words.end(), options.begin(), options.end());
     pid = fork();
     if (pid == 0) {
@@ -163,10 +157,6 @@ ServerProcess::~ServerProcess() {
     }
     if (output >= 0) {
         close(output);
-    }
-    if (!dataFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
     }
 }
 

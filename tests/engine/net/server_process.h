@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "drive/temporary_folder.h"
+
 // The secret a test player proves its id with: the same for the same id, so that a player who
 // comes back is let in again.
 std::string ProofOf(std::string_view id);
@@ -37,7 +39,7 @@ private:
     pid_t pid = -1;
     int output = -1;
     std::string url;
-    std::string dataFolder;
+    TemporaryFolder dataFolder;
     // Keeps reading what the server logs, which would hold it up once the pipe was full.
     std::thread drain;
 };

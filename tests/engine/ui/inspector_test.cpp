@@ -60,19 +60,19 @@ TEST_F(InspectorTest, MeasuresTextAndControlsAsTheyShow) {
                             "small target 200x60: canvas/thin"));
 }
 
-TEST_F(InspectorTest, FindsTextHalfHiddenUnderAPanelDrawnAfterIt) {
+TEST_F(InspectorTest, FindsTextHiddenUnderAPanelDrawnAfterIt) {
     AddText(canvas, "Win: +0", {0, 200});
     AddBox(canvas, "box", {60, 180}, {120, 60}).Object().Add<Image>();
-    // Text on its own panel, a panel that hides all of a text, and a decoration over one, are
-    // not faults.
+    AddText(canvas, "Stake", {0, -200});
+    AddBox(canvas, "lid", {0, -200}, {200, 100}).Object().Add<Image>();
+    // Text on its own panel and a decoration over one are not faults.
     AddBox(canvas, "card", {0, 0}, {300, 100}).Object().Add<Image>();
     AddText(canvas, "Lose: -0", {0, 0});
-    AddText(canvas, "Gone", {0, -200});
-    AddBox(canvas, "lid", {0, -200}, {200, 100}).Object().Add<Image>();
     AddText(canvas, "Glow", {0, -400});
     AddBox(canvas, "shine", {40, -400}, {60, 60}).Object().Add<Image>().decoration = true;
     EXPECT_THAT(Inspector::LayoutProblems(),
-                ElementsAre("hidden text: \"Win: +0\" (canvas/text) under canvas/box"));
+                ElementsAre("hidden text: \"Win: +0\" (canvas/text) under canvas/box",
+                            "hidden text: \"Stake\" (canvas/text) under canvas/lid"));
 }
 
 TEST_F(InspectorTest, ReportsWhereAControlCanReallyBeTapped) {

@@ -151,11 +151,12 @@ void CheckContainer(const TemplateBuilder& build) {
         trial.DestroyNow();
         throw;
     }
-    const bool unreadable = trial.Get<UnreadableWave>() != nullptr;
+    // A battle would log why and pass over the wave as if it had been cleared.
+    const UnreadableWave* unreadable = trial.Get<UnreadableWave>();
+    const std::string reason = unreadable ? unreadable->reason : "";
     trial.DestroyNow();
-    // The loader has logged why, and a battle would pass over the wave as if it had been cleared.
     if (unreadable) {
-        throw std::runtime_error("it cannot be read, as the error above says");
+        throw std::runtime_error(fmt::format("it cannot be read: {}", reason));
     }
 }
 

@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, RewardRoll>, 3> ROLLS{{
+constexpr std::array<std::pair<std::string_view, RewardRoll>, 4> ROLLS{{
     {"drop", RewardRoll::Drop},
+    {"mini", RewardRoll::Mini},
     {"chest", RewardRoll::Chest},
     {"spin", RewardRoll::Spin},
 }};
@@ -19,7 +20,7 @@ constexpr std::array<std::pair<std::string_view, RewardRoll>, 3> ROLLS{{
 void Choose(const ScriptWords& words) {
     const auto kind = std::ranges::find(ROLLS, words.Text(0), &decltype(ROLLS)::value_type::first);
     if (kind == ROLLS.end()) {
-        Fail("there is no roll {:?}; there are drop, chest and spin", words.Text(0));
+        Fail("there is no roll {:?}; there are drop, mini, chest and spin", words.Text(0));
     }
     // All are read before any is kept, so that a bad one leaves none.
     std::vector<int> values;
@@ -34,5 +35,5 @@ void Choose(const ScriptWords& words) {
 }  // namespace
 
 void AddRollCommand(Driver& driver) {
-    driver.Add("roll", "drop|chest|spin VALUE [VALUE] [VALUE] [VALUE]", Choose);
+    driver.Add("roll", "drop|mini|chest|spin VALUE [VALUE] [VALUE] [VALUE]", Choose);
 }

@@ -90,7 +90,7 @@ void TakePickup(Driver& driver, const ScriptWords& words) {
 }
 
 struct Sighting {
-    std::string_view kind;
+    std::string kind;
     Vector2 at;
 };
 
@@ -105,14 +105,14 @@ std::string_view KindOf(const BonusController& bonus) {
     }
 }
 
-/// The pickups on the field: power, super, ship, mini or quest.
+/// The pickups on the field: power, super, ship, mini N or quest.
 std::vector<Sighting> PickupsInSight() {
     std::vector<Sighting> sightings;
     for (const BonusController* bonus : Scenes::FindAll<BonusController>()) {
-        sightings.push_back({KindOf(*bonus), bonus->Object().Position()});
+        sightings.push_back({std::string(KindOf(*bonus)), bonus->Object().Position()});
     }
     for (const BonusMiniController* bonus : Scenes::FindAll<BonusMiniController>()) {
-        sightings.push_back({"mini", bonus->Object().Position()});
+        sightings.push_back({fmt::format("mini {}", bonus->type + 1), bonus->Object().Position()});
     }
     for (const ItemQuestController* item : Scenes::FindAll<ItemQuestController>()) {
         sightings.push_back({"quest", item->Object().Position()});
@@ -122,7 +122,8 @@ std::vector<Sighting> PickupsInSight() {
 
 bool IsPickupInSight(const std::string& kind) {
     return std::ranges::any_of(PickupsInSight(), [&](const Sighting& sighting) {
-        return kind == "any" || sighting.kind == kind;
+        return kind == "any" || sighting.kind == kind ||
+               (kind == "mini" && sighting.kind.starts_with("mini "));
     });
 }
 
