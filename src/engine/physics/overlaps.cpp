@@ -49,16 +49,16 @@ struct Contact {
 class Grid {
 public:
     void File(std::span<const Placed> shapes);
-    /// The indices of the filed shapes whose bounds may overlap, each once, in no set order.
+    /// The indices of the filed shapes whose bounds overlap these, each once, in no set order.
     template <class Visit>
     void ForEachNear(const Rect& bounds, const Visit& visit) const;
 
 private:
-    int Column(float x) const {
-        return static_cast<int>(std::clamp((x - area.min.x) * perCell.x, 0.0f, columns - 1.0f));
-    }
-    int Row(float y) const {
-        return static_cast<int>(std::clamp((y - area.min.y) * perCell.y, 0.0f, rows - 1.0f));
+    int Column(float x) const { return Cell((x - area.min.x) * perCell.x, columns); }
+    int Row(float y) const { return Cell((y - area.min.y) * perCell.y, rows); }
+    /// Shapes near the ends of the floats can make a cell of no number; they go to the first.
+    static int Cell(float place, int count) {
+        return place > 0 ? static_cast<int>(std::min(place, count - 1.0f)) : 0;
     }
 
     Rect area;
