@@ -41,7 +41,7 @@ constexpr std::size_t CHILDREN_FETCHED = 4;
         Fetch(bodies[index + 4 * STAGE_DISTANCE], sizeof(Body));
     }
     if (index + 3 * STAGE_DISTANCE < count) {
-        Fetch(&bodies[index + 3 * STAGE_DISTANCE]->Object(), sizeof(SceneObject));
+        Fetch(&bodies[index + 3 * STAGE_DISTANCE]->Object(), SceneObject::HOT_BYTES);
     }
     if (index + 2 * STAGE_DISTANCE < count) {
         const std::span<SceneObject* const> children =
@@ -52,7 +52,7 @@ constexpr std::size_t CHILDREN_FETCHED = 4;
         const std::span<SceneObject* const> children =
             bodies[index + STAGE_DISTANCE]->Object().Children();
         for (std::size_t child = 0; child < std::min(children.size(), CHILDREN_FETCHED); ++child) {
-            Fetch(children[child], sizeof(SceneObject));
+            Fetch(children[child], SceneObject::HOT_BYTES);
         }
     }
 }

@@ -29,7 +29,10 @@ bool Collider::HasTag(std::string_view tag) const {
 }
 
 Rect Collider::WorldBounds() const {
-    const Affine& world = Object().WorldTransform();
+    return BoundsUnder(Object().WorldTransform());
+}
+
+Rect Collider::BoundsUnder(const Affine& world) const {
     const Vector2 centre = world.Point(shape.offset);
     if (shape.kind == Shape::Kind::Circle) {
         const float scale = std::sqrt(

@@ -2,10 +2,12 @@
 // may carry several, each switched with `SetEnabled`. Nothing bounces: overlaps are only reported.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/affine.h"
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
 
@@ -24,15 +26,35 @@ struct Shape {
     std::vector<Vector2> corners;
 };
 
-class Collider final : public Component {
+class alignas(64) Collider final : public Component {
 public:
+    /// Finding overlaps reads a shape from this byte on, to its end: one cache line.
+    static constexpr std::size_t HOT_FROM = 64;
+
     explicit Collider(Shape initialShape) : shape(std::move(initialShape)) {}
 
-    Shape shape;
-    /// Tests the whole way travelled since the last step, so that a fast bullet cannot tunnel.
-    bool swept = false;
     /// Also reports `OnOverlapStay` and `OnOverlapExit` to this shape's object.
     bool reportsStay = false;
+
+private:
+    friend class Overlaps;
+
+    int liveIndex = -1;
+
+    // `HOT_FROM` is here.
+
+public:
+    /// Tests the whole way travelled since the last step, so that a fast bullet cannot tunnel.
+    bool swept = false;
+
+private:
+    bool hasLastCentre = false;
+    /// New on every switch-on, which is what re-arms the enter report.
+    std::uint32_t life = 0;
+    Vector2 lastCentre;
+
+public:
+    Shape shape;
 
     /// The tag of the shape's object.
     bool HasTag(std::string_view tag) const;
@@ -45,11 +67,6 @@ public:
     void OnDisable() override;
 
 private:
-    friend class Overlaps;
-
-    int liveIndex = -1;
-    /// New on every switch-on, which is what re-arms the enter report.
-    std::uint32_t life = 0;
-    bool hasLastCentre = false;
-    Vector2 lastCentre;
+    /// The bounds with the object's world transform already in hand.
+    Rect BoundsUnder(const Affine& world) const;
 };

@@ -93,9 +93,8 @@ private:
 
     static constexpr int NONE = -1;
 
+    // A phase reads the object and the flags, which lie with the table of hooks at the start.
     SceneObject* object = nullptr;
-    /// Known from its type when it is added, as a cast across bases would be slow in every draw.
-    const DrawModifier* drawModifier = nullptr;
     bool enabled = true;
     bool created = false;
     bool live = false;
@@ -103,6 +102,8 @@ private:
     bool firstFramePending = false;
     bool dying = false;
     std::uint8_t phases = 0;
+    /// Known from its type when it is added, as a cast across bases would be slow in every draw.
+    const DrawModifier* drawModifier = nullptr;
     int phaseIndex[PHASE_COUNT] = {NONE, NONE, NONE};
     int firstTask = NONE;
 };

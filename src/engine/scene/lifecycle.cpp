@@ -13,8 +13,13 @@ namespace {
 struct PhaseList {
     /// In the order of enabling, with nulls where components have left.
     std::vector<Component*> members;
-    bool hasGaps = false;
+    /// How many of the members are nulls.
+    std::size_t gaps = 0;
 };
+
+/// Closing the gaps writes to every component after the first of them, so it waits until they are
+/// this share of the list; until then the phases pass over them.
+constexpr std::size_t MEMBERS_A_GAP = 4;
 
 struct Tables {
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -133,7 +138,7 @@ void Lifecycle::SetLive(Component& component, bool live) {
             list.members.push_back(&component);
         } else {
             list.members[component.phaseIndex[phase]] = nullptr;
-            list.hasGaps = true;
+            ++list.gaps;
         }
     }
 }
@@ -172,11 +177,14 @@ void Lifecycle::RunPhase(Phase phase) {
 
 void Lifecycle::Compact(Phase phase) {
     PhaseList& list = tables->phases[static_cast<int>(phase)];
-    if (!std::exchange(list.hasGaps, false)) {
+    if (list.gaps * MEMBERS_A_GAP < list.members.size() || list.gaps == 0) {
         return;
     }
-    std::erase(list.members, nullptr);
-    for (std::size_t i = 0; i < list.members.size(); ++i) {
+    list.gaps = 0;
+    const auto firstGap = std::ranges::find(list.members, nullptr);
+    const auto from = static_cast<std::size_t>(firstGap - list.members.begin());
+    list.members.erase(std::remove(firstGap, list.members.end(), nullptr), list.members.end());
+    for (std::size_t i = from; i < list.members.size(); ++i) {
         list.members[i]->phaseIndex[static_cast<int>(phase)] = static_cast<int>(i);
     }
 }

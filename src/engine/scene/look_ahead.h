@@ -25,7 +25,7 @@ template <class T>
     for (std::size_t offset = 0; offset < sizeof(T); offset += CACHE_LINE_BYTES) {
         __builtin_prefetch(reinterpret_cast<const char*>(far) + offset);
     }
-    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += CACHE_LINE_BYTES) {
+    for (std::size_t offset = 0; offset < SceneObject::HOT_BYTES; offset += CACHE_LINE_BYTES) {
         __builtin_prefetch(reinterpret_cast<const char*>(&near->Object()) + offset);
     }
 }

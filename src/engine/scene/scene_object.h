@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/math/affine.h"
@@ -33,8 +34,11 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// What a change of parent leaves as it was.
 enum class Keep { World, Local };
 
-class SceneObject final : public Referable {
+class alignas(64) SceneObject final : public Referable {
 public:
+    /// What a step reads of a moving object lies in this much from its start, on cache lines.
+    static constexpr std::size_t HOT_BYTES = 128;
+
     /// Makes an active object at the top of the scene.
     static SceneObject& Create(std::string_view name);
     /// Makes a last child, with its own flag on, at this object's origin.
@@ -51,13 +55,8 @@ public:
     /// Makes the top-level object that holds this one survive scene loads.
     void KeepAcrossScenes();
 
-    std::string name;
-    std::string tag;
+    // `name`, `tag`, `layer` and `drawOrder` are declared below, with the rest of the fields.
     bool HasTag(std::string_view wanted) const { return tag == wanted; }
-    /// The overlap layer, 0 to 31, of this object's own shapes.
-    int layer = 0;
-    /// When empty, the parent's holds.
-    std::optional<DrawOrder> drawOrder;
 
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
@@ -84,7 +83,10 @@ public:
     void BringToFront();
 
     Vector2 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector2 position);
+    void SetLocalPosition(Vector2 position) {
+        localPosition = position;
+        MarkWorldStale();
+    }
     Vector2 LocalScale() const { return localScale; }
     void SetLocalScale(Vector2 scale);
     void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
@@ -93,20 +95,30 @@ public:
     void SetLocalAngle(float degrees);
 
     Vector2 Position() const { return WorldTransform().origin; }
-    void SetPosition(Vector2 position);
+    void SetPosition(Vector2 position) {
+        SetLocalPosition(parent ? parent->ToLocal(position) : position);
+    }
     /// In [0, 360).
     float Angle() const;
     void SetAngle(float degrees);
     /// The product of the scales from the top of the scene down.
     Vector2 WorldScale() const;
     /// The unit vectors that the object's own axes point along in the world.
-    Vector2 Up() const;
+    Vector2 Up() const {
+        return !parent || KeepsDirections(parent->WorldTransform()) ? localHeading : TurnedUp();
+    }
     Vector2 Right() const;
     /// Moves by a world offset.
     void Translate(Vector2 offset) { SetPosition(Position() + offset); }
     void Rotate(float degrees) { SetLocalAngle(localAngle + degrees); }
     Vector2 ToWorld(Vector2 localPoint) const { return WorldTransform().Point(localPoint); }
-    Vector2 ToLocal(Vector2 worldPoint) const;
+    Vector2 ToLocal(Vector2 worldPoint) const {
+        const Affine& transform = WorldTransform();
+        if (KeepsDirections(transform)) {
+            return (worldPoint - transform.origin) / transform.xAxis.x;
+        }
+        return ToLocalTurned(worldPoint);
+    }
     const Affine& WorldTransform() const {
         if (worldIsStale) {
             RefreshWorld();
@@ -191,6 +203,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Overlaps;
     friend class Pool;
     friend class Scenes;
     friend class TweenRunner;
@@ -247,9 +260,24 @@ private:
     void Attach(std::unique_ptr<Component> component, std::uint8_t phases,
                 const DrawModifier* modifier);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
-    void MarkWorldStale();
+    /// Neither turned nor stretched, nor mirrored: scaled alike on both axes at most.
+    static bool KeepsDirections(const Affine& transform) {
+        return transform.xAxis.y == 0 && transform.yAxis.x == 0 && transform.xAxis.x > 0 &&
+               transform.xAxis.x == transform.yAxis.y;
+    }
+    Vector2 TurnedUp() const;
+    Vector2 ToLocalTurned(Vector2 worldPoint) const;
+    void MarkWorldStale() {
+        // Whatever lies below a stale object is stale already.
+        if (!std::exchange(worldIsStale, true) && !children.empty()) {
+            MarkChildrenStale();
+        }
+    }
+    void MarkChildrenStale();
     void RefreshWorld() const;
 
+    // The fields up to `firstTween` are the `HOT_BYTES`: the transform, the flags and the layer in
+    // the first cache line, the parent and children in the second.
     mutable Affine world;
     mutable bool worldIsStale = true;
     bool activeSelf = true;
@@ -257,19 +285,31 @@ private:
     bool survives = false;
     bool dying = false;
     bool inPool = false;
+
+public:
+    /// The overlap layer, 0 to 31, of this object's own shapes.
+    int layer = 0;
+
+private:
+    float localAngle = 0;
     Vector2 localPosition{0, 0};
     Vector2 localScale{1, 1};
     Vector2 localHeading{0, 1};
-    float localAngle = 0;
-    Ref<Pool> pool;
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    /// How many of the components are draw modifiers.
+    int drawModifiers = 0;
     int poolShelf = -1;
     std::uint32_t spawnCount = 0;
     int firstTween = -1;
-    SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
-    /// How many of the components are draw modifiers.
-    int drawModifiers = 0;
+    Ref<Pool> pool;
     /// Position in the lifecycle's list of all objects, which owns this one.
     std::size_t ownerIndex = 0;
+
+public:
+    /// When empty, the parent's holds.
+    std::optional<DrawOrder> drawOrder;
+    std::string name;
+    std::string tag;
 };

@@ -1,20 +1,6 @@
 #include "engine/math/numbers.h"
 #include "engine/scene/scene_object.h"
 
-namespace {
-
-bool KeepsDirections(const Affine& transform) {
-    return transform.xAxis.y == 0 && transform.yAxis.x == 0 && transform.xAxis.x > 0 &&
-           transform.xAxis.x == transform.yAxis.y;
-}
-
-}  // namespace
-
-void SceneObject::SetLocalPosition(Vector2 position) {
-    localPosition = position;
-    MarkWorldStale();
-}
-
 void SceneObject::SetLocalScale(Vector2 scale) {
     localScale = scale;
     MarkWorldStale();
@@ -27,10 +13,6 @@ void SceneObject::SetLocalAngle(float degrees) {
     localAngle = degrees;
     localHeading = Heading(degrees);
     MarkWorldStale();
-}
-
-void SceneObject::SetPosition(Vector2 position) {
-    SetLocalPosition(parent ? parent->ToLocal(position) : position);
 }
 
 float SceneObject::Angle() const {
@@ -51,10 +33,7 @@ Vector2 SceneObject::WorldScale() const {
     return parent ? parent->WorldScale() * localScale : localScale;
 }
 
-Vector2 SceneObject::Up() const {
-    if (!parent || KeepsDirections(parent->WorldTransform())) {
-        return localHeading;
-    }
+Vector2 SceneObject::TurnedUp() const {
     return Normalized(parent->WorldTransform().Direction(localHeading));
 }
 
@@ -63,19 +42,11 @@ Vector2 SceneObject::Right() const {
     return {up.y, -up.x};
 }
 
-Vector2 SceneObject::ToLocal(Vector2 worldPoint) const {
-    const Affine& transform = WorldTransform();
-    if (KeepsDirections(transform)) {
-        return (worldPoint - transform.origin) / transform.xAxis.x;
-    }
-    return transform.Inverse().Point(worldPoint);
+Vector2 SceneObject::ToLocalTurned(Vector2 worldPoint) const {
+    return WorldTransform().Inverse().Point(worldPoint);
 }
 
-void SceneObject::MarkWorldStale() {
-    // Whatever lies below a stale object is stale already.
-    if (std::exchange(worldIsStale, true)) {
-        return;
-    }
+void SceneObject::MarkChildrenStale() {
     for (SceneObject* child : children) {
         child->MarkWorldStale();
     }

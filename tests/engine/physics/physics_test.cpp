@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+
+#include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/pool.h"
 #include "support/engine_test.h"
@@ -76,6 +81,55 @@ TEST_F(PhysicsTest, AShotPooledByOneContactStillCountsThereButTouchesNothingElse
     }
     Make("shot", SHOTS, {}).Require<Toucher>().endsOnTouch = true;
     EXPECT_THAT(StepAndRead(2), ElementsAre("shot met target", "target met shot"));
+}
+
+TEST_F(PhysicsTest, EveryOverlapIsFoundOnceInTheOrderThatTheTargetsCameOn) {
+    // Few targets are tested against each shot; more are filed in a grid, which the wide bar, the
+    // turned boxes and the shots far outside it all have to get through.
+    for (const int targets : {5, 40}) {
+        Random::Seed(targets);
+        std::vector<SceneObject*> shots;
+        for (int i = 0; i < targets; ++i) {
+            const Vector2 size{Random::Float(0.05f, 2), Random::Float(0.05f, 1)};
+            SceneObject& target = Make(fmt::format("t{:02}", i), TARGETS,
+                                       {Random::Float(-4, 4), Random::Float(-4, 4)},
+                                       i % 3 == 0 ? Shape::Circle(size.x / 2) : Shape::Box(size));
+            target.SetAngle(Random::Float(0, 90));
+        }
+        Make("t99", TARGETS, {0, 1}, Shape::Box({20, 0.2f}));
+        for (int i = 0; i < 150; ++i) {
+            shots.push_back(&Make(fmt::format("s{:03}", i), SHOTS,
+                                  {Random::Float(-6, 6), Random::Float(-6, 6)},
+                                  Shape::Circle(Random::Float(0.02f, 0.6f))));
+        }
+        std::map<std::string, std::vector<std::string>> met;
+        for (const std::string& line : StepAndRead()) {
+            if (line.starts_with('s')) {
+                met[line.substr(0, 4)].push_back(line.substr(9));
+            }
+        }
+
+        int contacts = 0;
+        for (const SceneObject* shot : shots) {
+            const Collider& shape = shot->Require<Collider>();
+            std::vector<std::string> expected;
+            for (const Collider* target :
+                 Physics::OverlapCircle(shot->Position(), shape.shape.radius, MaskOf(TARGETS))) {
+                expected.push_back(target->Object().name);
+            }
+            std::ranges::sort(expected);
+            EXPECT_EQ(met[shot->name], expected) << shot->name << " of " << targets;
+            contacts += static_cast<int>(expected.size());
+        }
+        EXPECT_GT(contacts, 2 * targets) << "too few contacts to tell";
+        for (SceneObject* shot : shots) {
+            shot->DestroyNow();
+        }
+        for (Collider* target : Physics::OverlapCircle({}, 50, MaskOf(TARGETS))) {
+            target->Object().DestroyNow();
+        }
+        Step();
+    }
 }
 
 TEST_F(PhysicsTest, AFastShotCannotTunnelThroughAThinTarget) {
