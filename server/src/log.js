@@ -55,4 +55,24 @@ function closeSocket(error) {
   closed++;
 }
 
-module.exports = { log, quote, dropFrame, closeSocket };
+// A request for what the server never gives (a seat kept for a dropped player, which no room
+// keeps): the first of each ten seconds is said in one line, the rest are counted, so that asking
+// again and again cannot flood the log.
+let refused = 0;
+let refuseTimer = null;
+
+function refuseRequest(reason) {
+  if (refuseTimer === null) {
+    log(`refused a request: ${quote(reason)}`);
+    refuseTimer = setTimeout(() => {
+      refuseTimer = null;
+      if (refused > 0) log(`refused ${refused} more request${refused === 1 ? '' : 's'} of the kind`);
+      refused = 0;
+    }, 10000);
+    refuseTimer.unref();
+    return;
+  }
+  refused++;
+}
+
+module.exports = { log, quote, dropFrame, closeSocket, refuseRequest };
