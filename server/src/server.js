@@ -115,6 +115,9 @@ function answerTime(res) {
 }
 
 const MATCHMAKING_METHODS = new Set(['GET', 'POST', 'OPTIONS']);
+// What a client may ask of the matchmaking: a seat where there is room (the room made if need be),
+// in a room of a kind or in the one it names; a reconnection, which no room allows, is refused.
+const MATCHMAKING_ROUTES = ['joinOrCreate', 'join', 'joinById', 'reconnect'];
 
 // Refuses matchmaking requests whose body is larger than a frame, answers the time, and answers
 // any other request with 404, or 405 for a method the matchmaking does not take, at once rather
@@ -208,6 +211,9 @@ async function start(options) {
   // living process with the fewest.
   serverOptions.selectProcessIdToCreateRoom = async (roomName) => (roomName === 'match' ? cluster().pickProcess() : matchMaker.processId);
   const gameServer = new Server(serverOptions);
+  // Hubs and chat rooms are made only when none has room: a request that made one each time would
+  // let any client fill the server with empty rooms, each held until its untaken seat lapsed.
+  matchMaker.controller.exposedMethods = MATCHMAKING_ROUTES;
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
   gameServer.define('match', MatchRoom)
     .on('create', (room) => cluster().matchRoomMade(room))

@@ -4,7 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const net = require('net');
-const { startServer, Player, Chatter, value, openSeat, post } = require('./client');
+const { startServer, Player, Chatter, value, openSeat, post, proofOf } = require('./client');
 
 let server;
 test.beforeEach(async () => { server = await startServer(); });
@@ -140,6 +140,19 @@ test('requests to reconnect, which no room allows, are refused without a line ea
   const lines = server.output().split('\n').filter((line) => /reconnect/.test(line));
   assert.deepEqual(lines.map((line) => line.replace(/^\S+ /, '')), ['refused a request: "no reconnection"'], server.output());
   assert.equal(chatter.connection.closeCode, null);
+});
+
+test('a client cannot make hubs or chat rooms of its own, only take a seat where there is room', async () => {
+  const chat = { appId: 'vexmoor', version: '1.0', user: 'MAKER00001Max', proof: proofOf('MAKER00001') };
+  const hub = { version: '1.0', userId: 'MAKER00001', proof: proofOf('MAKER00001') };
+  for (const [kind, options] of [['chat', chat], ['hub', hub]]) {
+    const rooms = new Set();
+    for (let i = 0; i < 5; i++) {
+      assert.equal((await post(server.port, `/matchmake/create/${kind}`, options)).sessionId, undefined, kind);
+      rooms.add((await post(server.port, `/matchmake/joinOrCreate/${kind}`, options)).room.roomId);
+    }
+    assert.equal(rooms.size, 1, kind);
+  }
 });
 
 test('seats handed out and never taken lapse, one a hub connection, and never keep out a player who could sit', async () => {
