@@ -35,24 +35,38 @@ function dropFrame() {
   }
 }
 
-// A socket the WebSocket layer closed for what it sent (a frame over the limit, bad framing):
-// the first of each ten seconds is said in one line, the rest are counted.
-let closed = 0;
-let closeTimer = null;
-
-function closeSocket(error) {
-  if (closeTimer === null) {
-    const reason = String(error?.message || error).split('\n')[0].slice(0, 80);
-    log(`closed a socket: ${quote(reason)}`);
-    closeTimer = setTimeout(() => {
-      closeTimer = null;
-      if (closed > 0) log(`closed ${closed} more socket${closed === 1 ? '' : 's'} for what they sent`);
-      closed = 0;
+// Says the first of each ten seconds in one line and counts the rest, said together after.
+function firstOfTen(first, rest) {
+  let count = 0;
+  let timer = null;
+  return (...args) => {
+    if (timer !== null) {
+      count++;
+      return;
+    }
+    log(first(...args));
+    timer = setTimeout(() => {
+      timer = null;
+      if (count > 0) log(rest(count));
+      count = 0;
     }, 10000);
-    closeTimer.unref();
-    return;
-  }
-  closed++;
+    timer.unref();
+  };
 }
 
-module.exports = { log, quote, dropFrame, closeSocket };
+const plural = (count, noun) => `${count} more ${noun}${count === 1 ? '' : 's'}`;
+
+// A socket the WebSocket layer closed for what it sent (a frame over the limit, bad framing).
+const closeSocket = firstOfTen(
+  (error) => `closed a socket: ${quote(String(error?.message || error).split('\n')[0].slice(0, 80))}`,
+  (count) => `closed ${plural(count, 'socket')} for what they sent`,
+);
+
+// A request for what the server never gives (a seat kept for a dropped player, which no room
+// keeps), so that asking again and again cannot flood the log.
+const refuseRequest = firstOfTen(
+  (reason) => `refused a request: ${quote(reason)}`,
+  (count) => `refused ${plural(count, 'request')} of the kind`,
+);
+
+module.exports = { log, quote, dropFrame, closeSocket, refuseRequest };

@@ -8,7 +8,7 @@ const { WebSocketTransport } = require('@colyseus/ws-transport');
 const { HubRoom } = require('./hub_room');
 const { MatchRoom } = require('./match_room');
 const { ChatRoom } = require('./chat_room');
-const { closeSocket } = require('./log');
+const { closeSocket, refuseRequest } = require('./log');
 const { cluster, useRedis } = require('./cluster');
 const { SplitDriver } = require('./split_driver');
 const { MAX_FRAME } = require('./frames');
@@ -87,11 +87,18 @@ function quietSocketErrors(wss) {
 }
 
 // The library's log, but a socket that knocks without a seat (an old or made-up one) is said in
-// one short line like any other closed socket, rather than with a stack each time.
+// one short line like any other closed socket, rather than with a stack each time; and a request
+// to reconnect, which no room here allows, is counted rather than answered in the log with two
+// lines of hints each time.
 function quietLogger() {
   const refused = /^Error: seat reservation expired\./;
+  const reconnection = /^\u274c (room "[^"]*" has been disposed|reconnection token invalid or expired)\./u;
   return {
-    debug: console.debug, info: console.info, trace: console.trace, warn: console.warn,
+    debug: console.debug, trace: console.trace, warn: console.warn,
+    info: (first, ...rest) => {
+      if (typeof first === 'string' && reconnection.test(first)) refuseRequest('no reconnection');
+      else console.info(first, ...rest);
+    },
     error: (first, ...rest) => {
       const text = first instanceof Error ? first.stack : first;
       if (typeof text === 'string' && refused.test(text)) closeSocket('no seat');
@@ -108,6 +115,9 @@ function answerTime(res) {
 }
 
 const MATCHMAKING_METHODS = new Set(['GET', 'POST', 'OPTIONS']);
+// What a client may ask of the matchmaking: a seat where there is room (the room made if need be),
+// in a room of a kind or in the one it names; a reconnection, which no room allows, is refused.
+const MATCHMAKING_ROUTES = ['joinOrCreate', 'join', 'joinById', 'reconnect'];
 
 // Refuses matchmaking requests whose body is larger than a frame, answers the time, and answers
 // any other request with 404, or 405 for a method the matchmaking does not take, at once rather
@@ -201,6 +211,9 @@ async function start(options) {
   // living process with the fewest.
   serverOptions.selectProcessIdToCreateRoom = async (roomName) => (roomName === 'match' ? cluster().pickProcess() : matchMaker.processId);
   const gameServer = new Server(serverOptions);
+  // Hubs and chat rooms are made only when none has room: a request that made one each time would
+  // let any client fill the server with empty rooms, each held until its untaken seat lapsed.
+  matchMaker.controller.exposedMethods = MATCHMAKING_ROUTES;
   gameServer.define('hub', HubRoom, { hubSize: options.hubSize || 500 }).filterBy(['version']);
   gameServer.define('match', MatchRoom)
     .on('create', (room) => cluster().matchRoomMade(room))

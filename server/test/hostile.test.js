@@ -4,7 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const net = require('net');
-const { startServer, Player, Chatter, value, openSeat } = require('./client');
+const { startServer, Player, Chatter, value, openSeat, post, proofOf } = require('./client');
 
 let server;
 test.beforeEach(async () => { server = await startServer(); });
@@ -125,6 +125,34 @@ test('text from a client is quoted in the server\'s log with its control charact
   const lines = server.output().split('\n');
   assert.ok(lines.every((line) => !line.startsWith('2030')), server.output());
   assert.ok(server.output().includes('"x\\n2030-01-01T00:00:00.000Z match forged\\u001b[2J\\u2028"'), server.output());
+});
+
+test('requests to reconnect, which no room allows, are refused without a line each in the log', async () => {
+  const chatter = await Chatter.connect(server.port, 'ASKER00001Ann');
+  const { roomId } = chatter.connection.seat.room;
+  for (let i = 0; i < 20; i++) {
+    for (const room of [roomId, 'gone']) {
+      const answer = await post(server.port, `/matchmake/reconnect/${room}`, { reconnectionToken: `${room}:made-up` });
+      assert.equal(answer.sessionId, undefined);
+    }
+  }
+  await until(() => /refused a request/.test(server.output()), 'the refusal\'s line');
+  const lines = server.output().split('\n').filter((line) => /reconnect/.test(line));
+  assert.deepEqual(lines.map((line) => line.replace(/^\S+ /, '')), ['refused a request: "no reconnection"'], server.output());
+  assert.equal(chatter.connection.closeCode, null);
+});
+
+test('a client cannot make hubs or chat rooms of its own, only take a seat where there is room', async () => {
+  const chat = { appId: 'vexmoor', version: '1.0', user: 'MAKER00001Max', proof: proofOf('MAKER00001') };
+  const hub = { version: '1.0', userId: 'MAKER00001', proof: proofOf('MAKER00001') };
+  for (const [kind, options] of [['chat', chat], ['hub', hub]]) {
+    const rooms = new Set();
+    for (let i = 0; i < 5; i++) {
+      assert.equal((await post(server.port, `/matchmake/create/${kind}`, options)).sessionId, undefined, kind);
+      rooms.add((await post(server.port, `/matchmake/joinOrCreate/${kind}`, options)).room.roomId);
+    }
+    assert.equal(rooms.size, 1, kind);
+  }
 });
 
 test('seats handed out and never taken lapse, one a hub connection, and never keep out a player who could sit', async () => {
