@@ -25,10 +25,10 @@ struct Talker : ChatListener {
 class ChatReconnectTest : public GameTest {
 protected:
     void SetUp() override {
-        if (!ServerProcess::IsAvailable() || !RedisProcess::IsAvailable()) {
-            GTEST_SKIP() << "This needs the server of the source tree and redis-server";
+        redis = RedisProcess::StartForServers();
+        if (!redis) {
+            GTEST_SKIP() << RedisProcess::MISSING;
         }
-        redis = std::make_unique<RedisProcess>();
         ASSERT_TRUE(redis->IsListening());
         port = std::to_string(FreePort());
         StartServer();

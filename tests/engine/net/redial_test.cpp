@@ -59,10 +59,10 @@ class RedialTest : public OnlineTest {
 protected:
     // Two processes on one Redis in place of the one server of the other online tests.
     void SetUp() override {
-        if (!ServerProcess::IsAvailable() || !RedisProcess::IsAvailable()) {
-            GTEST_SKIP() << "This needs the server of the source tree and redis-server";
+        redis = RedisProcess::StartForServers();
+        if (!redis) {
+            GTEST_SKIP() << RedisProcess::MISSING;
         }
-        redis = std::make_unique<RedisProcess>();
         ASSERT_TRUE(redis->IsListening());
         for (auto* server : {&doomed, &lasting}) {
             *server = std::make_unique<ServerProcess>(

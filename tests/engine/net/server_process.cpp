@@ -81,6 +81,13 @@ bool RedisProcess::IsAvailable() {
     return std::system("redis-server --version >/dev/null 2>&1") == 0;
 }
 
+std::unique_ptr<RedisProcess> RedisProcess::StartForServers() {
+    if (!ServerProcess::IsAvailable() || !IsAvailable()) {
+        return nullptr;
+    }
+    return std::make_unique<RedisProcess>();
+}
+
 bool RedisProcess::IsListening() const {
     return Answers(port);
 }

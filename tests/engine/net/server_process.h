@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,6 +57,11 @@ public:
     RedisProcess& operator=(const RedisProcess&) = delete;
 
     static bool IsAvailable();
+    // One for server processes of the source tree to share, or none where this machine lacks
+    // either; `MISSING` says so.
+    static std::unique_ptr<RedisProcess> StartForServers();
+    static constexpr const char* MISSING =
+        "This needs the server of the source tree and redis-server";
     bool IsListening() const;
     // redis://127.0.0.1:PORT
     std::string Url() const;
